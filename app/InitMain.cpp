@@ -1,0 +1,80 @@
+// tessaly-init DIR: prepares a working directory for Tessaly without opening a window.
+// Writes DIR/config.ini when it is missing and creates the configured database with the schema when the
+// database file is missing. Existing files are never changed.
+#include "constants/GeneralConstants.h"
+#include "data/ConfigFileParser.h"
+#include "data/DataStore.h"
+#include "data/DatabaseSchema.h"
+
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/init.h>
+
+#include <cstdio>
+#include <fstream>
+
+namespace
+{
+const wxString CONFIG_FILE = "config.ini";
+const wxString DEFAULT_DATABASE_FILE = "database1.db";
+
+bool WriteDefaultConfig(const wxString& path)
+{
+    std::ofstream out(path.utf8_string(), std::ios::binary);
+    out << CONFIG_SECTION_APPLICATION.utf8_string() << "\n"
+        << CONFIG_KEY_DATABASE_PATH.utf8_string() << ": " << DEFAULT_DATABASE_FILE.utf8_string() << "\n"
+        << CONFIG_KEY_DEBUG.utf8_string() << ": 0\n";
+    return static_cast<bool>(out);
+}
+
+// The database path the program will use from this directory, relative paths resolved against it.
+wxString ConfiguredDatabasePath(const wxString& configPath)
+{
+    std::string bytes;
+    std::vector<ConfigMessage> ignored;
+    wxString path;
+    if (ConfigFileParser::ReadFile(configPath, bytes))
+    {
+        const auto configuration = ConfigFileParser::Parse(bytes, ignored);
+        const auto section = configuration.find(CONFIG_SECTION_APPLICATION);
+        if (section != configuration.end() && section->second.count(CONFIG_KEY_DATABASE_PATH))
+            path = section->second.at(CONFIG_KEY_DATABASE_PATH);
+    }
+    return path.empty() ? DEFAULT_DATABASE_FILE : path;
+}
+
+int Fail(const wxString& message)
+{
+    std::fprintf(stderr, "tessaly-init: %s\n", message.utf8_string().c_str());
+    return 1;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    wxInitializer initializer(argc, argv);
+    if (!initializer.IsOk())
+        return Fail("cannot initialise the toolkit");
+    if (argc != 2)
+        return Fail("usage: tessaly-init DIRECTORY");
+
+    const wxString directory = wxString::FromUTF8(argv[1]);
+    if (!wxFileName::Mkdir(directory, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL))
+        return Fail("cannot create " + directory);
+    if (!wxSetWorkingDirectory(directory))
+        return Fail("cannot enter " + directory);
+
+    if (!wxFileName::FileExists(CONFIG_FILE) && !WriteDefaultConfig(CONFIG_FILE))
+        return Fail("cannot write " + CONFIG_FILE);
+
+    const wxString databasePath = ConfiguredDatabasePath(CONFIG_FILE);
+    if (wxFileName::FileExists(databasePath))
+        return 0;
+    DataStore store(databasePath);
+    const wxString errors = DatabaseSchema::RunSetup(store);
+    if (!errors.empty())
+        return Fail(errors);
+    std::printf("Created a blank quote database: %s\n",
+                wxFileName(databasePath).GetAbsolutePath().utf8_string().c_str());
+    return 0;
+}

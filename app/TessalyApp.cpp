@@ -1,0 +1,45 @@
+// Start-up of the program: splash screen, the one data store, the main window.
+#include "app/TessalyApp.h"
+
+#include "app/TessalyFrame.h"
+#include "data/DataStore.h"
+#include "resources/Resources.h"
+
+#include <wx/image.h>
+#include <wx/sharedptr.h>
+#include <wx/splash.h>
+#include <wx/utils.h>
+
+namespace
+{
+const int SPLASH_TIMEOUT_MS = 3000;
+
+// The splash screen closes itself, so nobody keeps a pointer to it.
+void ShowSplashScreen()
+{
+    new wxSplashScreen(Resources::LoadPng("iconSplashScreen"), wxSPLASH_CENTRE_ON_SCREEN | wxSPLASH_TIMEOUT,
+                       SPLASH_TIMEOUT_MS, nullptr, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                       wxSIMPLE_BORDER | wxSTAY_ON_TOP);
+}
+} // namespace
+
+bool TessalyApp::OnInit()
+{
+    wxInitAllImageHandlers();
+    ShowSplashScreen();
+
+    // Reading the configuration may show message boxes while the splash screen is up.
+    wxSharedPtr<DataStore> store(new DataStore);
+    auto* frame = new TessalyFrame(nullptr, _("Tessaly"), store);
+
+    // Lets the splash screen paint before the main window takes over.
+    wxSafeYield(frame, false);
+
+    // The whole bundle lets the window manager pick the size it shows in each place.
+    frame->SetIcons(Resources::LoadIconBundle("aaaa"));
+    frame->Show(true);
+
+    // The frame and its page hold their own copies from here on.
+    store.reset();
+    return true;
+}

@@ -1,0 +1,165 @@
+// Layout, menu commands and schema maintenance handlers of the main window.
+#include "app/TessalyFrame.h"
+
+#include "app/DialogAbout.h"
+#include "app/DialogHelp.h"
+#include "data/DatabaseSchema.h"
+#include "data/SqlError.h"
+#include "pages/QuotesPage.h"
+
+#include <wx/button.h>
+#include <wx/menu.h>
+#include <wx/msgdlg.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+
+namespace
+{
+const wxString QUOTES_PAGE_NAME = "Quotes";
+const wxColour STRIP_COLOUR(100, 100, 250);
+const wxColour PAGE_PANEL_COLOUR(100, 255, 100);
+const wxColour QUOTES_PAGE_COLOUR(200, 200, 200);
+const wxSize STRIP_INITIAL_SIZE(10, 25);
+const wxSize PAGE_PANEL_INITIAL_SIZE(10, 100);
+const wxSize MIN_FRAME_SIZE(500, 400);
+// The strip has no sizer, so Delete is placed by hand to the right of Setup. Its top is given as 0 rather than
+// left to default because GTK keeps a lone -1 as a real coordinate and would lift the button above Setup.
+const wxPoint DELETE_BUTTON_POSITION(wxDefaultCoord + 100, 0);
+const int BORDER = 1;
+const int STATUS_FIELD_COUNT = 2;
+const int STATUS_FIELD_TITLE = 1;
+const wxWindowID STATUS_BAR_ID = 0;
+
+template <typename Dialog> void ShowModalDialog(wxWindow* parent)
+{
+    Dialog dialog(parent);
+    dialog.ShowModal();
+}
+
+void ShowInfo(const wxString& message, const wxString& caption = wxMessageBoxCaptionStr)
+{
+    wxMessageBox(message, caption, wxOK | wxCENTRE);
+}
+} // namespace
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(TessalyFrame, wxFrame)
+    EVT_CLOSE(TessalyFrame::OnClose)
+    EVT_MENU(TessalyFrame::ID_QUIT, TessalyFrame::OnQuit)
+    EVT_MENU(TessalyFrame::ID_ABOUT, TessalyFrame::OnAbout)
+    EVT_MENU(TessalyFrame::ID_HELP, TessalyFrame::OnHelp)
+wxEND_EVENT_TABLE()
+// clang-format on
+
+TessalyFrame::TessalyFrame(wxWindow* parent, const wxString& title, wxSharedPtr<DataStore> store)
+    : wxFrame(parent, wxID_ANY, title), dataStore(store)
+{
+    // Whether the maintenance strip exists is decided once per run.
+    const bool debug = dataStore->IsDebug();
+
+    auto* mainSizer = new wxBoxSizer(wxVERTICAL);
+    if (debug)
+        CreateControlStrip(mainSizer);
+    CreatePagePanel(mainSizer);
+    SetSizerAndFit(mainSizer);
+
+    CreateMenus();
+    CreateStatusFields();
+    SetMinSize(MIN_FRAME_SIZE);
+    Maximize();
+}
+
+QuotesPage* TessalyFrame::GetQuotesPage() const
+{
+    return dynamic_cast<QuotesPage*>(FindWindow(QUOTES_PAGE_NAME));
+}
+
+void TessalyFrame::CreateControlStrip(wxSizer* mainSizer)
+{
+    auto* strip = new wxPanel(this, wxID_ANY, wxPoint(0, 0), STRIP_INITIAL_SIZE);
+    strip->SetBackgroundColour(STRIP_COLOUR);
+    new wxButton(strip, ID_SETUP, _("Setup"));
+    new wxButton(strip, ID_DELETE, _("Delete"), DELETE_BUTTON_POSITION);
+
+    Bind(wxEVT_BUTTON, &TessalyFrame::SetupDatabase, this, ID_SETUP);
+    Bind(wxEVT_BUTTON, &TessalyFrame::DropTables, this, ID_DELETE);
+
+    mainSizer->Add(strip, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, BORDER);
+}
+
+void TessalyFrame::CreatePagePanel(wxSizer* mainSizer)
+{
+    auto* pagePanel = new wxPanel(this, wxID_ANY, wxPoint(0, 0), PAGE_PANEL_INITIAL_SIZE);
+    pagePanel->SetBackgroundColour(PAGE_PANEL_COLOUR);
+
+    auto* pageSizer = new wxBoxSizer(wxVERTICAL);
+    auto* page = new QuotesPage(pagePanel, dataStore, QUOTES_PAGE_NAME);
+    page->SetBackgroundColour(QUOTES_PAGE_COLOUR);
+    pageSizer->Add(page, 1, wxEXPAND, BORDER);
+    pagePanel->SetSizerAndFit(pageSizer);
+
+    mainSizer->Add(pagePanel, 1, wxEXPAND | wxALL, BORDER);
+}
+
+void TessalyFrame::CreateMenus()
+{
+    auto* fileMenu = new wxMenu;
+    fileMenu->Append(ID_QUIT, _("&Quit\tAlt-F4"), _("Quit the application"));
+
+    auto* helpMenu = new wxMenu;
+    helpMenu->Append(ID_HELP, _("&Help\tF1"), _("Application usage documentation"));
+    helpMenu->Append(ID_ABOUT, _("&About"), _("Show info about this application"));
+
+    auto* menuBar = new wxMenuBar;
+    menuBar->Append(fileMenu, _("&File"));
+    menuBar->Append(helpMenu, _("&Help"));
+    SetMenuBar(menuBar);
+}
+
+void TessalyFrame::CreateStatusFields()
+{
+    // The first field stays free for the menu help strings.
+    CreateStatusBar(STATUS_FIELD_COUNT, wxSTB_DEFAULT_STYLE, STATUS_BAR_ID);
+    SetStatusText(_("Tessaly"), STATUS_FIELD_TITLE);
+}
+
+void TessalyFrame::SetupDatabase(wxCommandEvent&)
+{
+    const wxString errors = DatabaseSchema::RunSetup(*dataStore);
+    if (errors.empty())
+        ShowInfo("ALHAMDOLILLAAH, database setup successful.", "BISMILLAAHIRRAHMAANIRRAHEEM");
+    else
+        ShowInfo(errors);
+}
+
+void TessalyFrame::DropTables(wxCommandEvent&)
+{
+    const wxString statement = DatabaseSchema::DropTables();
+    QueryResult rows;
+    wxString text;
+    if (dataStore->ExecuteAndDescribe(statement, rows, text))
+        ShowInfo("ALHAMDOLILLAAH, tables dropped successfully.\n\n" + text);
+    else
+        ShowSqlError(text, statement);
+}
+
+void TessalyFrame::OnClose(wxCloseEvent&)
+{
+    // Unsaved rows are given up without asking.
+    Destroy();
+}
+
+void TessalyFrame::OnQuit(wxCommandEvent&)
+{
+    Close(true);
+}
+
+void TessalyFrame::OnHelp(wxCommandEvent&)
+{
+    ShowModalDialog<DialogHelp>(this);
+}
+
+void TessalyFrame::OnAbout(wxCommandEvent&)
+{
+    ShowModalDialog<DialogAbout>(this);
+}

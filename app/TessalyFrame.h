@@ -1,0 +1,48 @@
+// The main window: the debug-only schema maintenance strip, the quotes page, menus and status bar.
+#pragma once
+
+#include "data/DataStore.h"
+
+#include <wx/frame.h>
+#include <wx/sharedptr.h>
+
+class QuotesPage;
+class wxSizer;
+
+class TessalyFrame : public wxFrame
+{
+public:
+    /// Command and control identifiers of the main window.
+    enum CommandId
+    {
+        ID_QUIT = 1000,
+        ID_HELP = 1001,
+        ID_ABOUT = 1002,
+        ID_SETUP = 1003,
+        ID_DELETE = 1004
+    };
+
+    TessalyFrame(wxWindow* parent, const wxString& title, wxSharedPtr<DataStore> store);
+
+    QuotesPage* GetQuotesPage() const;
+
+    /// Creates both tables and records the schema version; every failure goes into one box at the end.
+    void SetupDatabase(wxCommandEvent& event);
+    /// Drops both tables; the engine stops at the first table that is missing.
+    void DropTables(wxCommandEvent& event);
+
+private:
+    void CreateControlStrip(wxSizer* mainSizer);
+    void CreatePagePanel(wxSizer* mainSizer);
+    void CreateMenus();
+    void CreateStatusFields();
+
+    void OnClose(wxCloseEvent& event);
+    void OnQuit(wxCommandEvent& event);
+    void OnHelp(wxCommandEvent& event);
+    void OnAbout(wxCommandEvent& event);
+
+    wxSharedPtr<DataStore> dataStore;
+
+    wxDECLARE_EVENT_TABLE();
+};

@@ -1,0 +1,63 @@
+// Constants shared by every module: configuration keys, schema names, row states and colours, vocabularies.
+#pragma once
+
+#include <wx/colour.h>
+#include <wx/gdicmn.h>
+#include <wx/string.h>
+
+#include <vector>
+
+// Configuration file
+inline const wxString CONFIG_SECTION_APPLICATION = "[Application]";
+inline const wxString CONFIG_KEY_DEBUG = "Debug";
+inline const wxString CONFIG_KEY_DATABASE_PATH = "DatabasePath";
+
+// Database schema
+inline const wxString DATABASE_VERSION = "0.1";
+inline const wxString TABLE_DATABASE = "Database";
+inline const wxString COLUMN_DBID = "DBID";
+inline const wxString COLUMN_VERSION = "Version";
+inline const wxString TABLE_QUOTES = "Quotes";
+inline const wxString COLUMN_QID = "QID";
+inline const wxString COLUMN_NAME = "Name";
+inline const wxString COLUMN_CUSTOMER = "Customer";
+inline const wxString COLUMN_MATERIAL = "Material";
+inline const wxString COLUMN_SIZE = "Size";
+inline const wxString COLUMN_PRICE = "Price";
+inline const wxString COLUMN_STATUS = "Status";
+inline const wxString COLUMN_DATETIME_GENERATED = "DateTimeGenerated";
+inline const wxString COLUMN_DATETIME_UPDATED = "DateTimeUpdated";
+inline const wxString SQL_LAST_INSERT_ROWID = "last_insert_rowid()";
+
+// Row status tags: the leading number selects the row colour below.
+inline const wxString STATUS_NEW = "0-NEW-";
+inline const wxString STATUS_IDLE = "1-IDLE-";
+inline const wxString STATUS_MODIFIED = "2-MODIFIED-";
+inline const wxString STATUS_OBSOLETE = "3-OBSOLETE-";
+inline const wxString STATUS_ERROR = "4-ERROR-";
+inline const wxString STATUS_SAVED = "5-SAVED-";
+inline const wxString STATUS_TO_BE_SAVED = "6-TO-BE-SAVED-";
+
+inline const wxColour COLOUR_NEW = *wxCYAN;
+inline const wxColour COLOUR_IDLE = *wxWHITE;
+inline const wxColour COLOUR_MODIFIED = wxColour(220, 220, 255);
+inline const wxColour COLOUR_OBSOLETE = wxColour(255, 225, 0);
+inline const wxColour COLOUR_ERROR = wxColour(255, 220, 220);
+inline const wxColour COLOUR_SAVED = wxColour(200, 225, 200);
+inline const wxColour COLOUR_TO_BE_SAVED = wxColour(220, 255, 220);
+inline const wxColour COLOUR_DEFAULT = *wxLIGHT_GREY;
+inline const wxColour COLOUR_GRID_SELECTION = wxColour(250, 250, 255);
+
+// Materials and sizes, numbered from 1 in list order by the data store.
+inline const wxString MATERIAL_WOOD = "Wood";
+inline const wxString MATERIAL_METAL = "Metal";
+inline const std::vector<wxString> MATERIALS = {MATERIAL_WOOD, MATERIAL_METAL};
+inline const wxString SIZE_S = "S";
+inline const wxString SIZE_M = "M";
+inline const wxString SIZE_L = "L";
+inline const std::vector<wxString> SIZES = {SIZE_S, SIZE_M, SIZE_L};
+
+// Search field values that put no condition on their column.
+inline const wxString TEXT_EMPTY = "";
+inline const wxString SEARCH_ALL = "-all-";
+inline const std::vector<wxString> SEARCH_CHOICES = {TEXT_EMPTY, SEARCH_ALL};

@@ -1,0 +1,90 @@
+// Texts of the help and about dialogs.
+#include "constants/HelpConstants.h"
+
+const wxString HELP_PAGE_HTML = LR"HTML(<!DOCTYPE html>
+<html>
+    <head>
+        <meta charset="utf-8">
+        <style>
+            body { font-family: Calibri; }
+            h2 { color: #111111; }
+            h3 { color: #222222; }
+            h4 { color: #333333; }
+            h5 { color: #444444; }
+            p { color: #555555; }
+            .warning { color: #ff5555; font-weight: bold; }
+        </style>
+    </head>
+    <body>
+        <h1>BISMILLAAHIRRAHMAANIRRAHEEM</h1>
+        <h2>IN THE NAME OF ALLAAH, THE MOST BENEFICENT, THE MOST MERCIFUL</h2>
+
+        <h3>Introduction</h3>
+        <p>
+            <b>Tessaly</b> is an application to generate quotes for window panels. A quote records a name,
+            a customer, the panel material and the panel size; the price follows from material and size.
+        </p>
+
+        <h3>Requirements and dependencies</h3>
+        <p><b>Tessaly</b> is based on the <b>SQLite</b> database. It keeps all quotes in one local database file.</p>
+
+        <h3>Database Setup</h3>
+        <p><b>Tessaly</b> ships with a ready-to-use blank database file, <i>database.db</i>.</p>
+        <p>To reset the database file to a blank database:</p>
+        <p>
+            1. Open <i>config.ini</i>, set <i>Debug</i> to 1 and save the file.<br>
+            2. Start <b>Tessaly</b> and use the <i>Setup</i> and <i>Delete</i> controls at the top of the
+            window to reset the database file to a blank database.
+        </p>
+        <p class="warning">Warning: All data would be permanently lost.</p>
+        <p>3. Afterwards open <i>config.ini</i> again, set <i>Debug</i> back to 0 and save the file.</p>
+
+        <h3>Usage</h3>
+
+        <h4>View/ Search quotes</h4>
+        <p>
+            Type or select search criteria in the search fields at the top of the window to fetch quote
+            records from the database.
+        </p>
+        <p>
+            <i>Reset</i> empties all search fields; a search after it returns all records.<br>
+            <i>Search</i> searches for the records that match the values of the search fields.<br>
+            <i>Clear</i> removes all records from the table view; the records stored in the database are
+            <b>not</b> affected.
+        </p>
+
+        <h4>Add a new quote</h4>
+        <p>
+            Click <i>Add</i> (top right corner) to add a new, highlighted row to the table. Then enter the
+            quote in the columns of that row:
+        </p>
+        <dl>
+            <dt><i>Name</i></dt>
+            <dd>name of the quote</dd>
+            <dt><i>Customer</i></dt>
+            <dd>customer name</dd>
+            <dt><i>Material</i></dt>
+            <dd>window panel material</dd>
+            <dt><i>Size</i></dt>
+            <dd>window panel size</dd>
+        </dl>
+        <p>
+            Changing <i>Material</i> or <i>Size</i> generates a new <b>Price</b> for the quote. Click
+            <i>Save</i> to store the quote permanently in the database.
+        </p>
+
+        <h4>Delete a quote</h4>
+        <p>
+            Search so that the quote is visible in the table, click the quote to select it, then click
+            <i>Delete</i> (top right corner) to delete it from the database.
+        </p>
+        <p class="warning">Warning: This deletion is permanent.</p>
+    </body>
+</html>
+)HTML";
+
+const wxString APP_VERSION = "0.1.2";
+
+// Placeholders until the project has a real mailbox and site.
+const wxString ABOUT_CONTACT_EMAIL = "tessaly@example.org";
+const wxString ABOUT_WEBSITE_URL = "https://tessaly.example.org";

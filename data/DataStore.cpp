@@ -1,0 +1,212 @@
+// Configuration, choice lists, statement execution and statement building of the data store.
+#include "data/DataStore.h"
+
+#include "constants/GeneralConstants.h"
+#include "data/ConfigFileParser.h"
+#include "data/RowSink.h"
+#include "data/SqlText.h"
+#include "data/SqliteConnection.h"
+#include "data/TextUtil.h"
+
+#include <wx/datetime.h>
+#include <wx/filename.h>
+#include <wx/msgdlg.h>
+#include <wx/stdpaths.h>
+
+#include <sqlite3.h>
+
+namespace
+{
+const wxString DEFAULT_DATABASE_FILE = "database1.db";
+const wxString TIMESTAMP_FORMAT = "%Y/%m/%d %H:%M:%S";
+const wxString NULL_TEXT = "NULL";
+
+// Collects rows into a QueryResult, one map of column name to value per row.
+class QueryResultSink : public RowSink
+{
+public:
+    explicit QueryResultSink(QueryResult& target) : rows(target) {}
+
+    void AddRow(int count, char** values, char** names) override
+    {
+        QueryRow row;
+        for (int i = 0; i < count; ++i)
+            row[FromUtf8Lenient(names[i])] = values[i] ? FromUtf8Lenient(values[i]) : NULL_TEXT;
+        rows.push_back(std::move(row));
+    }
+
+private:
+    QueryResult& rows;
+};
+
+void ShowConfigMessage(const wxString& message, const wxString& caption)
+{
+    wxMessageBox(message, caption, wxOK | wxCENTRE | wxICON_WARNING);
+}
+} // namespace
+
+DataStore::DataStore()
+{
+    wxFileName defaultPath(wxStandardPaths::Get().GetExecutablePath());
+    defaultPath.SetFullName(DEFAULT_DATABASE_FILE);
+    defaultPath.MakeAbsolute();
+    databasePath = defaultPath.GetFullPath();
+
+    LoadConfiguration();
+
+    const wxString configuredPath = GetConfigValue(CONFIG_SECTION_APPLICATION, CONFIG_KEY_DATABASE_PATH);
+    if (!configuredPath.empty())
+        databasePath = configuredPath;
+    debug = LeadingInteger(GetConfigValue(CONFIG_SECTION_APPLICATION, CONFIG_KEY_DEBUG)) != 0;
+
+    BuildChoiceList(materials, MATERIALS);
+    BuildChoiceList(sizes, SIZES);
+}
+
+DataStore::DataStore(const wxString& path) : databasePath(path)
+{
+    BuildChoiceList(materials, MATERIALS);
+    BuildChoiceList(sizes, SIZES);
+}
+
+DataStore::~DataStore() = default;
+
+void DataStore::LoadConfiguration()
+{
+    if (!wxFileName::FileExists(configFileName))
+    {
+        ShowConfigMessage("Configuration file `" + configFileName + "` not found. Using default parameters.",
+                          "Error");
+        return;
+    }
+    std::string bytes;
+    if (!ConfigFileParser::ReadFile(configFileName, bytes))
+        return;
+    std::vector<ConfigMessage> warnings;
+    configuration = ConfigFileParser::Parse(bytes, warnings);
+    for (const auto& warning : warnings)
+        ShowConfigMessage(warning.text, warning.caption);
+
+    if (LeadingInteger(GetConfigValue(CONFIG_SECTION_APPLICATION, CONFIG_KEY_DEBUG)) != 0)
+        ShowConfigurationSummary();
+}
+
+void DataStore::ShowConfigurationSummary() const
+{
+    wxString summary = "ALHAMDOLILLAAH successfully loaded configuration:\n\n";
+    for (const auto& [sectionName, entries] : configuration)
+    {
+        summary += sectionName + "\n";
+        for (const auto& [key, value] : entries)
+            summary += "      " + key + " : " + value + "\n";
+        summary += "\n";
+    }
+    wxMessageBox(summary, wxMessageBoxCaptionStr, wxOK | wxCENTRE);
+}
+
+wxString DataStore::GetConfigValue(const wxString& section, const wxString& key) const
+{
+    const auto sectionIt = configuration.find(section);
+    if (sectionIt == configuration.end())
+        return wxString();
+    const auto valueIt = sectionIt->second.find(key);
+    return valueIt == sectionIt->second.end() ? wxString() : valueIt->second;
+}
+
+void DataStore::BuildChoiceList(ChoiceList& list, const std::vector<wxString>& names)
+{
+    list.entries.clear();
+    list.names.clear();
+    int counter = 1;
+    for (const auto& name : names)
+        AddChoice(list, name, FormatInt(counter++), {});
+}
+
+void DataStore::AddChoice(ChoiceList& list, const wxString& name, const wxString& id,
+                          const std::map<wxString, wxString>& attributes)
+{
+    list.names.push_back(name);
+    list.entries.push_back(ChoiceEntry{id, name, attributes});
+}
+
+bool DataStore::Execute(const wxString& statement, QueryResult& rows, wxString& error)
+{
+    rows.clear();
+    QueryResultSink sink(rows);
+    return ExecuteInto(statement, sink, error);
+}
+
+bool DataStore::ExecuteInto(const wxString& statement, RowSink& sink, wxString& error)
+{
+    error.clear();
+    // The engine speaks UTF-8 whatever the process locale, so names like Zoë survive a C locale.
+    SqliteConnection connection(databasePath.utf8_string());
+    if (!connection.IsOpen())
+    {
+        error = "Can't open database: " + FromUtf8Lenient(connection.ErrorMessage().c_str());
+        return false;
+    }
+    char* message = nullptr;
+    const int result =
+        sqlite3_exec(connection.Handle(), statement.utf8_str(), &DataStore::CollectRow, &sink, &message);
+    if (result == SQLITE_OK)
+        return true;
+    const wxString engineMessage = message ? FromUtf8Lenient(message) : FromUtf8Lenient(sqlite3_errstr(result));
+    sqlite3_free(message);
+    error = "SQL error: " + engineMessage + "\n\nQuery: " + statement;
+    return false;
+}
+
+int DataStore::CollectRow(void* sink, int count, char** values, char** names)
+{
+    static_cast<RowSink*>(sink)->AddRow(count, values, names);
+    return 0;
+}
+
+bool DataStore::ExecuteAndDescribe(const wxString& statement, QueryResult& rows, wxString& text)
+{
+    if (!Execute(statement, rows, text))
+        return false;
+    for (const auto& row : rows)
+    {
+        for (const auto& [name, value] : row)
+            text += name + " : " + value + ";   ";
+        text += "\n";
+    }
+    return true;
+}
+
+wxString DataStore::BuildSelect(const wxString& table, const wxString& orderBy, const SearchCriteria& conditions) const
+{
+    wxString order = orderBy;
+    order.Trim(true).Trim(false);
+    wxString condition;
+    BuildWhere(condition, conditions);
+    const wxString head =
+        table == TABLE_QUOTES ? "SELECT " + table + ".* " + " FROM " + table : "SELECT * FROM " + table;
+    return head + PrefixIfNotEmpty(" WHERE ", condition) + PrefixIfNotEmpty(" ORDER BY ", order);
+}
+
+void DataStore::BuildWhere(wxString& condition, const SearchCriteria& conditions) const
+{
+    for (const auto& [column, criterion] : conditions)
+    {
+        wxString value = criterion.exact ? criterion.value : "%" + criterion.value + "%";
+        if (criterion.quoted)
+            value = SqlLiteral(value);
+        const wxString term = column + " " + (criterion.exact ? "=" : "LIKE") + " " + value;
+        if (!condition.empty())
+            condition += " AND ";
+        condition += term;
+    }
+}
+
+wxString DataStore::PrefixIfNotEmpty(const wxString& prefix, const wxString& text)
+{
+    return text.empty() ? wxString() : prefix + text;
+}
+
+wxString DataStore::CurrentTimestamp()
+{
+    return wxDateTime::Now().Format(TIMESTAMP_FORMAT);
+}

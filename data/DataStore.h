@@ -1,0 +1,64 @@
+// The program's settings holder and its only gateway to the database file.
+#pragma once
+
+#include "data/ChoiceList.h"
+#include "data/ConfigFileParser.h"
+#include "data/QueryResult.h"
+#include "pages/PageTypes.h"
+
+#include <wx/object.h>
+#include <wx/string.h>
+
+#include <map>
+#include <vector>
+
+class RowSink;
+
+class DataStore : public wxObject
+{
+public:
+    /// Reads config.ini from the working directory (showing its messages) and builds the choice lists.
+    DataStore();
+    /// A store on the given database file that reads no configuration, for tools without windows.
+    explicit DataStore(const wxString& path);
+    ~DataStore() override;
+
+    /// Reads the configuration file into `configuration`.
+    void LoadConfiguration();
+    /// The value under section and key, or empty text when either is missing.
+    wxString GetConfigValue(const wxString& section, const wxString& key) const;
+    bool IsDebug() const { return debug; }
+    const wxString& GetDatabasePath() const { return databasePath; }
+
+    ChoiceList& GetMaterials() { return materials; }
+    ChoiceList& GetSizes() { return sizes; }
+    void BuildChoiceList(ChoiceList& list, const std::vector<wxString>& names);
+    void AddChoice(ChoiceList& list, const wxString& name, const wxString& id,
+                   const std::map<wxString, wxString>& attributes);
+
+    /// Runs a statement text (one or more statements) on a fresh connection; false with error text on failure.
+    bool Execute(const wxString& statement, QueryResult& rows, wxString& error);
+    /// Execute, handing each row to a sink as the engine delivers it instead of collecting it.
+    bool ExecuteInto(const wxString& statement, RowSink& sink, wxString& error);
+    /// Execute; on success text holds a rendering of the rows ("name : value;   " per column, a line per row).
+    bool ExecuteAndDescribe(const wxString& statement, QueryResult& rows, wxString& text);
+
+    /// SELECT of all columns of table with the conditions joined by AND, ordered by orderBy when not blank.
+    wxString BuildSelect(const wxString& table, const wxString& orderBy, const SearchCriteria& conditions) const;
+    /// Appends the conditions, joined by AND, to condition.
+    void BuildWhere(wxString& condition, const SearchCriteria& conditions) const;
+    static wxString PrefixIfNotEmpty(const wxString& prefix, const wxString& text);
+    /// Local time as "%Y/%m/%d %H:%M:%S".
+    static wxString CurrentTimestamp();
+
+private:
+    static int CollectRow(void* sink, int count, char** values, char** names);
+    void ShowConfigurationSummary() const;
+
+    ChoiceList materials;
+    ChoiceList sizes;
+    bool debug = false;
+    wxString databasePath = "database1.db";
+    wxString configFileName = "config.ini";
+    Configuration configuration;
+};

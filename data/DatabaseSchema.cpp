@@ -1,0 +1,58 @@
+// Schema statement texts and the setup sequence shared by the main window and the working-directory tool.
+#include "data/DatabaseSchema.h"
+
+#include "constants/GeneralConstants.h"
+#include "data/DataStore.h"
+
+namespace
+{
+wxString CreateTable(const wxString& table, const wxString& key, const std::vector<wxString>& textColumns)
+{
+    wxString statement = "CREATE TABLE " + table + " (" + key + " INTEGER PRIMARY KEY ASC, ";
+    for (size_t i = 0; i + 1 < textColumns.size(); ++i)
+        statement += textColumns[i] + " TEXT, ";
+    return statement + textColumns.back() + " TEXT);";
+}
+} // namespace
+
+wxString DatabaseSchema::CreateDatabaseTable()
+{
+    return CreateTable(TABLE_DATABASE, COLUMN_DBID,
+                       {COLUMN_VERSION, COLUMN_STATUS, COLUMN_DATETIME_GENERATED, COLUMN_DATETIME_UPDATED});
+}
+
+wxString DatabaseSchema::CreateQuotesTable()
+{
+    return CreateTable(TABLE_QUOTES, COLUMN_QID,
+                       {COLUMN_NAME, COLUMN_CUSTOMER, COLUMN_MATERIAL, COLUMN_SIZE, COLUMN_PRICE, COLUMN_STATUS,
+                        COLUMN_DATETIME_GENERATED, COLUMN_DATETIME_UPDATED});
+}
+
+wxString DatabaseSchema::InsertVersion()
+{
+    return "INSERT INTO " + TABLE_DATABASE + " (" + COLUMN_VERSION + ") VALUES (" + DATABASE_VERSION + "); SELECT " +
+           SQL_LAST_INSERT_ROWID + ";";
+}
+
+wxString DatabaseSchema::DropTables()
+{
+    return "DROP TABLE " + TABLE_DATABASE + ";" + "DROP TABLE " + TABLE_QUOTES + ";";
+}
+
+std::vector<wxString> DatabaseSchema::SetupStatements()
+{
+    return {CreateDatabaseTable(), CreateQuotesTable(), InsertVersion()};
+}
+
+wxString DatabaseSchema::RunSetup(DataStore& store)
+{
+    wxString errors;
+    QueryResult rows;
+    wxString error;
+    for (const auto& statement : SetupStatements())
+    {
+        if (!store.Execute(statement, rows, error))
+            errors += error;
+    }
+    return errors;
+}

@@ -1,0 +1,29 @@
+// RAII wrapper of an SQLite connection handle.
+#include "data/SqliteConnection.h"
+
+#include <sqlite3.h>
+
+namespace
+{
+// Another instance may hold a write lock on the same file for a moment; wait rather than fail at once.
+constexpr int BUSY_TIMEOUT_MS = 5000;
+}
+
+SqliteConnection::SqliteConnection(const std::string& utf8Path)
+{
+    opened = sqlite3_open(utf8Path.c_str(), &handle) == SQLITE_OK;
+    if (opened)
+        sqlite3_busy_timeout(handle, BUSY_TIMEOUT_MS);
+}
+
+SqliteConnection::~SqliteConnection()
+{
+    sqlite3_close(handle);
+}
+
+std::string SqliteConnection::ErrorMessage() const
+{
+    if (!handle)
+        return "out of memory";
+    return sqlite3_errmsg(handle);
+}

@@ -1,0 +1,143 @@
+// Packed row storage: a few bytes of overhead per cell, one allocation per row.
+#include "pages/GridRowStore.h"
+
+#include <iterator>
+
+namespace
+{
+void AppendVarint(std::string& out, size_t value)
+{
+    while (value >= 0x80)
+    {
+        out += static_cast<char>((value & 0x7F) | 0x80);
+        value >>= 7;
+    }
+    out += static_cast<char>(value);
+}
+
+size_t ReadVarint(const std::string& in, size_t& position)
+{
+    size_t value = 0;
+    int shift = 0;
+    while (position < in.size())
+    {
+        const auto byte = static_cast<unsigned char>(in[position++]);
+        value |= static_cast<size_t>(byte & 0x7F) << shift;
+        if (!(byte & 0x80))
+            break;
+        shift += 7;
+    }
+    return value;
+}
+
+// Offset of the length prefix of the given cell.
+size_t SkipCells(const std::string& packed, int cells)
+{
+    size_t position = 0;
+    for (int i = 0; i < cells && position < packed.size(); ++i)
+        position += ReadVarint(packed, position);
+    return position;
+}
+} // namespace
+
+void GridRowStore::RowBuilder::Add(std::string_view cell)
+{
+    if (added >= columnCount)
+        return;
+    AppendVarint(packed, cell.size());
+    packed.append(cell);
+    ++added;
+}
+
+GridRowStore::Row GridRowStore::RowBuilder::Take()
+{
+    for (; added < columnCount; ++added)
+        AppendVarint(packed, 0);
+    Row row;
+    row.packed = std::move(packed);
+    row.packed.shrink_to_fit();
+    packed.clear();
+    added = 0;
+    return row;
+}
+
+GridRowStore::Row GridRowStore::EmptyRow() const
+{
+    Row row;
+    row.packed.assign(static_cast<size_t>(columnCount), '\0');
+    return row;
+}
+
+void GridRowStore::AppendColumns(int count)
+{
+    columnCount += count;
+    for (auto& row : rows)
+        row.packed.append(static_cast<size_t>(count), '\0');
+}
+
+void GridRowStore::InsertEmptyRows(size_t position, size_t count)
+{
+    if (position > rows.size())
+        position = rows.size();
+    rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(position), count, EmptyRow());
+}
+
+void GridRowStore::InsertRows(size_t position, std::vector<Row>&& newRows)
+{
+    if (position > rows.size())
+        position = rows.size();
+    if (rows.empty())
+    {
+        rows = std::move(newRows);
+        return;
+    }
+    rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(position), std::make_move_iterator(newRows.begin()),
+                std::make_move_iterator(newRows.end()));
+    newRows.clear();
+}
+
+void GridRowStore::DeleteRows(size_t position, size_t count)
+{
+    if (position >= rows.size())
+        return;
+    const size_t end = position + std::min(count, rows.size() - position);
+    if (position == 0 && end == rows.size())
+    {
+        std::vector<Row>().swap(rows);
+        return;
+    }
+    rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(position), rows.begin() + static_cast<std::ptrdiff_t>(end));
+}
+
+void GridRowStore::ClearValues()
+{
+    const Row empty = EmptyRow();
+    for (auto& row : rows)
+        row.packed = empty.packed;
+}
+
+std::string_view GridRowStore::Cell(size_t row, int column) const
+{
+    if (row >= rows.size() || column < 0 || column >= columnCount)
+        return {};
+    const std::string& packed = rows[row].packed;
+    size_t position = SkipCells(packed, column);
+    const size_t length = ReadVarint(packed, position);
+    if (position + length > packed.size())
+        return {};
+    return std::string_view(packed).substr(position, length);
+}
+
+void GridRowStore::SetCell(size_t row, int column, std::string_view value)
+{
+    if (row >= rows.size() || column < 0 || column >= columnCount)
+        return;
+    std::string& packed = rows[row].packed;
+    const size_t start = SkipCells(packed, column);
+    size_t position = start;
+    const size_t length = ReadVarint(packed, position);
+    std::string replacement;
+    AppendVarint(replacement, value.size());
+    replacement.append(value);
+    packed.replace(start, position + length - start, replacement);
+}

@@ -1,0 +1,216 @@
+// Page framework: construction, the control row, the grid's layout, and removing entries and rows.
+#include "pages/Page.h"
+
+#include "constants/GeneralConstants.h"
+#include "data/SqlError.h"
+#include "data/TextUtil.h"
+#include "pages/PageGridTable.h"
+
+#include <wx/combobox.h>
+#include <wx/msgdlg.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+namespace
+{
+constexpr int GRID_ID = 1000;
+constexpr int CONTROL_BORDER = 3;
+constexpr int MIN_COLUMN_WIDTH = 5;
+constexpr int KEY_COLUMN = 4;
+} // namespace
+
+Page::Page(wxWindow* parent, wxSharedPtr<DataStore> store, const wxString& name)
+    : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, name), dataStore(store),
+      pageName(name), topSizer(new wxBoxSizer(wxVERTICAL)), controlRowSizer(new wxFlexGridSizer(0, wxSize(0, 0)))
+{
+    controlRowSizer->SetFlexibleDirection(wxHORIZONTAL);
+    debugMode = dataStore->IsDebug();
+    hideStageColumn = !debugMode;
+    hideMessageColumn = !debugMode;
+    hideControlsColumn = !debugMode;
+}
+
+Page::~Page() = default;
+
+bool Page::CheckPage()
+{
+    return true;
+}
+
+wxWindow* Page::FindControl(const wxString& name) const
+{
+    for (const auto& control : controls)
+    {
+        if (control.name == name)
+            return control.window;
+    }
+    return nullptr;
+}
+
+void Page::BuildSearchRow()
+{
+    for (size_t i = 0; i < columnFields.size(); ++i)
+    {
+        const ColumnField& field = columnFields[i];
+        const bool taken = std::any_of(controls.begin(), controls.end(),
+                                       [&field](const PageControl& c) { return c.name == field.columnName; });
+        if (taken)
+            wxMessageBox("Column field already exists", "Error", wxOK | wxCENTRE);
+        else if (field.gap)
+            controls.push_back(PageControl{"Gap" + FormatInt(static_cast<int>(i)), nullptr, false, 0});
+        else if (field.searchable)
+            BuildSearchField(field);
+    }
+}
+
+void Page::BuildSearchField(const ColumnField& field)
+{
+    auto* label = new wxStaticText(this, wxID_ANY, field.searchLabel + ":", wxDefaultPosition, field.labelSize, 0);
+    controls.push_back(PageControl{field.columnName + "Static", label, false, 0});
+
+    wxWindow* control = nullptr;
+    wxTextEntry* entry = nullptr;
+    if (field.fieldKind == FIELD_CHOICE)
+    {
+        auto* combo = new wxComboBox(this, field.fieldId, wxEmptyString, wxDefaultPosition, field.fieldSize, 0,
+                                     nullptr, wxCB_READONLY);
+        control = combo;
+        entry = combo;
+    }
+    else
+    {
+        auto* text = new wxTextCtrl(this, field.fieldId, wxEmptyString, wxDefaultPosition, field.fieldSize, 0);
+        control = text;
+        entry = text;
+    }
+    controls.push_back(PageControl{field.columnName, control, true, 0});
+    if (!searchFields.count(field.columnName))
+        searchFields[field.columnName] = SearchField{entry, field.fieldKind};
+}
+
+void Page::BuildLayout()
+{
+    for (size_t i = 0; i < controls.size(); ++i)
+    {
+        const PageControl& control = controls[i];
+        if (control.window)
+        {
+            controlRowSizer->AddGrowableCol(i, 0);
+            controlRowSizer->Add(control.window, 0, wxEXPAND | wxALIGN_CENTER_VERTICAL | wxALL, CONTROL_BORDER);
+        }
+        else
+        {
+            controlRowSizer->AddGrowableCol(i, 1);
+            controlRowSizer->AddSpacer(control.spacerSize);
+        }
+    }
+
+    grid = new wxGrid(this, GRID_ID, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS);
+    rowTable = new PageGridTable;
+    grid->SetTable(rowTable, true, wxGrid::wxGridSelectCells);
+    grid->SetColMinimalAcceptableWidth(MIN_COLUMN_WIDTH);
+    grid->AppendCols(static_cast<int>(columnFields.size()));
+    ConfigureGridColumns();
+    grid->SetSelectionMode(wxGrid::wxGridSelectRows);
+    grid->HideCellEditControl();
+    grid->SetSelectionForeground(COLOUR_GRID_SELECTION);
+    grid->SetRowLabelSize(0);
+
+    topSizer->Add(controlRowSizer, 0, wxEXPAND | wxALL, CONTROL_BORDER);
+    topSizer->Add(grid, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, CONTROL_BORDER);
+    SetSizerAndFit(topSizer);
+}
+
+void Page::ConfigureGridColumns()
+{
+    for (size_t i = 0; i < columnFields.size() && static_cast<int>(i) < grid->GetNumberCols(); ++i)
+    {
+        const ColumnField& field = columnFields[i];
+        const int col = static_cast<int>(i);
+        grid->SetColLabelValue(col, field.gridLabel);
+        grid->SetColSize(col, field.width);
+        if (field.readOnly)
+        {
+            auto* attr = new wxGridCellAttr;
+            attr->SetReadOnly(true);
+            grid->SetColAttr(col, attr);
+        }
+        if (field.hidden)
+            grid->HideCol(col);
+    }
+}
+
+void Page::RemoveAllRows()
+{
+    grid->ClearGrid();
+    if (grid->GetNumberRows() > 0)
+        grid->DeleteRows(0, grid->GetNumberRows());
+}
+
+wxString Page::GetStage(int row) const
+{
+    return IsValidRow(row) ? grid->GetCellValue(row, 1) : wxString();
+}
+
+bool Page::IsEntryDeletable(int row, wxString& id, wxString& messages)
+{
+    id = GetTrimmedCellValue(row, KEY_COLUMN);
+    if (id.empty())
+        return false;
+    for (const auto& [referringTable, referringColumn] : references)
+    {
+        const SearchCriteria criteria = {{referringTable + "." + referringColumn, SearchCriterion{id, true, false}}};
+        const wxString statement = dataStore->BuildSelect(referringTable, "", criteria);
+        QueryResult rows;
+        wxString error;
+        if (!dataStore->Execute(statement, rows, error))
+        {
+            ShowSqlError(error, statement);
+            return false;
+        }
+        if (!rows.empty())
+        {
+            messages += "(Row: " + FormatInt(row) + ") Unable to delete. Entry in use in table: " + referringTable +
+                        "\n";
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Page::DeleteEntry(int row, wxString& messages)
+{
+    wxString id;
+    if (!IsEntryDeletable(row, id, messages))
+        return false;
+    return DeleteEntryById(id);
+}
+
+bool Page::DeleteEntryById(const wxString& id)
+{
+    const wxString statement = "DELETE FROM " + tableName + " WHERE " + keyColumnName + " = " + id;
+    QueryResult rows;
+    wxString error;
+    if (!dataStore->Execute(statement, rows, error))
+    {
+        ShowSqlError(error, statement);
+        return false;
+    }
+    return true;
+}
+
+void Page::OnClear(wxCommandEvent&)
+{
+    wxString unsaved;
+    for (int row = 0; row < grid->GetNumberRows(); ++row)
+    {
+        const wxString stage = GetStage(row);
+        if (stage == STATUS_NEW || stage == STATUS_MODIFIED)
+            unsaved += "\n" + FormatInt(row);
+    }
+    if (!unsaved.empty() &&
+        wxMessageBox("Following rows are unsaved, are you sure you want to clear?\n" + unsaved, "Are you sure?",
+                     wxYES_NO | wxICON_QUESTION) != wxYES)
+        return;
+    RemoveAllRows();
+}

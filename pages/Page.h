@@ -1,0 +1,116 @@
+// A page shows one database table: a control row with generated search fields above a grid of its rows.
+#pragma once
+
+#include "data/DataStore.h"
+#include "data/QueryResult.h"
+#include "pages/PageTypes.h"
+
+#include <wx/grid.h>
+#include <wx/sharedptr.h>
+#include <wx/sizer.h>
+#include <wx/window.h>
+
+#include <map>
+#include <vector>
+
+class PageGridTable;
+class wxItemContainer;
+
+class Page : public wxWindow
+{
+public:
+    Page(wxWindow* parent, wxSharedPtr<DataStore> store, const wxString& name);
+    ~Page() override;
+
+    virtual bool CheckPage();
+    /// Reads the row's key into id and checks that no referencing table still uses it.
+    virtual bool IsEntryDeletable(int row, wxString& id, wxString& messages);
+    /// Deletes the row's entry from the table when it is deletable.
+    virtual bool DeleteEntry(int row, wxString& messages);
+    bool DeleteEntryById(const wxString& id);
+
+    /// The window of the first control registered under name; none for a spacer or an unknown name.
+    wxWindow* FindControl(const wxString& name) const;
+    wxGrid* GetGrid() const { return grid; }
+    PageGridTable* GetTable() const { return rowTable; }
+    const std::vector<PageControl>& GetControls() const { return controls; }
+    const std::map<wxString, SearchField>& GetSearchFields() const { return searchFields; }
+
+    /// Appends the search labels, search controls and gap spacers of columnFields to the control row.
+    void BuildSearchRow();
+    /// Lays out the control row and creates the grid's columns; runs once, after the last control is added.
+    void BuildLayout();
+
+    // Search and reset
+    void CollectSearchCriteria();
+    wxString BuildSearchQuery();
+    /// Replaces the whole grid with the records the statement returns, as idle rows.
+    void LoadQuery(const wxString& statement);
+    void OnReset(wxCommandEvent& event);
+
+    // Row states and cells
+    void SetRowStatus(int row, const wxString& status, const wxString& message);
+    void SetRowValues(int row, const QueryRow& record, const wxString& status, const wxString& message,
+                      bool setStatus, bool clearMissing);
+    void InsertNewRow();
+    void CentreRowCells(int row);
+    void SetColumnChoices(int column, const wxArrayString& names);
+    void SetCellChoices(int row, int column, const wxArrayString& names);
+    void FillChoiceControl(wxItemContainer* control, const ChoiceList& list, const wxString& firstEntry,
+                           unsigned int index, bool insertEachAtTop);
+    void MarkRowModified(wxGridEvent& event);
+    wxString GetTrimmedCellValue(int row, int column) const;
+    bool SetCellValueChecked(int row, int column, const wxString& value);
+    bool IsValidRow(int row) const;
+    bool IsValidCell(int row, int column) const;
+    void OnGridMotion(wxMouseEvent& event);
+    void OnRefreshCommand(wxCommandEvent& event);
+
+    // Saving
+    void OnSave(wxCommandEvent& event);
+    bool CollectRowsForSave(std::vector<SaveRecord>& records, wxString& errorText, bool markErrors);
+    bool ValidateRow(int row, SaveRecord& record, wxString& message, bool validate);
+    void ReloadRow(const SearchCriteria& conditions, int row, const wxString& table, const wxString& key, bool clear);
+
+    // Clearing
+    void OnClear(wxCommandEvent& event);
+
+protected:
+    /// Empties the grid: clears every cell, then removes every row.
+    void RemoveAllRows();
+    /// The exact text of the row's Stage cell.
+    wxString GetStage(int row) const;
+
+    std::vector<ColumnField> columnFields;
+    TableReferences references;
+    wxString tableName;
+    wxString keyColumnName;
+    int generatedColumnIndex = 0;
+    int updatedColumnIndex = 0;
+    std::vector<PageControl> controls;
+    std::map<wxString, SearchField> searchFields;
+    SearchCriteria searchCriteria;
+    wxGrid* grid = nullptr;
+    bool insertAtTop = true;
+    std::map<int, PageColumn> columnTable;
+    wxSharedPtr<DataStore> dataStore;
+    wxString pageName;
+    wxBoxSizer* topSizer = nullptr;
+    wxFlexGridSizer* controlRowSizer = nullptr;
+    bool debugMode = false;
+    bool hideStageColumn = true;
+    bool hideMessageColumn = true;
+    bool hideControlsColumn = true;
+
+private:
+    void BuildSearchField(const ColumnField& field);
+    void ConfigureGridColumns();
+    void ClassifyForSave(std::vector<SaveRecord>& records);
+    void WriteRecord(SaveRecord& record);
+    bool InsertRecord(SaveRecord& record, wxString& statement);
+    wxString BuildUpdateStatement(const SaveRecord& record) const;
+    bool IsDuplicate(SaveRecord& record);
+    bool StoredStampsMatch(const SaveRecord& record, const QueryRow& stored) const;
+
+    PageGridTable* rowTable = nullptr;
+};

@@ -1,0 +1,285 @@
+// Grid table over packed rows. Colours and centring are per-row facts served through a few shared attributes,
+// so the cost of a row does not grow with the number of attributes in the grid.
+#include "pages/PageGridTable.h"
+
+#include "constants/GeneralConstants.h"
+#include "data/TextUtil.h"
+
+namespace
+{
+const wxColour& RowColour(int index)
+{
+    static const std::array<const wxColour*, PageGridTable::COLOUR_COUNT> colours = {
+        &COLOUR_NEW,   &COLOUR_IDLE,  &COLOUR_MODIFIED,     &COLOUR_OBSOLETE,
+        &COLOUR_ERROR, &COLOUR_SAVED, &COLOUR_TO_BE_SAVED, &COLOUR_DEFAULT};
+    return *colours[static_cast<size_t>(index)];
+}
+} // namespace
+
+PageGridTable::PageGridTable() = default;
+
+int PageGridTable::GetNumberRows()
+{
+    return static_cast<int>(store.RowCount());
+}
+
+int PageGridTable::GetNumberCols()
+{
+    return store.ColumnCount();
+}
+
+bool PageGridTable::IsEmptyCell(int row, int col)
+{
+    return IsValidRow(row) && store.Cell(static_cast<size_t>(row), col).empty();
+}
+
+wxString PageGridTable::GetValue(int row, int col)
+{
+    if (!IsValidRow(row))
+        return wxString();
+    const auto cell = store.Cell(static_cast<size_t>(row), col);
+    return FromUtf8Lenient(cell.data(), cell.size());
+}
+
+void PageGridTable::SetValue(int row, int col, const wxString& value)
+{
+    if (!IsValidRow(row))
+        return;
+    const wxScopedCharBuffer utf8 = value.utf8_str();
+    store.SetCell(static_cast<size_t>(row), col, std::string_view(utf8.data(), utf8.length()));
+}
+
+void PageGridTable::Clear()
+{
+    store.ClearValues();
+}
+
+bool PageGridTable::InsertRows(size_t pos, size_t numRows)
+{
+    pos = std::min(pos, store.RowCount());
+    store.InsertEmptyRows(pos, numRows);
+    Notify(wxGRIDTABLE_NOTIFY_ROWS_INSERTED, static_cast<int>(pos), static_cast<int>(numRows));
+    return true;
+}
+
+bool PageGridTable::AppendRows(size_t numRows)
+{
+    store.InsertEmptyRows(store.RowCount(), numRows);
+    Notify(wxGRIDTABLE_NOTIFY_ROWS_APPENDED, static_cast<int>(numRows));
+    return true;
+}
+
+bool PageGridTable::DeleteRows(size_t pos, size_t numRows)
+{
+    if (pos >= store.RowCount())
+        return false;
+    numRows = std::min(numRows, store.RowCount() - pos);
+    ForgetCellAttrs(pos, numRows);
+    store.DeleteRows(pos, numRows);
+    Notify(wxGRIDTABLE_NOTIFY_ROWS_DELETED, static_cast<int>(pos), static_cast<int>(numRows));
+    return true;
+}
+
+bool PageGridTable::AppendCols(size_t numCols)
+{
+    store.AppendColumns(static_cast<int>(numCols));
+    labels.resize(static_cast<size_t>(store.ColumnCount()));
+    columnAttrs.resize(labels.size());
+    mergedCache.resize(labels.size());
+    Notify(wxGRIDTABLE_NOTIFY_COLS_APPENDED, static_cast<int>(numCols));
+    return true;
+}
+
+wxString PageGridTable::GetColLabelValue(int col)
+{
+    return col >= 0 && static_cast<size_t>(col) < labels.size() ? labels[static_cast<size_t>(col)] : wxString();
+}
+
+void PageGridTable::SetColLabelValue(int col, const wxString& label)
+{
+    if (col >= 0 && static_cast<size_t>(col) < labels.size())
+        labels[static_cast<size_t>(col)] = label;
+}
+
+void PageGridTable::InsertBuiltRows(size_t position, std::vector<GridRowStore::Row>&& rows)
+{
+    if (rows.empty())
+        return;
+    position = std::min(position, store.RowCount());
+    const size_t count = rows.size();
+    store.InsertRows(position, std::move(rows));
+    Notify(wxGRIDTABLE_NOTIFY_ROWS_INSERTED, static_cast<int>(position), static_cast<int>(count));
+}
+
+void PageGridTable::SetRowColour(int row, int colourIndex)
+{
+    if (!IsValidRow(row) || colourIndex < 0 || colourIndex >= COLOUR_COUNT)
+        return;
+    store.At(static_cast<size_t>(row)).colour = static_cast<std::int8_t>(colourIndex);
+    RowFactsChanged(row);
+}
+
+void PageGridTable::SetRowCentred(int row)
+{
+    if (!IsValidRow(row))
+        return;
+    store.At(static_cast<size_t>(row)).centred = true;
+    RowFactsChanged(row);
+}
+
+int PageGridTable::GetRowColour(int row) const
+{
+    return IsValidRow(row) ? store.At(static_cast<size_t>(row)).colour : GridRowStore::NO_COLOUR;
+}
+
+bool PageGridTable::IsRowCentred(int row) const
+{
+    return IsValidRow(row) && store.At(static_cast<size_t>(row)).centred;
+}
+
+wxGridCellAttr* PageGridTable::GetAttr(int row, int col, wxGridCellAttr::wxAttrKind kind)
+{
+    if (col < 0 || static_cast<size_t>(col) >= columnAttrs.size())
+        return nullptr;
+    wxGridCellAttr* attr = nullptr;
+    switch (kind)
+    {
+    case wxGridCellAttr::Cell:
+        attr = CellAttr(row, col);
+        break;
+    case wxGridCellAttr::Col:
+        attr = columnAttrs[static_cast<size_t>(col)].get();
+        break;
+    case wxGridCellAttr::Row:
+        break;
+    default:
+        return MergedAttr(row, col);
+    }
+    if (attr)
+        attr->IncRef();
+    return attr;
+}
+
+void PageGridTable::SetAttr(wxGridCellAttr* attr, int row, int col)
+{
+    const wxGridCellAttrPtr owned(attr);
+    if (!IsValidRow(row) || col < 0 || col >= store.ColumnCount())
+        return;
+    auto& facts = store.At(static_cast<size_t>(row));
+    if (facts.attrKey == 0)
+    {
+        if (!attr)
+            return;
+        facts.attrKey = nextAttrKey++;
+    }
+    auto& attrs = cellAttrs[facts.attrKey];
+    for (auto it = attrs.begin(); it != attrs.end(); ++it)
+    {
+        if (it->first == col)
+        {
+            attrs.erase(it);
+            break;
+        }
+    }
+    if (attr)
+        attrs.emplace_back(col, owned);
+}
+
+void PageGridTable::SetColAttr(wxGridCellAttr* attr, int col)
+{
+    const wxGridCellAttrPtr owned(attr);
+    if (col < 0 || static_cast<size_t>(col) >= columnAttrs.size())
+        return;
+    columnAttrs[static_cast<size_t>(col)] = owned;
+    mergedCache[static_cast<size_t>(col)] = ColumnCache();
+}
+
+wxGridCellAttr* PageGridTable::CellAttr(int row, int col) const
+{
+    if (!IsValidRow(row))
+        return nullptr;
+    const auto key = store.At(static_cast<size_t>(row)).attrKey;
+    if (key == 0)
+        return nullptr;
+    const auto found = cellAttrs.find(key);
+    if (found == cellAttrs.end())
+        return nullptr;
+    for (const auto& [column, attr] : found->second)
+    {
+        if (column == col)
+            return attr.get();
+    }
+    return nullptr;
+}
+
+wxGridCellAttr* PageGridTable::MergedAttr(int row, int col)
+{
+    static const GridRowStore::Row noFacts;
+    const auto& facts = IsValidRow(row) ? store.At(static_cast<size_t>(row)) : noFacts;
+    wxGridCellAttr* colAttr = columnAttrs[static_cast<size_t>(col)].get();
+    if (wxGridCellAttr* cellAttr = CellAttr(row, col))
+        return BuildMergedAttr(facts, cellAttr, colAttr);
+
+    auto& cached = mergedCache[static_cast<size_t>(col)][static_cast<size_t>(facts.colour + 1)][facts.centred];
+    if (!cached)
+    {
+        if (facts.colour == GridRowStore::NO_COLOUR && !facts.centred)
+        {
+            if (colAttr)
+                colAttr->IncRef();
+            return colAttr;
+        }
+        cached = wxGridCellAttrPtr(BuildMergedAttr(facts, nullptr, colAttr));
+    }
+    cached->IncRef();
+    return cached.get();
+}
+
+wxGridCellAttr* PageGridTable::BuildMergedAttr(const GridRowStore::Row& facts, wxGridCellAttr* cellAttr,
+                                               wxGridCellAttr* colAttr) const
+{
+    auto* merged = new wxGridCellAttr;
+    merged->SetKind(wxGridCellAttr::Merged);
+    if (facts.colour != GridRowStore::NO_COLOUR)
+        merged->SetBackgroundColour(RowColour(facts.colour));
+    // Centring keeps the vertical alignment, which falls back to the grid's default.
+    if (facts.centred)
+        merged->SetAlignment(wxALIGN_CENTRE, wxALIGN_INVALID);
+    if (cellAttr)
+        merged->MergeWith(cellAttr);
+    if (colAttr)
+        merged->MergeWith(colAttr);
+    return merged;
+}
+
+void PageGridTable::ForgetCellAttrs(size_t position, size_t count)
+{
+    if (cellAttrs.empty())
+        return;
+    for (size_t row = position; row < position + count; ++row)
+    {
+        auto& facts = store.At(row);
+        if (facts.attrKey != 0)
+            cellAttrs.erase(facts.attrKey);
+        facts.attrKey = 0;
+    }
+}
+
+void PageGridTable::RowFactsChanged(int row)
+{
+    wxGrid* grid = GetView();
+    if (!grid)
+        return;
+    for (int col = 0; col < store.ColumnCount(); ++col)
+        grid->RefreshAttr(row, col);
+    grid->RefreshBlock(row, 0, row, store.ColumnCount() - 1);
+}
+
+void PageGridTable::Notify(int message, int first, int second)
+{
+    wxGrid* grid = GetView();
+    if (!grid)
+        return;
+    wxGridTableMessage notice(this, message, first, second);
+    grid->ProcessTableMessage(notice);
+}

@@ -1,0 +1,70 @@
+// The grid's table: rows from a GridRowStore, with shared attributes for row colours and centring.
+#pragma once
+
+#include "pages/GridRowStore.h"
+
+#include <wx/grid.h>
+
+#include <array>
+#include <unordered_map>
+#include <vector>
+
+class PageGridTable : public wxGridTableBase
+{
+public:
+    /// Number of row colours: the seven row states and the colour of any other tag.
+    static constexpr int COLOUR_COUNT = 8;
+
+    PageGridTable();
+
+    int GetNumberRows() override;
+    int GetNumberCols() override;
+    bool IsEmptyCell(int row, int col) override;
+    wxString GetValue(int row, int col) override;
+    void SetValue(int row, int col, const wxString& value) override;
+    void Clear() override;
+    bool InsertRows(size_t pos = 0, size_t numRows = 1) override;
+    bool AppendRows(size_t numRows = 1) override;
+    bool DeleteRows(size_t pos = 0, size_t numRows = 1) override;
+    bool AppendCols(size_t numCols = 1) override;
+    wxString GetColLabelValue(int col) override;
+    void SetColLabelValue(int col, const wxString& label) override;
+
+    bool CanHaveAttributes() override { return true; }
+    wxGridCellAttr* GetAttr(int row, int col, wxGridCellAttr::wxAttrKind kind) override;
+    void SetAttr(wxGridCellAttr* attr, int row, int col) override;
+    void SetColAttr(wxGridCellAttr* attr, int col) override;
+
+    /// Moves fully built rows in at position in one operation and tells the grid.
+    void InsertBuiltRows(size_t position, std::vector<GridRowStore::Row>&& rows);
+    /// Paints every cell of the row in one of the COLOUR_COUNT colours.
+    void SetRowColour(int row, int colourIndex);
+    /// Centres the row's cells horizontally.
+    void SetRowCentred(int row);
+    int GetRowColour(int row) const;
+    bool IsRowCentred(int row) const;
+
+    GridRowStore& Store() { return store; }
+    const GridRowStore& Store() const { return store; }
+
+private:
+    using CellAttrs = std::vector<std::pair<int, wxGridCellAttrPtr>>;
+    // Merged attributes for one column, by row colour (plus one for none) and centring.
+    using ColumnCache = std::array<std::array<wxGridCellAttrPtr, 2>, COLOUR_COUNT + 1>;
+
+    bool IsValidRow(int row) const { return row >= 0 && static_cast<size_t>(row) < store.RowCount(); }
+    wxGridCellAttr* CellAttr(int row, int col) const;
+    wxGridCellAttr* MergedAttr(int row, int col);
+    wxGridCellAttr* BuildMergedAttr(const GridRowStore::Row& facts, wxGridCellAttr* cellAttr,
+                                    wxGridCellAttr* colAttr) const;
+    void ForgetCellAttrs(size_t position, size_t count);
+    void RowFactsChanged(int row);
+    void Notify(int message, int first, int second = -1);
+
+    GridRowStore store;
+    std::vector<wxString> labels;
+    std::vector<wxGridCellAttrPtr> columnAttrs;
+    std::vector<ColumnCache> mergedCache;
+    std::unordered_map<std::uint32_t, CellAttrs> cellAttrs;
+    std::uint32_t nextAttrKey = 1;
+};

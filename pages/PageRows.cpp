@@ -1,0 +1,166 @@
+// Row states, cell helpers, choice lists and the error-row tooltip of a page.
+#include "pages/Page.h"
+
+#include "constants/GeneralConstants.h"
+#include "data/TextUtil.h"
+#include "pages/PageGridTable.h"
+
+#include <wx/clntdata.h>
+#include <wx/ctrlsub.h>
+#include <wx/msgdlg.h>
+#include <wx/tooltip.h>
+
+namespace
+{
+constexpr int STAGE_COLUMN = 1;
+constexpr int MESSAGE_COLUMN = 2;
+constexpr long TOOLTIP_DELAY_MS = 300;
+
+// Colour index of a tag: its leading number when it names a row state, else the default colour.
+int ColourIndexOfTag(const wxString& tag)
+{
+    const long number = LeadingInteger(tag);
+    return number >= 0 && number < PageGridTable::COLOUR_COUNT - 1 ? static_cast<int>(number)
+                                                                   : PageGridTable::COLOUR_COUNT - 1;
+}
+} // namespace
+
+bool Page::IsValidRow(int row) const
+{
+    return row >= 0 && row < grid->GetNumberRows();
+}
+
+bool Page::IsValidCell(int row, int column) const
+{
+    return IsValidRow(row) && column >= 0 && column < grid->GetNumberCols();
+}
+
+wxString Page::GetTrimmedCellValue(int row, int column) const
+{
+    if (!IsValidCell(row, column))
+        return wxString();
+    wxString value = grid->GetCellValue(row, column);
+    return value.Trim(true).Trim(false);
+}
+
+bool Page::SetCellValueChecked(int row, int column, const wxString& value)
+{
+    if (!IsValidCell(row, column))
+        return false;
+    grid->SetCellValue(row, column, value);
+    return true;
+}
+
+void Page::SetRowStatus(int row, const wxString& status, const wxString& message)
+{
+    if (!IsValidRow(row) || grid->GetNumberCols() == 0)
+        return;
+    grid->SetCellValue(row, STAGE_COLUMN, status);
+    rowTable->SetRowColour(row, ColourIndexOfTag(status));
+    if (!message.empty())
+        SetCellValueChecked(row, MESSAGE_COLUMN, message);
+}
+
+void Page::SetRowValues(int row, const QueryRow& record, const wxString& status, const wxString& message,
+                        bool setStatus, bool clearMissing)
+{
+    if (!IsValidRow(row))
+        return;
+    for (const auto& [index, column] : columnTable)
+    {
+        if (index >= grid->GetNumberCols())
+            continue;
+        const auto value = record.find(column.columnName);
+        if (value != record.end())
+            grid->SetCellValue(row, index, value->second);
+        else if (clearMissing)
+            grid->SetCellValue(row, index, wxString());
+    }
+    if (setStatus)
+        SetRowStatus(row, status, message);
+}
+
+void Page::InsertNewRow()
+{
+    const int position = insertAtTop ? 0 : grid->GetNumberRows();
+    if (!grid->InsertRows(position, 1) || !IsValidRow(position))
+        return;
+    CentreRowCells(position);
+    SetRowValues(position, QueryRow(), STATUS_NEW, wxString(), true, true);
+}
+
+void Page::CentreRowCells(int row)
+{
+    rowTable->SetRowCentred(row);
+}
+
+void Page::SetColumnChoices(int column, const wxArrayString& names)
+{
+    auto* attr = new wxGridCellAttr;
+    attr->SetEditor(new wxGridCellChoiceEditor(names, false));
+    grid->SetColAttr(column, attr);
+}
+
+void Page::SetCellChoices(int row, int column, const wxArrayString& names)
+{
+    if (!IsValidRow(row))
+        return;
+    wxGridCellAttrPtr attr = grid->GetOrCreateCellAttrPtr(row, column);
+    attr->SetEditor(new wxGridCellChoiceEditor(names, false));
+    grid->RefreshAttr(row, column);
+    SetRowStatus(row, GetStage(row), wxString());
+}
+
+void Page::FillChoiceControl(wxItemContainer* control, const ChoiceList& list, const wxString& firstEntry,
+                             unsigned int index, bool insertEachAtTop)
+{
+    control->Clear();
+    for (const auto& entry : list.entries)
+    {
+        if (insertEachAtTop)
+            control->Insert(entry.name, 0, new wxStringClientData(entry.id));
+        else
+            control->Append(entry.name, new wxStringClientData(entry.id));
+    }
+    if (!firstEntry.empty())
+        control->Insert(firstEntry, 0, new wxStringClientData(wxString()));
+    if (index < control->GetCount())
+        control->SetSelection(static_cast<int>(index));
+}
+
+void Page::MarkRowModified(wxGridEvent& event)
+{
+    const int row = event.GetRow();
+    const wxString stage = GetStage(row);
+    if (stage == STATUS_NEW || stage == STATUS_OBSOLETE)
+        return;
+    SetRowStatus(row, STATUS_MODIFIED, wxString());
+}
+
+void Page::OnGridMotion(wxMouseEvent& event)
+{
+    // Let the grid see the motion too, so drag selection keeps working.
+    event.Skip();
+    wxWindow* cellArea = grid->GetGridWindow();
+    const wxPoint logical = grid->CalcUnscrolledPosition(event.GetPosition());
+    const int row = grid->YToRow(logical.y);
+    const int column = grid->XToCol(logical.x);
+    if (!IsValidCell(row, column) || GetStage(row) != STATUS_ERROR)
+    {
+        cellArea->UnsetToolTip();
+        return;
+    }
+    if (!cellArea->GetToolTip())
+        cellArea->SetToolTip(wxString());
+    wxToolTip::SetDelay(TOOLTIP_DELAY_MS);
+    cellArea->GetToolTip()->SetTip(grid->GetCellValue(row, MESSAGE_COLUMN));
+}
+
+void Page::OnRefreshCommand(wxCommandEvent& event)
+{
+    const auto* values = static_cast<const wxInt32*>(event.GetClientData());
+    if (!values)
+        return;
+    wxMessageBox("refresh " + FormatInt(values[0]) + " " + FormatInt(values[1]), wxMessageBoxCaptionStr,
+                 wxOK | wxCENTRE);
+}

@@ -1,0 +1,283 @@
+// Saving: validate every pending row, compare stored time stamps, then insert or update row by row.
+#include "pages/Page.h"
+
+#include "constants/GeneralConstants.h"
+#include "data/SqlError.h"
+#include "data/SqlText.h"
+#include "data/TextUtil.h"
+
+#include <wx/msgdlg.h>
+
+namespace
+{
+constexpr int KEY_COLUMN = 4;
+constexpr int FIRST_VALUE_COLUMN = 5;
+const wxString CHANGED_ROWS = "changes()";
+const wxString MSG_ID_NOT_FOUND = "ID not found in database.";
+const wxString MSG_CHANGED_MEANWHILE = "The entry has changed meanwhile.";
+const wxString MSG_NO_KEY_RETURNED = "The entry was inserted, but the database returned no ID for it.";
+
+wxString ValueOr(const QueryRow& row, const wxString& column, const wxString& fallback = wxString())
+{
+    const auto found = row.find(column);
+    return found == row.end() ? fallback : found->second;
+}
+
+// A stored value compared as Execute renders it, so a NULL stamp (shown as "NULL") still matches.
+wxString StampCondition(const wxString& column, const wxString& stamp)
+{
+    return "COALESCE(" + column + ", 'NULL') = " + SqlLiteral(stamp);
+}
+} // namespace
+
+bool Page::ValidateRow(int row, SaveRecord& record, wxString& message, bool validate)
+{
+    bool valid = true;
+    record.row = row;
+    record.id = IsValidRow(row) ? grid->GetCellValue(row, KEY_COLUMN) : wxString();
+    record.saveStatus.clear();
+    record.generated = IsValidCell(row, generatedColumnIndex) ? grid->GetCellValue(row, generatedColumnIndex) : "";
+    record.updated = IsValidCell(row, updatedColumnIndex) ? grid->GetCellValue(row, updatedColumnIndex) : "";
+    for (const auto& [index, column] : columnTable)
+    {
+        if (!column.isField)
+            continue;
+        wxString value = GetTrimmedCellValue(row, index);
+        if (value.empty())
+            value = column.defaultValue;
+        if (validate && value.empty() && !column.canBeEmpty)
+        {
+            message += "(Row: " + FormatInt(row) + ", Col: \"" + column.columnName + "\"): Field must not be empty.\n";
+            valid = false;
+            continue;
+        }
+        record.values[column.columnName] = value;
+    }
+    record.newUpdated.clear();
+    return valid;
+}
+
+bool Page::CollectRowsForSave(std::vector<SaveRecord>& records, wxString& errorText, bool markErrors)
+{
+    records.clear();
+    bool allValid = true;
+    for (int row = grid->GetNumberRows() - 1; row >= 0; --row)
+    {
+        const wxString stage = GetStage(row);
+        if (stage != STATUS_NEW && stage != STATUS_MODIFIED && stage != STATUS_ERROR)
+            continue;
+        SaveRecord record;
+        wxString message;
+        if (!ValidateRow(row, record, message, true))
+        {
+            if (markErrors)
+                SetRowStatus(row, STATUS_ERROR, message);
+            allValid = false;
+        }
+        errorText += message;
+        records.push_back(std::move(record));
+    }
+    return allValid;
+}
+
+void Page::OnSave(wxCommandEvent&)
+{
+    std::vector<SaveRecord> records;
+    wxString errorText;
+    if (!CollectRowsForSave(records, errorText, true))
+    {
+        wxMessageBox("One or more rows have errors. Data not saved:\n\n" + errorText, "Error saving data",
+                     wxOK | wxCENTRE | wxICON_ERROR);
+        return;
+    }
+    if (records.empty())
+        return;
+
+    ClassifyForSave(records);
+    for (auto& record : records)
+    {
+        if (record.saveStatus == STATUS_NEW || record.saveStatus == STATUS_MODIFIED)
+            WriteRecord(record);
+    }
+    const bool anyError = std::any_of(records.begin(), records.end(),
+                                      [](const SaveRecord& record) { return record.saveStatus == STATUS_ERROR; });
+    if (anyError)
+        wxMessageBox("One or more errors occurred.", "Error", wxOK | wxCENTRE);
+}
+
+void Page::ClassifyForSave(std::vector<SaveRecord>& records)
+{
+    wxString keys;
+    for (const auto& record : records)
+    {
+        if (!record.id.empty())
+            keys += (keys.empty() ? "" : ", ") + record.id;
+    }
+    QueryResult stored;
+    if (!keys.empty())
+    {
+        const wxString statement = "SELECT * FROM " + tableName + " WHERE " + keyColumnName + " IN (" + keys + ")";
+        wxString error;
+        if (!dataStore->Execute(statement, stored, error))
+        {
+            ShowSqlError(error, statement);
+            stored.clear();
+        }
+    }
+    for (auto& record : records)
+    {
+        if (record.id.empty())
+        {
+            record.saveStatus = STATUS_NEW;
+            continue;
+        }
+        const auto match = std::find_if(stored.begin(), stored.end(), [&](const QueryRow& row) {
+            const auto key = row.find(keyColumnName);
+            return key != row.end() && key->second == record.id;
+        });
+        if (match == stored.end())
+        {
+            record.saveStatus = STATUS_ERROR;
+            SetRowStatus(record.row, STATUS_ERROR, MSG_ID_NOT_FOUND);
+        }
+        else if (StoredStampsMatch(record, *match))
+            record.saveStatus = STATUS_MODIFIED;
+        else
+        {
+            record.saveStatus = STATUS_OBSOLETE;
+            SetRowStatus(record.row, STATUS_OBSOLETE, MSG_CHANGED_MEANWHILE);
+        }
+    }
+}
+
+bool Page::StoredStampsMatch(const SaveRecord& record, const QueryRow& stored) const
+{
+    return record.generated == ValueOr(stored, COLUMN_DATETIME_GENERATED) &&
+           record.updated == ValueOr(stored, COLUMN_DATETIME_UPDATED);
+}
+
+void Page::WriteRecord(SaveRecord& record)
+{
+    wxString statement;
+    if (record.saveStatus == STATUS_MODIFIED)
+    {
+        record.values[COLUMN_DATETIME_UPDATED] = DataStore::CurrentTimestamp();
+        statement = BuildUpdateStatement(record);
+    }
+    else if (!InsertRecord(record, statement))
+        return;
+
+    QueryResult rows;
+    wxString error;
+    if (!dataStore->Execute(statement, rows, error))
+    {
+        ShowSqlError(error, statement);
+        return;
+    }
+    if (record.saveStatus == STATUS_MODIFIED && ValueOr(rows.empty() ? QueryRow() : rows.front(), CHANGED_ROWS) != "1")
+    {
+        // The stored stamps moved between the read-back and the write: nothing was overwritten.
+        const bool gone = dataStore->Execute("SELECT " + keyColumnName + " FROM " + tableName + " WHERE " +
+                                                 keyColumnName + " = " + record.id,
+                                             rows, error) &&
+                          rows.empty();
+        record.saveStatus = gone ? STATUS_ERROR : STATUS_OBSOLETE;
+        SetRowStatus(record.row, record.saveStatus, gone ? MSG_ID_NOT_FOUND : MSG_CHANGED_MEANWHILE);
+        return;
+    }
+    if (record.id.empty())
+    {
+        record.id = rows.empty() ? wxString() : ValueOr(rows.front(), SQL_LAST_INSERT_ROWID);
+        if (record.id.empty())
+        {
+            record.saveStatus = STATUS_ERROR;
+            SetRowStatus(record.row, STATUS_ERROR, MSG_NO_KEY_RETURNED);
+            return;
+        }
+    }
+    ReloadRow({{keyColumnName, SearchCriterion{record.id, true, false}}}, record.row, tableName, keyColumnName, true);
+    SetRowStatus(record.row, STATUS_SAVED, wxString());
+}
+
+wxString Page::BuildUpdateStatement(const SaveRecord& record) const
+{
+    wxString assignments;
+    for (const auto& [column, value] : record.values)
+    {
+        if (column == keyColumnName)
+            continue;
+        assignments += (assignments.empty() ? "" : ", ") + column + " = " + SqlLiteral(value);
+    }
+    // The write only happens while the stored stamps are still those the row was read with.
+    return "UPDATE " + tableName + " SET " + assignments + " WHERE " + keyColumnName + " = " + record.id + " AND " +
+           StampCondition(COLUMN_DATETIME_GENERATED, record.generated) + " AND " +
+           StampCondition(COLUMN_DATETIME_UPDATED, record.updated) + "; SELECT " + CHANGED_ROWS;
+}
+
+bool Page::InsertRecord(SaveRecord& record, wxString& statement)
+{
+    if (IsDuplicate(record))
+        return false;
+    record.generated = DataStore::CurrentTimestamp();
+    record.newUpdated = DataStore::CurrentTimestamp();
+    wxString columns;
+    wxString values;
+    for (const auto& [column, value] : record.values)
+    {
+        if (column == keyColumnName)
+            continue;
+        columns += column + ", ";
+        values += SqlLiteral(value) + ", ";
+    }
+    statement = "INSERT INTO " + tableName + " (" + columns + COLUMN_DATETIME_GENERATED + ", " +
+                COLUMN_DATETIME_UPDATED + ") VALUES (" + values + SqlLiteral(record.generated) + ", " +
+                SqlLiteral(record.newUpdated) + "); SELECT " + SQL_LAST_INSERT_ROWID;
+    return true;
+}
+
+bool Page::IsDuplicate(SaveRecord& record)
+{
+    wxString conditions;
+    for (const auto& [column, value] : record.values)
+    {
+        if (column == keyColumnName)
+            continue;
+        conditions += (conditions.empty() ? "" : " AND ") + column + " = " + SqlLiteral(value);
+    }
+    const wxString statement = "SELECT * FROM " + tableName + DataStore::PrefixIfNotEmpty(" WHERE ", conditions);
+    QueryResult rows;
+    wxString error;
+    if (!dataStore->Execute(statement, rows, error))
+    {
+        ShowSqlError(error, statement);
+        return false;
+    }
+    if (rows.empty())
+        return false;
+    record.saveStatus = STATUS_ERROR;
+    SetRowStatus(record.row, STATUS_ERROR,
+                 "Data already exists in database (ID: " + ValueOr(rows.front(), keyColumnName) + "): \n\n" +
+                     conditions);
+    return true;
+}
+
+void Page::ReloadRow(const SearchCriteria& conditions, int row, const wxString& table, const wxString& key, bool clear)
+{
+    const wxString tableToRead = table.empty() ? tableName : table;
+    const wxString keyColumn = key.empty() ? keyColumnName : key;
+    const wxString statement = dataStore->BuildSelect(tableToRead, keyColumn, conditions);
+    if (clear && IsValidRow(row))
+    {
+        for (int column = FIRST_VALUE_COLUMN; column < grid->GetNumberCols(); ++column)
+            grid->SetCellValue(row, column, wxString());
+    }
+    QueryResult rows;
+    wxString error;
+    if (!dataStore->Execute(statement, rows, error))
+    {
+        ShowSqlError(error, statement);
+        return;
+    }
+    if (!rows.empty())
+        SetRowValues(row, rows.front(), GetStage(row), wxString(), false, clear);
+}

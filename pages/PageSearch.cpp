@@ -1,0 +1,67 @@
+// Searching: search fields to conditions, the statement, and loading its records as idle rows.
+#include "pages/Page.h"
+
+#include "constants/GeneralConstants.h"
+#include "data/SqlError.h"
+#include "pages/GridLoadSink.h"
+#include "pages/PageGridTable.h"
+
+#include <wx/combobox.h>
+
+#include <algorithm>
+
+namespace
+{
+constexpr int STAGE_COLUMN = 1;
+constexpr int IDLE_COLOUR = 1;
+} // namespace
+
+void Page::CollectSearchCriteria()
+{
+    searchCriteria.clear();
+    for (const auto& [columnName, field] : searchFields)
+    {
+        const wxString value = field.entry->GetValue();
+        if (std::find(SEARCH_CHOICES.begin(), SEARCH_CHOICES.end(), value) != SEARCH_CHOICES.end())
+            continue;
+        searchCriteria[columnName] = SearchCriterion{value, false, true};
+    }
+}
+
+wxString Page::BuildSearchQuery()
+{
+    CollectSearchCriteria();
+    return dataStore->BuildSelect(tableName, keyColumnName, searchCriteria);
+}
+
+void Page::LoadQuery(const wxString& statement)
+{
+    RemoveAllRows();
+    GridLoadSink sink(columnTable, grid->GetNumberCols(), STAGE_COLUMN, STATUS_IDLE, IDLE_COLOUR);
+    wxString error;
+    if (!dataStore->ExecuteInto(statement, sink, error))
+    {
+        ShowSqlError(error, statement);
+        return;
+    }
+    std::vector<GridRowStore::Row> rows = sink.TakeRows();
+    // Each record goes in at the top, so the last one returned ends up first.
+    const size_t position = insertAtTop ? 0 : static_cast<size_t>(grid->GetNumberRows());
+    if (insertAtTop)
+        std::reverse(rows.begin(), rows.end());
+    rowTable->InsertBuiltRows(position, std::move(rows));
+}
+
+void Page::OnReset(wxCommandEvent&)
+{
+    for (const auto& [columnName, field] : searchFields)
+    {
+        if (field.kind == FIELD_CHOICE)
+        {
+            if (auto* choice = dynamic_cast<wxItemContainer*>(field.entry); choice && choice->GetCount() > 0)
+                choice->SetSelection(0);
+        }
+        else
+            field.entry->SetValue(wxString());
+    }
+}

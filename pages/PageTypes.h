@@ -1,0 +1,83 @@
+// Plain types that describe a page: its columns, its control row and its search conditions.
+#pragma once
+
+#include <wx/gdicmn.h>
+#include <wx/string.h>
+
+#include <map>
+#include <utility>
+#include <vector>
+
+class wxTextEntry;
+class wxWindow;
+
+enum FieldKind
+{
+    FIELD_TEXT = 1,
+    FIELD_CHOICE = 2
+};
+
+/// One grid column together with its search field.
+struct ColumnField
+{
+    wxString columnName;
+    wxString gridLabel;
+    int width = 0;
+    bool readOnly = false;
+    bool hidden = false;
+    wxString searchLabel;
+    bool searchable = false;
+    wxSize labelSize = wxSize(200, -1);
+    wxSize fieldSize = wxSize(200, -1);
+    int fieldKind = FIELD_TEXT;
+    int fieldId = -1;
+    bool gap = false;
+};
+
+/// How a grid column maps to a database column.
+struct PageColumn
+{
+    wxString columnName;
+    bool isField = false;
+    bool canBeEmpty = false;
+    wxString defaultValue;
+};
+
+/// One entry of a page's control row; no window makes it a stretching spacer.
+struct PageControl
+{
+    wxString name;
+    wxWindow* window = nullptr;
+    bool isInput = false;
+    int spacerSize = 0;
+};
+
+/// A search control, read and cleared through its text-entry interface.
+struct SearchField
+{
+    wxTextEntry* entry = nullptr;
+    int kind = FIELD_TEXT;
+};
+
+/// One condition of a search.
+struct SearchCriterion
+{
+    wxString value;
+    bool exact = false;
+    bool quoted = false;
+};
+
+using SearchCriteria = std::map<wxString, SearchCriterion>;
+using TableReferences = std::vector<std::pair<wxString, wxString>>;
+
+/// One row taking part in a save.
+struct SaveRecord
+{
+    int row = -1;
+    wxString id;
+    wxString saveStatus;
+    wxString generated;
+    wxString updated;
+    wxString newUpdated;
+    std::map<wxString, wxString> values;
+};

@@ -1,0 +1,233 @@
+// The quotes page: its columns, control row, price rule and the handlers of its buttons and grid.
+#include "pages/QuotesPage.h"
+
+#include "constants/QuotesColumns.h"
+#include "data/TextUtil.h"
+
+#include <wx/button.h>
+#include <wx/combobox.h>
+#include <wx/msgdlg.h>
+
+namespace
+{
+constexpr int KEY_COLUMN = 4;
+constexpr int NAME_COLUMN = 5;
+constexpr int MATERIAL_COLUMN = 7;
+constexpr int SIZE_COLUMN = 8;
+constexpr int PRICE_COLUMN = 9;
+constexpr int REFRESH_COMMAND = 999;
+const wxSize SMALL_BUTTON(50, -1);
+
+struct ButtonSpec
+{
+    const char* name;
+    wxWindowID id;
+    const char* tooltip;
+};
+
+const ButtonSpec BUTTONS[] = {
+    {"btnReset", wxID_RESET, "Reset search fields"}, {"btnSearch", wxID_FIND, "Search quotes"},
+    {"btnClear", wxID_CLEAR, "Clear quotes view"},   {"btnAdd", wxID_ADD, "Add a new quote entry"},
+    {"btnSave", wxID_SAVE, "Save changes"},          {"btnDelete", wxID_DELETE, "Delete selected quotes"},
+};
+
+ColumnField Column(const wxString& name, const wxString& label, int width, bool readOnly, bool hidden)
+{
+    ColumnField field;
+    field.columnName = name;
+    field.gridLabel = label;
+    field.width = width;
+    field.readOnly = readOnly;
+    field.hidden = hidden;
+    return field;
+}
+
+ColumnField SearchableColumn(ColumnField field, int kind, const wxSize& fieldSize)
+{
+    field.searchLabel = field.gridLabel;
+    field.searchable = true;
+    field.labelSize = wxDefaultSize;
+    field.fieldSize = fieldSize;
+    field.fieldKind = kind;
+    return field;
+}
+
+// Price of a panel by material and size; empty when either is unknown.
+wxString PriceFor(const wxString& material, const wxString& size)
+{
+    static const std::map<wxString, std::map<wxString, int>> prices = {
+        {MATERIAL_WOOD, {{SIZE_S, 10}, {SIZE_M, 30}, {SIZE_L, 50}}},
+        {MATERIAL_METAL, {{SIZE_S, 20}, {SIZE_M, 40}, {SIZE_L, 70}}},
+    };
+    const auto byMaterial = prices.find(material);
+    if (byMaterial == prices.end())
+        return wxString();
+    const auto price = byMaterial->second.find(size);
+    return price == byMaterial->second.end() ? wxString() : FormatInt(price->second);
+}
+} // namespace
+
+QuotesPage::QuotesPage(wxWindow* parent, wxSharedPtr<DataStore> store, const wxString& name)
+    : Page(parent, store, name), quotesDataStore(store)
+{
+    tableName = TABLE_QUOTES;
+    keyColumnName = COLUMN_QID;
+    generatedColumnIndex = 10;
+    updatedColumnIndex = 11;
+    columnTable = QUOTES_COLUMN_TABLE;
+    references = QUOTES_REFERENCES;
+    DescribeColumns();
+
+    AddButton("btnReset", _("Reset"), wxID_RESET, SMALL_BUTTON);
+    BuildSearchRow();
+    AddButton("btnSearch", _("Search"), wxID_FIND, wxDefaultSize);
+    AddButton("btnClear", _("Clear"), wxID_CLEAR, SMALL_BUTTON);
+    controls.push_back(PageControl{"Gap", nullptr, false, 0});
+    AddButton("btnAdd", _("Add"), wxID_ADD, SMALL_BUTTON);
+    AddButton("btnSave", _("Save"), wxID_SAVE, SMALL_BUTTON);
+    AddButton("btnDelete", _("Delete"), wxID_DELETE, SMALL_BUTTON);
+    BuildLayout();
+
+    RefreshChoiceLists();
+    BindHandlers();
+}
+
+QuotesPage::~QuotesPage() = default;
+
+void QuotesPage::DescribeColumns()
+{
+    columnFields = {
+        Column(QUOTES_COLUMN_INDICATOR, "", 5, true, false),
+        Column(QUOTES_COLUMN_STAGE, "Stage", 60, true, hideStageColumn),
+        Column(QUOTES_COLUMN_MESSAGE, "Message", 50, true, hideMessageColumn),
+        Column(QUOTES_COLUMN_CONTROLS, "Controls", 60, true, hideControlsColumn),
+        Column(QUOTES_COLUMN_QID, "ID", 30, true, false),
+        SearchableColumn(Column(QUOTES_COLUMN_NAME, "Name", 200, false, false), FIELD_TEXT, wxSize(200, -1)),
+        SearchableColumn(Column(QUOTES_COLUMN_CUSTOMER, "Customer", 250, false, false), FIELD_TEXT, wxSize(200, -1)),
+        SearchableColumn(Column(QUOTES_COLUMN_MATERIAL, "Material", 80, false, false), FIELD_CHOICE, wxSize(50, -1)),
+        SearchableColumn(Column(QUOTES_COLUMN_SIZE, "Size", 80, false, false), FIELD_CHOICE, wxSize(50, -1)),
+        SearchableColumn(Column(QUOTES_COLUMN_PRICE, "Price", 70, true, false), FIELD_TEXT, wxSize(80, -1)),
+        Column(QUOTES_COLUMN_DATETIME_GENERATED, "Generated", 150, true, false),
+        Column(QUOTES_COLUMN_DATETIME_UPDATED, "Updated", 150, true, false),
+        Column(QUOTES_COLUMN_STATUS, "Status", 120, true, !debugMode),
+    };
+    columnFields[KEY_COLUMN].searchLabel = "ID";
+}
+
+void QuotesPage::AddButton(const wxString& name, const wxString& label, wxWindowID id, const wxSize& size)
+{
+    auto* button = new wxButton(this, id, label, wxDefaultPosition, size, 0);
+    controls.push_back(PageControl{name, button, false, 0});
+}
+
+void QuotesPage::BindHandlers()
+{
+    const std::map<wxWindowID, void (QuotesPage::*)(wxCommandEvent&)> handlers = {
+        {wxID_RESET, &Page::OnReset}, {wxID_FIND, &QuotesPage::OnSearch}, {wxID_CLEAR, &Page::OnClear},
+        {wxID_ADD, &QuotesPage::OnAdd}, {wxID_SAVE, &Page::OnSave},      {wxID_DELETE, &QuotesPage::OnDelete},
+    };
+    for (const auto& button : BUTTONS)
+    {
+        wxWindow* control = FindControl(button.name);
+        if (!control)
+            continue;
+        control->SetToolTip(button.tooltip);
+        Bind(wxEVT_BUTTON, handlers.at(button.id), this, button.id);
+    }
+    Bind(wxEVT_GRID_CELL_CHANGED, &QuotesPage::OnCellChanged, this);
+    Bind(wxEVT_GRID_CELL_RIGHT_CLICK, &QuotesPage::OnCellRightClick, this);
+    Bind(wxEVT_GRID_CELL_LEFT_DCLICK, &QuotesPage::OnCellDoubleClick, this);
+    grid->GetGridWindow()->Bind(wxEVT_MOTION, &Page::OnGridMotion, static_cast<Page*>(this));
+    Bind(wxEVT_MENU, &Page::OnRefreshCommand, static_cast<Page*>(this), REFRESH_COMMAND);
+}
+
+void QuotesPage::RefreshChoiceLists()
+{
+    const auto material = searchFields.find(QUOTES_COLUMN_MATERIAL);
+    const auto size = searchFields.find(QUOTES_COLUMN_SIZE);
+    wxASSERT(material != searchFields.end() && size != searchFields.end());
+    for (const auto& [field, list] : {std::pair(material, &quotesDataStore->GetMaterials()),
+                                      std::pair(size, &quotesDataStore->GetSizes())})
+    {
+        if (field == searchFields.end())
+            continue;
+        if (auto* choice = dynamic_cast<wxItemContainer*>(field->second.entry))
+            FillChoiceControl(choice, *list, SEARCH_ALL, 0, false);
+    }
+    SetColumnChoices(MATERIAL_COLUMN, quotesDataStore->GetMaterials().names);
+    SetColumnChoices(SIZE_COLUMN, quotesDataStore->GetSizes().names);
+}
+
+void QuotesPage::OnSearch(wxCommandEvent&)
+{
+    LoadQuery(BuildSearchQuery());
+}
+
+void QuotesPage::OnAdd(wxCommandEvent&)
+{
+    RefreshChoiceLists();
+    const int rowsBefore = grid->GetNumberRows();
+    InsertNewRow();
+    if (grid->GetNumberRows() == rowsBefore)
+        return;
+    SetCellChoices(0, MATERIAL_COLUMN, quotesDataStore->GetMaterials().names);
+    SetCellChoices(0, SIZE_COLUMN, quotesDataStore->GetSizes().names);
+    SetRowStatus(0, STATUS_NEW, wxString());
+}
+
+void QuotesPage::OnDelete(wxCommandEvent&)
+{
+    const wxArrayInt selected = grid->GetSelectedRows();
+    wxString list;
+    for (const int row : selected)
+        list += "\n(Row: " + FormatInt(row) + ", ID: " + GetTrimmedCellValue(row, KEY_COLUMN) + "): Name: \"" +
+                GetTrimmedCellValue(row, NAME_COLUMN) + "\"";
+    if (list.empty())
+        return;
+    if (wxMessageBox("Following rows would be permanently deleted from the database. Are you sure?\n" + list,
+                     "Are you sure?", wxYES_NO | wxICON_INFORMATION) != wxYES)
+        return;
+
+    wxArrayInt rows = grid->GetSelectedRows();
+    rows.Sort([](int* a, int* b) { return *b - *a; });
+    wxString messages;
+    grid->BeginBatch();
+    for (const int row : rows)
+    {
+        const wxString stage = GetStage(row);
+        if (stage == STATUS_NEW || ((stage == STATUS_IDLE || stage == STATUS_SAVED) && DeleteEntry(row, messages)))
+            grid->DeleteRows(row, 1);
+    }
+    grid->EndBatch();
+    if (!messages.empty())
+        wxMessageBox("One or more entries could not be deleted:\n\n" + messages, "Error",
+                     wxOK | wxCENTRE | wxICON_EXCLAMATION);
+}
+
+void QuotesPage::OnCellChanged(wxGridEvent& event)
+{
+    MarkRowModified(event);
+    const int column = event.GetCol();
+    if (event.GetRow() < grid->GetNumberRows() && (column == MATERIAL_COLUMN || column == SIZE_COLUMN))
+        UpdatePrice(event.GetRow());
+}
+
+void QuotesPage::OnCellDoubleClick(wxGridEvent& event)
+{
+    if (event.GetCol() == PRICE_COLUMN)
+        UpdatePrice(event.GetRow());
+    // The grid's own handling still opens the editor of an editable cell.
+    event.Skip();
+}
+
+void QuotesPage::OnCellRightClick(wxGridEvent&)
+{
+}
+
+void QuotesPage::UpdatePrice(int row)
+{
+    if (!IsValidRow(row))
+        return;
+    SetCellValueChecked(row, PRICE_COLUMN,
+                        PriceFor(GetTrimmedCellValue(row, MATERIAL_COLUMN), GetTrimmedCellValue(row, SIZE_COLUMN)));
+}

@@ -1,0 +1,263 @@
+// Tests of the main window: maintenance strip, page panel, menus, status bar and closing.
+#include "app/TessalyFrame.h"
+#include "pages/QuotesPage.h"
+#include "support/MessageBoxRecorder.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+#include <wx/accel.h>
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/menu.h>
+#include <wx/sizer.h>
+#include <wx/statusbr.h>
+#include <wx/weakref.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace
+{
+const std::string DEBUG_ON = "Debug: 1\n";
+const std::string DEBUG_OFF = "Debug: 0\n";
+
+void SendCommand(wxWindow* source, wxEventType type, int id)
+{
+    wxCommandEvent event(type, id);
+    event.SetEventObject(source);
+    source->ProcessWindowEvent(event);
+}
+
+class FrameTest : public testing::Test
+{
+protected:
+    void TearDown() override { DestroyFrame(); }
+
+    /// Opens a frame on a store configured with the given debug line (empty for none).
+    TessalyFrame* OpenFrame(const std::string& debugLine)
+    {
+        dir.Write("config.ini", "[Application]\nDatabasePath: quotes.db\n" + debugLine);
+        store = wxSharedPtr<DataStore>(new DataStore);
+        frame = new TessalyFrame(nullptr, "Tessaly", store);
+        return frame;
+    }
+
+    void DestroyFrame()
+    {
+        if (frame)
+            frame->Destroy();
+        // Top-level windows are deleted with the pending objects of the next idle round.
+        wxTheApp->ProcessIdle();
+        recorder.Clear();
+    }
+
+    TempDir dir;
+    MessageBoxRecorder recorder;
+    wxSharedPtr<DataStore> store;
+    wxWeakRef<TessalyFrame> frame;
+};
+
+TEST_F(FrameTest, ControlStripExistsOnlyWithDebugSetting)
+{
+    struct Case
+    {
+        std::string debugLine;
+        bool hasStrip;
+    };
+    const Case cases[] = {{DEBUG_OFF, false}, {"", false}, {DEBUG_ON, true}, {"Debug: 7\n", true}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE("config line: " + c.debugLine);
+        OpenFrame(c.debugLine);
+        EXPECT_EQ(c.hasStrip, frame->FindWindow(TessalyFrame::ID_SETUP) != nullptr);
+        EXPECT_EQ(c.hasStrip, frame->FindWindow(TessalyFrame::ID_DELETE) != nullptr);
+        EXPECT_EQ(c.hasStrip ? 2u : 1u, frame->GetSizer()->GetItemCount());
+        // With debug on, the store summarises the configuration while it is constructed.
+        EXPECT_EQ(c.hasStrip ? 1u : 0u, recorder.Count());
+        DestroyFrame();
+    }
+}
+
+TEST_F(FrameTest, StripHoldsSetupAndDeleteButtons)
+{
+    OpenFrame(DEBUG_ON);
+    struct Case
+    {
+        int id;
+        wxString label;
+        int x;
+    };
+    const Case cases[] = {{1003, "Setup", 0}, {1004, "Delete", 99}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.label.ToStdString());
+        auto* button = dynamic_cast<wxButton*>(frame->FindWindow(c.id));
+        ASSERT_NE(nullptr, button);
+        EXPECT_EQ(c.label, button->GetLabel());
+        EXPECT_EQ(c.x, button->GetPosition().x);
+        EXPECT_EQ(0, button->GetPosition().y);
+        EXPECT_EQ(wxColour(100, 100, 250), button->GetParent()->GetBackgroundColour());
+    }
+}
+
+TEST_F(FrameTest, StripSitsAbovePagePanelWithThinBorders)
+{
+    OpenFrame(DEBUG_ON);
+    const wxSizerItemList& items = frame->GetSizer()->GetChildren();
+    ASSERT_EQ(2u, items.size());
+    const wxSizerItem* strip = items[0];
+    const wxSizerItem* pagePanel = items[1];
+
+    EXPECT_EQ(frame->FindWindow(TessalyFrame::ID_SETUP)->GetParent(), strip->GetWindow());
+    EXPECT_EQ(0, strip->GetProportion());
+    EXPECT_EQ(wxEXPAND | wxLEFT | wxRIGHT | wxTOP, strip->GetFlag());
+    EXPECT_EQ(1, strip->GetBorder());
+
+    EXPECT_EQ(frame->GetQuotesPage()->GetParent(), pagePanel->GetWindow());
+    EXPECT_EQ(1, pagePanel->GetProportion());
+    EXPECT_EQ(wxEXPAND | wxALL, pagePanel->GetFlag());
+    EXPECT_EQ(1, pagePanel->GetBorder());
+}
+
+TEST_F(FrameTest, QuotesPageFillsGreenPagePanel)
+{
+    OpenFrame(DEBUG_OFF);
+    QuotesPage* page = frame->GetQuotesPage();
+    ASSERT_NE(nullptr, page);
+    EXPECT_EQ("Quotes", page->GetName());
+    EXPECT_EQ(wxColour(200, 200, 200), page->GetBackgroundColour());
+
+    wxWindow* pagePanel = page->GetParent();
+    EXPECT_EQ(wxColour(100, 255, 100), pagePanel->GetBackgroundColour());
+    wxSizerItem* pageItem = pagePanel->GetSizer()->GetItem(page);
+    ASSERT_NE(nullptr, pageItem);
+    EXPECT_EQ(1, pageItem->GetProportion());
+    EXPECT_EQ(wxEXPAND, pageItem->GetFlag() & wxEXPAND);
+}
+
+TEST_F(FrameTest, MenusHoldQuitHelpAndAboutItems)
+{
+    OpenFrame(DEBUG_OFF);
+    wxMenuBar* menuBar = frame->GetMenuBar();
+    ASSERT_NE(nullptr, menuBar);
+    ASSERT_EQ(2u, menuBar->GetMenuCount());
+    EXPECT_EQ("&File", menuBar->GetMenuLabel(0));
+    EXPECT_EQ("&Help", menuBar->GetMenuLabel(1));
+    EXPECT_EQ(1u, menuBar->GetMenu(0)->GetMenuItemCount());
+    EXPECT_EQ(2u, menuBar->GetMenu(1)->GetMenuItemCount());
+
+    struct Case
+    {
+        size_t menu;
+        size_t position;
+        int id;
+        wxString label;
+        wxString help;
+        int accelFlags;
+        int accelKey; // 0: no accelerator
+    };
+    const Case cases[] = {
+        {0, 0, 1000, "&Quit\tAlt-F4", "Quit the application", wxACCEL_ALT, WXK_F4},
+        {1, 0, 1001, "&Help\tF1", "Application usage documentation", wxACCEL_NORMAL, WXK_F1},
+        {1, 1, 1002, "&About", "Show info about this application", wxACCEL_NORMAL, 0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.label.ToStdString());
+        wxMenuItem* item = menuBar->GetMenu(c.menu)->FindItemByPosition(c.position);
+        ASSERT_NE(nullptr, item);
+        EXPECT_EQ(c.id, item->GetId());
+        EXPECT_EQ(c.label, item->GetItemLabel());
+        EXPECT_EQ(c.help, item->GetHelp());
+        EXPECT_EQ(wxITEM_NORMAL, item->GetKind());
+
+        std::unique_ptr<wxAcceleratorEntry> accel(item->GetAccel());
+        ASSERT_EQ(c.accelKey != 0, accel != nullptr);
+        if (accel)
+        {
+            EXPECT_EQ(c.accelFlags, accel->GetFlags());
+            EXPECT_EQ(c.accelKey, accel->GetKeyCode());
+        }
+    }
+}
+
+TEST_F(FrameTest, StatusBarHasTwoFieldsWithProgramNameInSecond)
+{
+    OpenFrame(DEBUG_OFF);
+    wxStatusBar* statusBar = frame->GetStatusBar();
+    ASSERT_NE(nullptr, statusBar);
+    EXPECT_EQ(2, statusBar->GetFieldsCount());
+    EXPECT_EQ("", statusBar->GetStatusText(0));
+    EXPECT_EQ("Tessaly", statusBar->GetStatusText(1));
+}
+
+TEST_F(FrameTest, CannotBeMadeSmallerThan500By400)
+{
+    OpenFrame(DEBUG_OFF);
+    EXPECT_EQ(wxSize(500, 400), frame->GetMinSize());
+}
+
+TEST_F(FrameTest, StripButtonsRunSchemaHandlers)
+{
+    OpenFrame(DEBUG_ON);
+    recorder.Clear();
+    struct Case
+    {
+        int id;
+        wxString message;
+    };
+    const Case cases[] = {{TessalyFrame::ID_SETUP, "ALHAMDOLILLAAH, database setup successful."},
+                          {TessalyFrame::ID_DELETE, "ALHAMDOLILLAAH, tables dropped successfully.\n\n"}};
+    for (const auto& c : cases)
+    {
+        SendCommand(frame->FindWindow(c.id), wxEVT_BUTTON, c.id);
+        ASSERT_EQ(1u, recorder.Count());
+        EXPECT_EQ(c.message, recorder.Last().message);
+        recorder.Clear();
+    }
+}
+
+TEST_F(FrameTest, HelpAndAboutOpenTheirDialogs)
+{
+    OpenFrame(DEBUG_OFF);
+    struct Case
+    {
+        int id;
+        wxString title;
+    };
+    const Case cases[] = {{TessalyFrame::ID_HELP, "Tessaly Help"}, {TessalyFrame::ID_ABOUT, "About Tessaly"}};
+    for (const auto& c : cases)
+    {
+        SendCommand(frame, wxEVT_MENU, c.id);
+        ASSERT_EQ(1u, recorder.Count());
+        EXPECT_EQ(c.title, recorder.Last().caption);
+        recorder.Clear();
+    }
+    EXPECT_TRUE(frame);
+}
+
+TEST_F(FrameTest, ClosingDestroysFrameWithoutAskingAndReleasesStore)
+{
+    struct Case
+    {
+        const char* how;
+        std::function<void(TessalyFrame*)> close;
+    };
+    const Case cases[] = {
+        {"File > Quit", [](TessalyFrame* window) { SendCommand(window, wxEVT_MENU, TessalyFrame::ID_QUIT); }},
+        {"close box", [](TessalyFrame* window) { window->Close(); }},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.how);
+        OpenFrame(DEBUG_OFF);
+        EXPECT_GT(store.use_count(), 1);
+        c.close(frame);
+        EXPECT_EQ(0u, recorder.Count());
+        wxTheApp->ProcessIdle();
+        EXPECT_FALSE(frame);
+        EXPECT_EQ(1, store.use_count());
+    }
+}
+} // namespace

@@ -1,0 +1,152 @@
+// The quotes page as built: control row, tooltips, columns, hidden and read-only columns, duplicate fields.
+#include "support/QuotesPageFixture.h"
+
+#include <wx/button.h>
+#include <wx/combobox.h>
+#include <wx/stattext.h>
+
+using QuotesPageLayout = QuotesPageFixture;
+
+TEST_F(QuotesPageLayout, ControlRowHasItsControlsInOrder)
+{
+    CreatePage();
+    std::vector<wxString> names;
+    for (const auto& control : page->GetControls())
+        names.push_back(control.name);
+    const std::vector<wxString> expected = {
+        "btnReset",   "NameStatic",  "Name",     "CustomerStatic", "Customer", "MaterialStatic", "Material",
+        "SizeStatic", "Size",        "PriceStatic", "Price",       "btnSearch", "btnClear",      "Gap",
+        "btnAdd",     "btnSave",     "btnDelete"};
+    EXPECT_EQ(names, expected);
+    EXPECT_EQ(page->FindControl("Gap"), nullptr);
+    EXPECT_EQ(page->FindControl("nothing"), nullptr);
+    EXPECT_EQ(dynamic_cast<wxStaticText*>(page->FindControl("MaterialStatic"))->GetLabel(), "Material:");
+    EXPECT_TRUE(page->GetSearchFields().count("Price"));
+    EXPECT_FALSE(page->GetSearchFields().count("QID"));
+}
+
+TEST_F(QuotesPageLayout, ButtonsCarryIdsLabelsAndTooltips)
+{
+    CreatePage();
+    const struct
+    {
+        const char* name;
+        int id;
+        const char* label;
+        const char* tooltip;
+    } buttons[] = {{"btnReset", wxID_RESET, "Reset", "Reset search fields"},
+                   {"btnSearch", wxID_FIND, "Search", "Search quotes"},
+                   {"btnClear", wxID_CLEAR, "Clear", "Clear quotes view"},
+                   {"btnAdd", wxID_ADD, "Add", "Add a new quote entry"},
+                   {"btnSave", wxID_SAVE, "Save", "Save changes"},
+                   {"btnDelete", wxID_DELETE, "Delete", "Delete selected quotes"}};
+    for (const auto& expected : buttons)
+    {
+        auto* button = dynamic_cast<wxButton*>(page->FindControl(expected.name));
+        ASSERT_NE(button, nullptr) << expected.name;
+        EXPECT_EQ(button->GetId(), expected.id);
+        EXPECT_EQ(button->GetLabel(), expected.label);
+        EXPECT_EQ(button->GetToolTipText(), expected.tooltip);
+    }
+}
+
+TEST_F(QuotesPageLayout, ChoiceFieldsOfferAllThenTheDataStoresNames)
+{
+    CreatePage();
+    auto* material = dynamic_cast<wxComboBox*>(page->FindControl("Material"));
+    auto* size = dynamic_cast<wxComboBox*>(page->FindControl("Size"));
+    ASSERT_TRUE(material && size);
+    EXPECT_EQ(material->GetStrings(), wxArrayString(3, std::array<wxString, 3>{"-all-", "Wood", "Metal"}.data()));
+    EXPECT_EQ(size->GetCount(), 4u);
+    EXPECT_EQ(size->GetString(3), "L");
+    EXPECT_EQ(material->GetValue(), "-all-");
+    EXPECT_EQ(dynamic_cast<wxStringClientData*>(material->GetClientObject(2))->GetData(), "2");
+    EXPECT_TRUE(material->HasFlag(wxCB_READONLY));
+}
+
+TEST_F(QuotesPageLayout, ColumnsHaveLabelsWidthsAndDebugOnlyColumnsAreHidden)
+{
+    const wxString labels[] = {"", "Stage", "Message", "Controls", "ID", "Name", "Customer",
+                               "Material", "Size", "Price", "Generated", "Updated", "Status"};
+    const int widths[] = {5, 60, 50, 60, 30, 200, 250, 80, 80, 70, 150, 150, 120};
+    for (const bool debug : {false, true})
+    {
+        CreatePage(debug);
+        ASSERT_EQ(Grid()->GetNumberCols(), 13);
+        EXPECT_EQ(Rows(), 0);
+        for (int column = 0; column < 13; ++column)
+        {
+            const bool debugOnly = column == STAGE || column == MESSAGE || column == CONTROLS || column == STATUS;
+            EXPECT_EQ(Grid()->GetColLabelValue(column), labels[column]);
+            EXPECT_EQ(Grid()->IsColShown(column), debug || !debugOnly) << column;
+            if (Grid()->IsColShown(column))
+            {
+                EXPECT_EQ(Grid()->GetColSize(column), widths[column]) << column;
+            }
+        }
+        EXPECT_EQ(Grid()->GetRowLabelSize(), 0);
+        EXPECT_EQ(Grid()->GetSelectionMode(), wxGrid::wxGridSelectRows);
+        EXPECT_EQ(Grid()->GetColMinimalAcceptableWidth(), 5);
+        frame->Destroy();
+        frame = nullptr;
+    }
+}
+
+TEST_F(QuotesPageLayout, OnlyNameCustomerMaterialAndSizeAreEditable)
+{
+    CreatePage();
+    db->AddQuote("Q", "C", "Wood", "S", "10");
+    Click(wxID_FIND);
+    Click(wxID_ADD);
+    ASSERT_EQ(Rows(), 2);
+    for (int row = 0; row < Rows(); ++row)
+    {
+        for (int column = 0; column < 13; ++column)
+        {
+            const bool editable = column >= NAME && column <= SIZE;
+            EXPECT_EQ(Grid()->IsReadOnly(row, column), !editable) << row << "," << column;
+        }
+    }
+}
+
+namespace
+{
+// A page whose column description collides with its own controls.
+class CollidingPage : public Page
+{
+public:
+    CollidingPage(wxWindow* parent, wxSharedPtr<DataStore> store) : Page(parent, store, "Colliding")
+    {
+        controls.push_back(PageControl{"btnReset", nullptr, false, 0});
+        ColumnField searchable;
+        searchable.columnName = "Name";
+        searchable.searchLabel = "Name";
+        searchable.searchable = true;
+        ColumnField plain;
+        plain.columnName = "btnReset";
+        ColumnField gap;
+        gap.columnName = "Spare";
+        gap.gap = true;
+        columnFields = {searchable, searchable, plain, gap};
+        BuildSearchRow();
+        BuildLayout();
+    }
+};
+} // namespace
+
+TEST_F(QuotesPageLayout, DuplicateColumnFieldsAreReportedAndSkipped)
+{
+    CreatePage();
+    auto* colliding = new CollidingPage(frame, store);
+    ASSERT_EQ(boxes.Count(), 2u);
+    for (const auto& box : boxes.Boxes())
+    {
+        EXPECT_EQ(box.message, "Column field already exists");
+        EXPECT_EQ(box.caption, "Error");
+    }
+    std::vector<wxString> names;
+    for (const auto& control : colliding->GetControls())
+        names.push_back(control.name);
+    EXPECT_EQ(names, (std::vector<wxString>{"btnReset", "NameStatic", "Name", "Gap3"}));
+    EXPECT_EQ(colliding->GetGrid()->GetNumberCols(), 4);
+}

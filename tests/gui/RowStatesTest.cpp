@@ -1,0 +1,178 @@
+// Row states and editing: tags and colours, transitions on edit, prices, Add, tooltips, and many rows.
+#include "constants/GeneralConstants.h"
+#include "support/QuotesPageFixture.h"
+
+#include <wx/textentry.h>
+#include <wx/tooltip.h>
+
+using RowStates = QuotesPageFixture;
+
+TEST_F(RowStates, EachTagPaintsTheWholeRowInItsColour)
+{
+    CreatePage();
+    const std::vector<std::pair<wxString, wxColour>> cases = {
+        {STATUS_NEW, COLOUR_NEW},           {STATUS_IDLE, COLOUR_IDLE},   {STATUS_MODIFIED, COLOUR_MODIFIED},
+        {STATUS_OBSOLETE, COLOUR_OBSOLETE}, {STATUS_ERROR, COLOUR_ERROR}, {STATUS_SAVED, COLOUR_SAVED},
+        {STATUS_TO_BE_SAVED, COLOUR_TO_BE_SAVED},
+        {"", COLOUR_NEW},                   {"NEW", COLOUR_NEW},          {"9-LATER-", COLOUR_DEFAULT},
+        {"7", COLOUR_DEFAULT},              {"-1-X", COLOUR_DEFAULT},     {" 2-padded", COLOUR_MODIFIED}};
+    Click(wxID_ADD);
+    for (const auto& [tag, colour] : cases)
+    {
+        page->SetRowStatus(0, tag, "");
+        EXPECT_EQ(Stage(0), tag);
+        EXPECT_TRUE(RowHasColour(0, colour)) << tag;
+    }
+    EXPECT_EQ(COLOUR_NEW, wxColour(0, 255, 255));
+    EXPECT_EQ(COLOUR_DEFAULT, wxColour(192, 192, 192));
+}
+
+TEST_F(RowStates, MessageIsKeptUntilAnotherMessageReplacesIt)
+{
+    CreatePage();
+    Click(wxID_ADD);
+    page->SetRowStatus(0, STATUS_ERROR, "first");
+    page->SetRowStatus(0, STATUS_MODIFIED, "");
+    EXPECT_EQ(Cell(0, MESSAGE), "first");
+    page->SetRowStatus(0, STATUS_ERROR, "second");
+    EXPECT_EQ(Cell(0, MESSAGE), "second");
+    page->SetRowStatus(5, STATUS_ERROR, "outside"); // ignored
+    EXPECT_EQ(Rows(), 1);
+}
+
+TEST_F(RowStates, EditingMovesRowsToModifiedExceptNewAndObsolete)
+{
+    CreatePage();
+    db->AddQuote("Q", "C", "Wood", "S", "10");
+    const std::vector<std::pair<wxString, wxString>> cases = {
+        {STATUS_IDLE, STATUS_MODIFIED},      {STATUS_MODIFIED, STATUS_MODIFIED}, {STATUS_ERROR, STATUS_MODIFIED},
+        {STATUS_SAVED, STATUS_MODIFIED},     {STATUS_TO_BE_SAVED, STATUS_MODIFIED}, {"odd", STATUS_MODIFIED},
+        {STATUS_NEW, STATUS_NEW},            {STATUS_OBSOLETE, STATUS_OBSOLETE}};
+    for (const auto& [before, after] : cases)
+    {
+        Click(wxID_FIND);
+        page->SetRowStatus(0, before, "old message");
+        Edit(0, CUSTOMER, "Someone else");
+        EXPECT_EQ(Stage(0), after) << before;
+        EXPECT_EQ(Cell(0, MESSAGE), "old message");
+    }
+    Click(wxID_FIND);
+    Edit(0, NAME, "Renamed");
+    EXPECT_TRUE(RowHasColour(0, wxColour(220, 220, 255)));
+}
+
+TEST_F(RowStates, PriceFollowsMaterialAndSize)
+{
+    CreatePage();
+    const std::vector<std::tuple<wxString, wxString, wxString>> cases = {
+        {"Wood", "S", "10"}, {"Wood", "M", "30"},  {"Wood", "L", "50"},   {"Metal", "S", "20"},
+        {"Metal", "M", "40"}, {"Metal", "L", "70"}, {"wood", "M", ""},     {"Wood", " M ", "30"},
+        {"Glass", "M", ""},  {"Wood", "XL", ""},   {"Metal", "", ""}};
+    Click(wxID_ADD);
+    for (const auto& [material, size, price] : cases)
+    {
+        Edit(0, SIZE, size);
+        Edit(0, MATERIAL, material);
+        EXPECT_EQ(Cell(0, PRICE), price) << material << "/" << size;
+    }
+    EXPECT_EQ(Stage(0), STATUS_NEW);
+}
+
+TEST_F(RowStates, DoubleClickOnPriceRecomputesWithoutChangingTheState)
+{
+    CreatePage();
+    db->AddQuote("Q", "C", "Metal", "L", "999");
+    Click(wxID_FIND);
+    wxGridEvent click(Grid()->GetId(), wxEVT_GRID_CELL_LEFT_DCLICK, Grid(), 0, PRICE);
+    Grid()->GetEventHandler()->ProcessEvent(click);
+    EXPECT_EQ(Cell(0, PRICE), "70");
+    EXPECT_EQ(Stage(0), STATUS_IDLE);
+}
+
+TEST_F(RowStates, AddInsertsAnEmptyCentredCyanRowAtTheTopAndResetsChoiceFields)
+{
+    CreatePage();
+    db->AddQuote("Q", "C", "Wood", "S", "10");
+    Click(wxID_FIND);
+    SetSearchField("Material", "Wood");
+    SetSearchField("Size", "L");
+    Click(wxID_ADD);
+    ASSERT_EQ(Rows(), 2);
+    EXPECT_EQ(Stage(0), STATUS_NEW);
+    EXPECT_TRUE(RowHasColour(0, COLOUR_NEW));
+    for (int column = 0; column < 13; ++column)
+    {
+        if (column != STAGE)
+        {
+            EXPECT_TRUE(Cell(0, column).empty()) << column;
+        }
+        int horizontal = 0;
+        int vertical = 0;
+        Grid()->GetCellAlignment(0, column, &horizontal, &vertical);
+        EXPECT_EQ(horizontal, wxALIGN_CENTRE) << column;
+    }
+    EXPECT_EQ(page->GetSearchFields().at("Material").entry->GetValue(), "-all-");
+    EXPECT_EQ(page->GetSearchFields().at("Size").entry->GetValue(), "-all-");
+    EXPECT_EQ(Cell(1, NAME), "Q");
+    EXPECT_TRUE(RowHasColour(1, COLOUR_IDLE));
+    EXPECT_NE(dynamic_cast<wxGridCellChoiceEditor*>(Grid()->GetCellEditor(0, MATERIAL)), nullptr);
+}
+
+TEST_F(RowStates, ErrorRowsShowTheirMessageAsTooltip)
+{
+    CreatePage();
+    Click(wxID_ADD);
+    Click(wxID_ADD);
+    page->SetRowStatus(1, STATUS_ERROR, "Field must not be empty.");
+    wxWindow* cells = Grid()->GetGridWindow();
+    const auto hover = [&](int row) {
+        const wxRect rect = Grid()->CellToRect(row, NAME);
+        const wxPoint point = Grid()->CalcScrolledPosition(rect.GetTopLeft()) + wxPoint(3, 3);
+        wxMouseEvent motion(wxEVT_MOTION);
+        motion.SetPosition(point);
+        motion.SetEventObject(cells);
+        cells->GetEventHandler()->ProcessEvent(motion);
+    };
+    hover(1);
+    ASSERT_NE(cells->GetToolTip(), nullptr);
+    EXPECT_EQ(cells->GetToolTipText(), "Field must not be empty.");
+    hover(0);
+    EXPECT_EQ(cells->GetToolTip(), nullptr);
+}
+
+TEST_F(RowStates, RefreshCommandShowsItsTwoNumbers)
+{
+    CreatePage();
+    wxInt32 numbers[2] = {4, -2};
+    wxCommandEvent command(wxEVT_MENU, 999);
+    command.SetClientData(numbers);
+    page->GetEventHandler()->ProcessEvent(command);
+    wxCommandEvent empty(wxEVT_MENU, 999);
+    page->GetEventHandler()->ProcessEvent(empty);
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(boxes.Last().message, "refresh 4 -2");
+}
+
+TEST_F(RowStates, ManyLoadedRowsKeepOrderColourAndCentring)
+{
+    CreatePage();
+    const int count = 5000;
+    db->Query("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + wxString::Format("%d", count) +
+              ") INSERT INTO Quotes (Name, Customer, Material, Size, Price) SELECT 'Quote ' || i, 'Customer', "
+              "'Wood', 'S', '10' FROM n");
+    Click(wxID_FIND);
+    ASSERT_EQ(Rows(), count);
+    for (const int row : {0, count / 2, count - 1})
+    {
+        EXPECT_EQ(Cell(row, QID), wxString::Format("%d", count - row));
+        EXPECT_EQ(Cell(row, NAME), wxString::Format("Quote %d", count - row));
+        EXPECT_EQ(Stage(row), STATUS_IDLE);
+        EXPECT_EQ(Cell(row, STATUS), "NULL");
+        EXPECT_TRUE(RowHasColour(row, COLOUR_IDLE));
+    }
+    Click(wxID_ADD);
+    EXPECT_EQ(Rows(), count + 1);
+    EXPECT_TRUE(RowHasColour(0, COLOUR_NEW));
+    EXPECT_EQ(Cell(count, QID), "1");
+    EXPECT_TRUE(RowHasColour(count, COLOUR_IDLE));
+}

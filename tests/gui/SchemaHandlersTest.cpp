@@ -1,0 +1,189 @@
+// Tests of the main window's schema maintenance handlers: setup and dropping of the tables.
+#include "app/TessalyFrame.h"
+#include "data/DatabaseSchema.h"
+#include "support/MessageBoxRecorder.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/filefn.h>
+#include <wx/msgdlg.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace
+{
+const wxString DATABASE_FILE = "quotes.db";
+const wxString SUCCESS_CAPTION = "BISMILLAAHIRRAHMAANIRRAHEEM";
+const wxString SQL_ERROR_CAPTION = "SQL query execution error";
+
+// wxMessageBox adds an information icon to boxes that name none, so that bit is left out.
+long MeaningfulStyle(long style)
+{
+    return style & (wxOK | wxCANCEL | wxYES_NO | wxCENTRE | wxICON_ERROR | wxICON_WARNING | wxICON_QUESTION);
+}
+
+size_t CountOccurrences(const wxString& text, const wxString& part)
+{
+    size_t count = 0;
+    for (size_t at = text.find(part); at != wxString::npos; at = text.find(part, at + part.length()))
+        ++count;
+    return count;
+}
+
+class SchemaHandlersTest : public testing::Test
+{
+protected:
+    SchemaHandlersTest() : inspector(dir.File(DATABASE_FILE))
+    {
+        dir.Write("config.ini", "[Application]\nDatabasePath: " + DATABASE_FILE.ToStdString() + "\nDebug: 0\n");
+        frame = new TessalyFrame(nullptr, "Tessaly", wxSharedPtr<DataStore>(new DataStore));
+    }
+
+    ~SchemaHandlersTest() override
+    {
+        frame->Destroy();
+        wxTheApp->ProcessIdle();
+    }
+
+    void RunSetup()
+    {
+        wxCommandEvent click(wxEVT_BUTTON, TessalyFrame::ID_SETUP);
+        frame->SetupDatabase(click);
+    }
+
+    void RunDrop()
+    {
+        wxCommandEvent click(wxEVT_BUTTON, TessalyFrame::ID_DELETE);
+        frame->DropTables(click);
+    }
+
+    QueryResult Query(const wxString& statement)
+    {
+        QueryResult rows;
+        wxString error;
+        EXPECT_TRUE(inspector.Execute(statement, rows, error)) << error;
+        return rows;
+    }
+
+    /// The error text the engine gives for a statement that is expected to fail now.
+    wxString FailureOf(const wxString& statement)
+    {
+        QueryResult rows;
+        wxString error;
+        EXPECT_FALSE(inspector.Execute(statement, rows, error));
+        return error;
+    }
+
+    std::vector<wxString> TableNames()
+    {
+        std::vector<wxString> names;
+        for (const auto& row : Query("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"))
+            names.push_back(row.at("name"));
+        return names;
+    }
+
+    std::vector<wxString> VersionRows()
+    {
+        std::vector<wxString> rows;
+        for (const auto& row : Query("SELECT * FROM Database ORDER BY DBID"))
+            rows.push_back(row.at("DBID") + " " + row.at("Version") + " " + row.at("Status") + " " +
+                           row.at("DateTimeGenerated") + " " + row.at("DateTimeUpdated"));
+        return rows;
+    }
+
+    TempDir dir;
+    MessageBoxRecorder recorder;
+    DataStore inspector;
+    TessalyFrame* frame = nullptr;
+};
+
+TEST_F(SchemaHandlersTest, SetupOnNewFileCreatesSchemaAndReportsSuccess)
+{
+    ASSERT_FALSE(wxFileExists(dir.File(DATABASE_FILE)));
+    RunSetup();
+
+    EXPECT_TRUE(wxFileExists(dir.File(DATABASE_FILE)));
+    EXPECT_EQ((std::vector<wxString>{"Database", "Quotes"}), TableNames());
+    // The engine keeps each table's CREATE text without the closing semicolon.
+    const auto stored = Query("SELECT sql FROM sqlite_master WHERE type = 'table'");
+    for (const wxString& create : {DatabaseSchema::CreateDatabaseTable(), DatabaseSchema::CreateQuotesTable()})
+    {
+        const bool found = std::any_of(stored.begin(), stored.end(),
+                                       [&](const QueryRow& row) { return row.at("sql") + ";" == create; });
+        EXPECT_TRUE(found) << create;
+    }
+    EXPECT_EQ((std::vector<wxString>{"1 0.1 NULL NULL NULL"}), VersionRows());
+
+    ASSERT_EQ(1u, recorder.Count());
+    EXPECT_EQ("ALHAMDOLILLAAH, database setup successful.", recorder.Last().message);
+    EXPECT_EQ(SUCCESS_CAPTION, recorder.Last().caption);
+    EXPECT_EQ(wxOK | wxCENTRE, MeaningfulStyle(recorder.Last().style));
+}
+
+TEST_F(SchemaHandlersTest, SetupAgainReportsBothCreateErrorsInOneBoxAndStillAddsVersionRow)
+{
+    RunSetup();
+    recorder.Clear();
+    RunSetup();
+
+    const wxString expected =
+        FailureOf(DatabaseSchema::CreateDatabaseTable()) + FailureOf(DatabaseSchema::CreateQuotesTable());
+    ASSERT_EQ(1u, recorder.Count());
+    EXPECT_EQ(expected, recorder.Last().message);
+    EXPECT_EQ(1u, CountOccurrences(recorder.Last().message, DatabaseSchema::CreateDatabaseTable()));
+    EXPECT_EQ(1u, CountOccurrences(recorder.Last().message, DatabaseSchema::CreateQuotesTable()));
+    EXPECT_EQ(wxMessageBoxCaptionStr, recorder.Last().caption);
+    EXPECT_EQ(wxOK | wxCENTRE, MeaningfulStyle(recorder.Last().style));
+
+    EXPECT_EQ((std::vector<wxString>{"1 0.1 NULL NULL NULL", "2 0.1 NULL NULL NULL"}), VersionRows());
+}
+
+TEST_F(SchemaHandlersTest, DropReportsOutcomeForEachStartingSchema)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<wxString> prepare;
+        bool succeeds;
+        std::vector<wxString> tablesLeft;
+    };
+    const Case cases[] = {
+        {"both tables", {DatabaseSchema::CreateDatabaseTable(), DatabaseSchema::CreateQuotesTable()}, true, {}},
+        {"no tables", {}, false, {}},
+        {"Quotes missing", {DatabaseSchema::CreateDatabaseTable()}, false, {}},
+        {"Database missing", {DatabaseSchema::CreateQuotesTable()}, false, {"Quotes"}},
+    };
+    const wxString drop = DatabaseSchema::DropTables();
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        wxRemoveFile(dir.File(DATABASE_FILE));
+        recorder.Clear();
+        for (const auto& statement : c.prepare)
+            Query(statement);
+
+        RunDrop();
+
+        EXPECT_EQ(c.tablesLeft, TableNames());
+        ASSERT_EQ(1u, recorder.Count());
+        const RecordedBox& box = recorder.Last();
+        if (c.succeeds)
+        {
+            EXPECT_EQ("ALHAMDOLILLAAH, tables dropped successfully.\n\n", box.message);
+            EXPECT_EQ(wxMessageBoxCaptionStr, box.caption);
+            EXPECT_EQ(wxOK | wxCENTRE, MeaningfulStyle(box.style));
+        }
+        else
+        {
+            // Both the engine's error text and the box itself end with the statement.
+            EXPECT_EQ(2u, CountOccurrences(box.message, drop)) << box.message;
+            EXPECT_TRUE(box.message.EndsWith("\n\nQuery: " + drop)) << box.message;
+            EXPECT_EQ(SQL_ERROR_CAPTION, box.caption);
+            EXPECT_EQ(wxOK | wxCENTRE | wxICON_ERROR, MeaningfulStyle(box.style));
+        }
+    }
+}
+} // namespace

@@ -1,0 +1,38 @@
+// Test fixture helper: intercepts every modal dialog, records message boxes and answers them.
+#pragma once
+
+#include <wx/modalhook.h>
+#include <wx/string.h>
+
+#include <deque>
+#include <vector>
+
+struct RecordedBox
+{
+    wxString message;
+    wxString caption;
+    long style = 0;
+};
+
+class MessageBoxRecorder : public wxModalDialogHook
+{
+public:
+    MessageBoxRecorder();
+    ~MessageBoxRecorder() override;
+
+    /// Queues the answer (wxID_YES, wxID_NO, wxID_OK, ...) for the next box; unqueued boxes get OK or No.
+    void QueueAnswer(int answer);
+
+    const std::vector<RecordedBox>& Boxes() const { return boxes; }
+    const RecordedBox& Last() const { return boxes.back(); }
+    size_t Count() const { return boxes.size(); }
+    void Clear() { boxes.clear(); }
+
+protected:
+    int Enter(wxDialog* dialog) override;
+    void Exit(wxDialog* dialog) override;
+
+private:
+    std::vector<RecordedBox> boxes;
+    std::deque<int> answers;
+};

@@ -1,0 +1,81 @@
+#include "support/QuotesPageFixture.h"
+
+#include <wx/app.h>
+#include <wx/ctrlsub.h>
+#include <wx/textentry.h>
+
+QuotesPageFixture::~QuotesPageFixture()
+{
+    if (frame)
+        frame->Destroy();
+    wxTheApp->ProcessIdle();
+}
+
+void QuotesPageFixture::CreatePage(bool debug)
+{
+    const wxString path = dir.File("quotes.db");
+    dir.Write("config.ini", std::string("[Application]\nDatabasePath: ") + path.utf8_string() +
+                                "\nDebug: " + (debug ? "1" : "0") + "\n");
+    if (!db)
+        db = std::make_unique<TestDatabase>(path);
+    store = wxSharedPtr<DataStore>(new DataStore);
+    boxes.Clear();
+    frame = new wxFrame(nullptr, wxID_ANY, "Test", wxDefaultPosition, wxSize(1200, 700));
+    page = new QuotesPage(frame, store, "Quotes");
+    frame->Show();
+}
+
+wxColour QuotesPageFixture::Background(int row, int column) const
+{
+    return Grid()->GetCellBackgroundColour(row, column);
+}
+
+bool QuotesPageFixture::RowHasColour(int row, const wxColour& colour) const
+{
+    for (int column = 0; column < Grid()->GetNumberCols(); ++column)
+    {
+        if (Background(row, column) != colour)
+            return false;
+    }
+    return true;
+}
+
+void QuotesPageFixture::Edit(int row, int column, const wxString& value)
+{
+    Grid()->SetCellValue(row, column, value);
+    wxGridEvent event(Grid()->GetId(), wxEVT_GRID_CELL_CHANGED, Grid(), row, column);
+    Grid()->GetEventHandler()->ProcessEvent(event);
+}
+
+void QuotesPageFixture::Click(int buttonId)
+{
+    wxCommandEvent event(wxEVT_BUTTON, buttonId);
+    event.SetEventObject(page);
+    page->GetEventHandler()->ProcessEvent(event);
+}
+
+void QuotesPageFixture::SetSearchField(const wxString& column, const wxString& value)
+{
+    const SearchField& field = page->GetSearchFields().at(column);
+    if (auto* choice = dynamic_cast<wxItemContainer*>(field.entry); choice && field.kind == FIELD_CHOICE)
+        choice->SetStringSelection(value);
+    else
+        field.entry->ChangeValue(value);
+}
+
+void QuotesPageFixture::AddQuote(const wxString& name, const wxString& customer, const wxString& material,
+                                 const wxString& size)
+{
+    Click(wxID_ADD);
+    Edit(0, NAME, name);
+    Edit(0, CUSTOMER, customer);
+    Edit(0, MATERIAL, material);
+    Edit(0, SIZE, size);
+}
+
+void QuotesPageFixture::SelectRows(std::initializer_list<int> rows)
+{
+    Grid()->ClearSelection();
+    for (const int row : rows)
+        Grid()->SelectRow(row, true);
+}

@@ -1,0 +1,63 @@
+// Test fixture: a real QuotesPage in a frame, on a temporary database, with every message box recorded.
+#pragma once
+
+#include "pages/PageGridTable.h"
+#include "pages/QuotesPage.h"
+#include "support/MessageBoxRecorder.h"
+#include "support/TempDir.h"
+#include "support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+#include <wx/frame.h>
+
+#include <memory>
+
+class QuotesPageFixture : public testing::Test
+{
+protected:
+    enum Column
+    {
+        INDICATOR,
+        STAGE,
+        MESSAGE,
+        CONTROLS,
+        QID,
+        NAME,
+        CUSTOMER,
+        MATERIAL,
+        SIZE,
+        PRICE,
+        GENERATED,
+        UPDATED,
+        STATUS
+    };
+
+    ~QuotesPageFixture() override;
+
+    /// Writes config.ini, creates the database schema, and builds the page.
+    void CreatePage(bool debug = false);
+
+    wxGrid* Grid() const { return page->GetGrid(); }
+    int Rows() const { return Grid()->GetNumberRows(); }
+    wxString Cell(int row, int column) const { return Grid()->GetCellValue(row, column); }
+    wxString Stage(int row) const { return Cell(row, STAGE); }
+    /// Background of a cell as the grid would paint it.
+    wxColour Background(int row, int column) const;
+    /// True when every cell of the row has the colour.
+    bool RowHasColour(int row, const wxColour& colour) const;
+
+    /// Edits a cell as the user would: new text, then the grid's cell-changed event.
+    void Edit(int row, int column, const wxString& value);
+    void Click(int buttonId);
+    void SetSearchField(const wxString& column, const wxString& value);
+    /// Adds a row and fills its fields as a user would.
+    void AddQuote(const wxString& name, const wxString& customer, const wxString& material, const wxString& size);
+    void SelectRows(std::initializer_list<int> rows);
+
+    TempDir dir;
+    MessageBoxRecorder boxes;
+    std::unique_ptr<TestDatabase> db;
+    wxSharedPtr<DataStore> store;
+    wxFrame* frame = nullptr;
+    QuotesPage* page = nullptr;
+};

@@ -1,0 +1,43 @@
+#include "support/TestDatabase.h"
+
+#include "data/DatabaseSchema.h"
+#include "data/SqlText.h"
+
+#include <gtest/gtest.h>
+
+TestDatabase::TestDatabase(const wxString& path) : store(path)
+{
+    const wxString errors = DatabaseSchema::RunSetup(store);
+    EXPECT_TRUE(errors.empty()) << errors;
+}
+
+QueryResult TestDatabase::Query(const wxString& statement)
+{
+    QueryResult rows;
+    wxString error;
+    EXPECT_TRUE(store.Execute(statement, rows, error)) << error;
+    return rows;
+}
+
+long TestDatabase::AddQuote(const wxString& name, const wxString& customer, const wxString& material,
+                            const wxString& size, const wxString& price, const wxString& stamp)
+{
+    const auto rows = Query("INSERT INTO Quotes (Name, Customer, Material, Size, Price, DateTimeGenerated, "
+                            "DateTimeUpdated) VALUES (" +
+                            SqlLiteral(name) + ", " + SqlLiteral(customer) + ", " + SqlLiteral(material) + ", " +
+                            SqlLiteral(size) + ", " + SqlLiteral(price) + ", " + SqlLiteral(stamp) + ", " +
+                            SqlLiteral(stamp) + "); SELECT last_insert_rowid();");
+    long key = 0;
+    if (!rows.empty())
+        rows.front().at("last_insert_rowid()").ToLong(&key);
+    return key;
+}
+
+long TestDatabase::CountQuotes()
+{
+    const auto rows = Query("SELECT COUNT(*) AS n FROM Quotes");
+    long count = -1;
+    if (!rows.empty())
+        rows.front().at("n").ToLong(&count);
+    return count;
+}

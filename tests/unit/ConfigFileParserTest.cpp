@@ -1,0 +1,89 @@
+// Parsing of the configuration file format: entries, sections, warnings and encodings.
+#include "data/ConfigFileParser.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+Configuration Parse(const std::string& bytes, std::vector<ConfigMessage>& warnings)
+{
+    return ConfigFileParser::Parse(bytes, warnings);
+}
+} // namespace
+
+TEST(ConfigFileParser, ReadsSectionsAndTrimmedEntries)
+{
+    std::vector<ConfigMessage> warnings;
+    const auto config = Parse("  [Application]  \r\nDatabasePath :  db/quotes.db \rDebug:1\n\n", warnings);
+    EXPECT_TRUE(warnings.empty());
+    EXPECT_EQ(config.at("[Application]").at("DatabasePath"), "db/quotes.db");
+    EXPECT_EQ(config.at("[Application]").at("Debug"), "1");
+}
+
+struct EntryCase
+{
+    std::string line;
+    bool accepted;
+    wxString key;
+    wxString value;
+};
+
+class ConfigEntryTest : public testing::TestWithParam<EntryCase>
+{
+};
+
+TEST_P(ConfigEntryTest, AcceptsExactlyTwoPieces)
+{
+    const auto& c = GetParam();
+    std::vector<ConfigMessage> warnings;
+    const auto config = Parse("[S]\n" + c.line + "\n", warnings);
+    if (c.accepted)
+    {
+        EXPECT_TRUE(warnings.empty());
+        EXPECT_EQ(config.at("[S]").at(c.key), c.value);
+        return;
+    }
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0].caption, "Warning");
+    wxString trimmed = wxString::FromUTF8(c.line);
+    trimmed.Trim(true).Trim(false);
+    EXPECT_EQ(warnings[0].text, "Invalid format for configuration entry section \"" + trimmed + "\".");
+    EXPECT_TRUE(config.at("[S]").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(ConfigFileParser, ConfigEntryTest,
+                         testing::Values(EntryCase{"DatabasePath:", false, "", ""},
+                                         EntryCase{"DatabasePath:::", false, "", ""},
+                                         EntryCase{"one:two:three", false, "", ""},
+                                         EntryCase{"a::b", false, "", ""}, EntryCase{" : ", false, "", ""},
+                                         EntryCase{"C:\\data\\q.db", true, "C", "\\data\\q.db"},
+                                         EntryCase{":word", true, "", "word"},
+                                         EntryCase{"key : value :", true, "key", "value"}));
+
+TEST(ConfigFileParser, RepeatedSectionWarnsAndStartsOver)
+{
+    std::vector<ConfigMessage> warnings;
+    const auto config = Parse("[Application]\nDebug: 1\nDatabasePath: a.db\n[Application]\nDebug: 0\n", warnings);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0].text, "Configuration section \"[Application]\" already parsed. Overwriting...");
+    EXPECT_EQ(config.at("[Application]").size(), 1u);
+    EXPECT_EQ(config.at("[Application]").at("Debug"), "0");
+}
+
+TEST(ConfigFileParser, EntriesBeforeAnyHeaderGoToTheEmptySection)
+{
+    std::vector<ConfigMessage> warnings;
+    const auto config = Parse("Debug: 1\n# a comment\n[application]\nDebug: 1\n", warnings);
+    EXPECT_EQ(config.at("").at("Debug"), "1");
+    EXPECT_TRUE(config.count("# a comment"));
+    EXPECT_FALSE(config.count("[Application]"));
+}
+
+TEST(ConfigFileParser, InvalidUtf8BecomesReplacementCharacterAndTheRestStillCounts)
+{
+    std::vector<ConfigMessage> warnings;
+    const auto config = Parse("[Application]\nCustomer: M\xFCller\nDebug: 1\nName: Zo\xC3\xAB\n", warnings);
+    EXPECT_EQ(config.at("[Application]").at("Customer"), wxString::FromUTF8("M\xEF\xBF\xBDller"));
+    EXPECT_EQ(config.at("[Application]").at("Debug"), "1");
+    EXPECT_EQ(config.at("[Application]").at("Name"), wxString::FromUTF8("Zo\xC3\xAB"));
+}
