@@ -16,6 +16,7 @@ PACKAGES=(
     g++ cmake ninja-build pkg-config
     libwxgtk3.2-dev libwxgtk-webview3.2-dev libsqlite3-dev libgtest-dev
     xvfb xauth
+    desktop-file-utils appstream sqlite3 dpkg-dev file
 )
 PACKAGE_TOOLS=(dpkg-dev file desktop-file-utils appstream)
 
@@ -95,6 +96,9 @@ cmd_package() {
     install_missing "${PACKAGES[@]}" "${PACKAGE_TOOLS[@]}"
     configure_and_build
     (cd "$BUILD_DIR" && cpack -G DEB)
+    local deb
+    deb="$(ls -t "$BUILD_DIR"/tessaly_*.deb | head -n 1)"
+    echo "Install it with: sudo apt install $deb"
 }
 
 [ $# -ge 1 ] || usage

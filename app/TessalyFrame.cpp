@@ -42,15 +42,6 @@ void ShowInfo(const wxString& message, const wxString& caption = wxMessageBoxCap
 }
 } // namespace
 
-// clang-format off
-wxBEGIN_EVENT_TABLE(TessalyFrame, wxFrame)
-    EVT_CLOSE(TessalyFrame::OnClose)
-    EVT_MENU(TessalyFrame::ID_QUIT, TessalyFrame::OnQuit)
-    EVT_MENU(TessalyFrame::ID_ABOUT, TessalyFrame::OnAbout)
-    EVT_MENU(TessalyFrame::ID_HELP, TessalyFrame::OnHelp)
-wxEND_EVENT_TABLE()
-// clang-format on
-
 TessalyFrame::TessalyFrame(wxWindow* parent, const wxString& title, wxSharedPtr<DataStore> store)
     : wxFrame(parent, wxID_ANY, title), dataStore(store)
 {
@@ -163,3 +154,12 @@ void TessalyFrame::OnAbout(wxCommandEvent&)
 {
     ShowModalDialog<DialogAbout>(this);
 }
+
+// Kept last because clang-format would indent whatever follows the closing macro.
+// clang-format off
+wxBEGIN_EVENT_TABLE(TessalyFrame, wxFrame)
+    EVT_CLOSE(TessalyFrame::OnClose)
+    EVT_MENU(TessalyFrame::ID_QUIT, TessalyFrame::OnQuit)
+    EVT_MENU(TessalyFrame::ID_ABOUT, TessalyFrame::OnAbout)
+    EVT_MENU(TessalyFrame::ID_HELP, TessalyFrame::OnHelp)
+wxEND_EVENT_TABLE()

@@ -43,7 +43,7 @@ wxBitmap DecodePng(const EmbeddedFile& file)
     // The application registers every image handler at start-up, but a tool or test that forgets to would otherwise
     // get an invalid bitmap and a log message instead of the picture.
     if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
-        (void)0;
+        wxImage::AddHandler(new wxPNGHandler);
 
     wxMemoryInputStream stream(file.data, file.size);
     const wxImage image(stream, wxBITMAP_TYPE_PNG);

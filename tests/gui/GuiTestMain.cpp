@@ -16,11 +16,23 @@ public:
 
 wxIMPLEMENT_APP_NO_MAIN(GuiTestApp);
 
+namespace
+{
+// A toolkit assertion would open a blocking dialog; report it as a test failure instead.
+void FailOnAssert(const wxString& file, int line, const wxString& function, const wxString& condition,
+                  const wxString& message)
+{
+    ADD_FAILURE() << "toolkit assertion at " << file << ":" << line << " in " << function << ": " << condition << " "
+                  << message;
+}
+} // namespace
+
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
     if (!wxEntryStart(argc, argv))
         return 1;
+    wxSetAssertHandler(FailOnAssert);
     wxTheApp->CallOnInit();
     const int result = RUN_ALL_TESTS();
     wxTheApp->OnExit();

@@ -1,0 +1,19 @@
+// The benchmark's working database: a temporary copy of a given file or a fresh file of generated quotes.
+#pragma once
+
+#include <wx/string.h>
+
+#include <vector>
+
+namespace BenchDatabase
+{
+/// Copies the quote database at source to target; the source is only read.
+void Copy(const wxString& source, const wxString& target);
+/// Creates an empty database with the program's schema.
+void Create(const wxString& path);
+/// Adds count generated quotes: varied names and customers, every material and size with its price, valid stamps.
+/// prices holds one price per material and size, material-major in the order of the shared lists.
+void Generate(const wxString& path, long count, const std::vector<wxString>& prices);
+/// Number of quotes, optionally only those meeting an SQL condition.
+long CountQuotes(const wxString& path, const wxString& condition = wxString());
+} // namespace BenchDatabase

@@ -1,0 +1,26 @@
+// Command line of tessaly-bench: which database to work on, which scenarios to run, how often.
+#pragma once
+
+#include <wx/string.h>
+
+#include <string>
+#include <vector>
+
+struct BenchOptions
+{
+    /// Existing quote database to copy; empty when quotes are generated instead.
+    wxString databaseFile;
+    /// Number of quotes to generate when no database is given.
+    long rows = 100000;
+    /// Scenario names to run; empty runs every scenario and the memory measurement.
+    std::vector<std::string> only;
+    int repeat = 5;
+
+    bool Wants(const std::string& name) const;
+};
+
+/// Reads the arguments after the program name; false with a message on anything it does not understand.
+bool ParseBenchOptions(const std::vector<std::string>& arguments, BenchOptions& options, std::string& error);
+
+/// The usage text, one option per line.
+std::string BenchUsage();

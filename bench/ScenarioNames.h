@@ -1,0 +1,23 @@
+// The names of the benchmark's scenarios, in the order they are reported.
+#pragma once
+
+#include <string>
+#include <vector>
+
+inline const std::string SCENARIO_SEARCH_ALL = "search_all";
+inline const std::string SCENARIO_SEARCH_FILTERED = "search_filtered";
+inline const std::string SCENARIO_CLEAR = "clear";
+inline const std::string SCENARIO_ADD_SAVE = "add_save_10";
+inline const std::string SCENARIO_EDIT_SAVE = "edit_save_100";
+inline const std::string SCENARIO_DELETE = "delete_100";
+inline const std::string SCENARIO_STARTUP = "startup";
+/// Not timed: resident memory per quote loaded into the grid.
+inline const std::string SCENARIO_MEMORY = "memory";
+
+inline const std::vector<std::string> TIMED_SCENARIOS = {
+    SCENARIO_SEARCH_ALL, SCENARIO_SEARCH_FILTERED, SCENARIO_CLEAR,  SCENARIO_ADD_SAVE,
+    SCENARIO_EDIT_SAVE,  SCENARIO_DELETE,          SCENARIO_STARTUP};
+
+bool IsScenarioName(const std::string& name);
+/// Every name, separated by ", ".
+std::string ScenarioNameList();

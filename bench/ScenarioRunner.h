@@ -1,0 +1,85 @@
+// The timed scenarios and the memory measurement, each on the page as a user meets it.
+#pragma once
+
+#include "BenchOptions.h"
+#include "PageDriver.h"
+
+#include <wx/string.h>
+
+#include <string>
+#include <vector>
+
+class MessageBoxRecorder;
+
+class ScenarioRunner
+{
+public:
+    /// driver shows the open main window on the database at databasePath.
+    ScenarioRunner(const BenchOptions& options, const wxString& databasePath, PageDriver& driver,
+                   MessageBoxRecorder& boxes);
+
+    /// Runs the chosen scenarios and prints their lines on standard output; comparisons go to standard error.
+    void Run();
+
+private:
+    using Step = void (ScenarioRunner::*)(int repetition);
+    struct Scenario
+    {
+        const std::string& name;
+        Step prepare; // untimed: brings the page to where the user starts
+        Step act;     // timed: what the user does, until the page is idle again
+        Step verify;  // untimed: the page did what the user asked
+        size_t boxes; // message boxes the action shows
+    };
+
+    static const std::vector<Scenario>& Scenarios();
+    double Time(const Scenario& scenario);
+    void ExpectBoxes(const Scenario& scenario) const;
+    void Report(const std::string& name, double seconds) const;
+    void ReportShellTime();
+    void MeasureMemory();
+    void ProbeResponsiveness();
+
+    // Page states a scenario starts from
+    void EmptyGrid();
+    void LoadAll();
+    std::vector<int> SpreadRows(int count) const;
+
+    // Scenario steps
+    void PrepareNeutralSearch(int repetition);
+    void PrepareFilteredSearch(int repetition);
+    void PrepareLoaded(int repetition);
+    void PrepareSpreadRows(int repetition);
+    void PrepareStartup(int repetition);
+    void ActSearch(int repetition);
+    void ActClear(int repetition);
+    void ActAddSave(int repetition);
+    void ActEditSave(int repetition);
+    void ActDelete(int repetition);
+    void ActStartup(int repetition);
+    void VerifyAllLoaded(int repetition);
+    void VerifyFiltered(int repetition);
+    void VerifyEmpty(int repetition);
+    void VerifyAdded(int repetition);
+    void VerifyEdited(int repetition);
+    void VerifyDeleted(int repetition);
+    void VerifyStartup(int repetition);
+
+    void ExpectStage(int row, const wxString& stage) const;
+    wxString AddedName(int repetition, int index) const;
+    static wxString EditedCustomer(int repetition);
+
+    const BenchOptions& options;
+    wxString databasePath;
+    PageDriver& driver;
+    MessageBoxRecorder& boxes;
+    PageDriver startupDriver;
+    long quoteCount = 0;
+    double shellSeconds = -1;
+    double bytesPerRow = 0;
+    // Facts prepare and act hand on to verify
+    int loadedRows = 0;
+    long storedBefore = 0;
+    std::vector<int> chosenRows;
+    wxString chosenKeys;
+};

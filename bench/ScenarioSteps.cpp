@@ -1,0 +1,282 @@
+// The steps of each scenario: how the page is prepared, what the user does, and what the result must be.
+#include "ScenarioRunner.h"
+
+#include "BenchDatabase.h"
+#include "BenchError.h"
+#include "Timing.h"
+#include "support/MessageBoxRecorder.h"
+
+#include "constants/QuotesColumns.h"
+#include "data/SqlText.h"
+
+#include <wx/grid.h>
+#include <wx/utils.h>
+
+#include <cstdio>
+
+namespace
+{
+const int ADDED_ROWS = 10;
+const int CHOSEN_ROWS = 100;
+const wxString FILTER_TEXT = "99";
+
+int KeyColumn()
+{
+    return PageDriver::Column(COLUMN_QID);
+}
+
+// True when every key differs from the one before it in the direction the first two set.
+bool StrictlyOrdered(const std::vector<long>& keys)
+{
+    if (keys.size() < 2)
+        return true;
+    const bool descending = keys[1] < keys[0];
+    for (size_t index = 1; index < keys.size(); ++index)
+    {
+        if (keys[index] == keys[index - 1] || (keys[index] < keys[index - 1]) != descending)
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+void ScenarioRunner::EmptyGrid()
+{
+    if (driver.Rows() > 0)
+    {
+        driver.Click(wxID_CLEAR);
+        driver.Settle();
+    }
+    Expect(driver.Rows() == 0, "Clear left rows in the grid");
+}
+
+void ScenarioRunner::LoadAll()
+{
+    EmptyGrid();
+    driver.Click(wxID_RESET);
+    driver.Click(wxID_FIND);
+    driver.Settle();
+    loadedRows = driver.Rows();
+    Expect(loadedRows == BenchDatabase::CountQuotes(databasePath), "a neutral search did not load every quote");
+}
+
+// Rows evenly spread over the grid, as a user picks them while scrolling through.
+std::vector<int> ScenarioRunner::SpreadRows(int count) const
+{
+    const int rows = driver.Rows();
+    Expect(rows >= count, wxString::Format("the scenario needs at least %d quotes", count));
+    std::vector<int> chosen;
+    const int step = rows / count;
+    for (int index = 0; index < count; ++index)
+        chosen.push_back(index * step + step / 2);
+    return chosen;
+}
+
+void ScenarioRunner::ProbeResponsiveness()
+{
+    LoadAll();
+    if (loadedRows == 0)
+        return;
+    const double scroll = SecondsTaken([&] {
+        driver.Grid().MakeCellVisible(loadedRows - 1, PageDriver::Column(COLUMN_NAME));
+        driver.Settle();
+    });
+    const double edit = SecondsTaken([&] {
+        driver.Edit(loadedRows / 2, PageDriver::Column(COLUMN_CUSTOMER), "Bench probe");
+        driver.Settle();
+    });
+    // The edited row is unsaved, so Clear asks first.
+    boxes.QueueAnswer(wxID_YES);
+    const double clear = SecondsTaken([&] {
+        driver.Click(wxID_CLEAR);
+        driver.Settle();
+    });
+    std::fprintf(stderr,
+                 "responsiveness rows=%d scroll_to_end_seconds=%.6f edit_cell_seconds=%.6f clear_seconds=%.6f\n",
+                 loadedRows, scroll, edit, clear);
+}
+
+void ScenarioRunner::PrepareNeutralSearch(int)
+{
+    EmptyGrid();
+    driver.Click(wxID_RESET);
+    driver.Settle();
+}
+
+void ScenarioRunner::PrepareFilteredSearch(int)
+{
+    EmptyGrid();
+    driver.Click(wxID_RESET);
+    driver.SetSearchField(COLUMN_NAME, FILTER_TEXT);
+    driver.Settle();
+}
+
+void ScenarioRunner::PrepareLoaded(int)
+{
+    LoadAll();
+}
+
+void ScenarioRunner::PrepareSpreadRows(int)
+{
+    LoadAll();
+    chosenRows = SpreadRows(CHOSEN_ROWS);
+    chosenKeys.clear();
+    for (const int row : chosenRows)
+        chosenKeys += (chosenKeys.empty() ? "" : ", ") + driver.Cell(row, KeyColumn());
+    storedBefore = BenchDatabase::CountQuotes(databasePath);
+}
+
+void ScenarioRunner::PrepareStartup(int)
+{
+    // A full grid in the other window would only add to the idle work the new window waits for.
+    EmptyGrid();
+    startupDriver.Close();
+}
+
+void ScenarioRunner::ActSearch(int)
+{
+    driver.Click(wxID_FIND);
+    driver.Settle();
+}
+
+void ScenarioRunner::ActClear(int)
+{
+    driver.Click(wxID_CLEAR);
+    driver.Settle();
+}
+
+void ScenarioRunner::ActAddSave(int repetition)
+{
+    double tAdd = 0, tEdit = 0;
+    for (int index = 0; index < ADDED_ROWS; ++index)
+    {
+        tAdd += SecondsTaken([&]{driver.Click(wxID_ADD);});
+        tEdit += SecondsTaken([&]{
+        driver.Edit(0, PageDriver::Column(COLUMN_NAME), AddedName(repetition, index));
+        driver.Edit(0, PageDriver::Column(COLUMN_CUSTOMER), wxString::Format("Bench customer %d", index));
+        driver.Edit(0, PageDriver::Column(COLUMN_MATERIAL), MATERIALS[index % MATERIALS.size()]);
+        driver.Edit(0, PageDriver::Column(COLUMN_SIZE), SIZES[index % SIZES.size()]);});
+    }
+    double tSave = SecondsTaken([&]{driver.Click(wxID_SAVE);});
+    double tSettle = SecondsTaken([&]{driver.Settle();});
+    fprintf(stderr, "ADD add=%.4f edit=%.4f save=%.4f settle=%.4f\n", tAdd, tEdit, tSave, tSettle);
+}
+
+void ScenarioRunner::ActEditSave(int repetition)
+{
+    double tEdit = SecondsTaken([&]{for (const int row : chosenRows)
+        driver.Edit(row, PageDriver::Column(COLUMN_CUSTOMER), EditedCustomer(repetition));});
+    double tSave = SecondsTaken([&]{driver.Click(wxID_SAVE);});
+    double tSettle = SecondsTaken([&]{driver.Settle();});
+    fprintf(stderr, "EDIT edit=%.4f save=%.4f settle=%.4f\n", tEdit, tSave, tSettle);
+}
+
+void ScenarioRunner::ActDelete(int)
+{
+    double tSel = SecondsTaken([&]{driver.SelectRows(chosenRows);});
+    boxes.QueueAnswer(wxID_YES);
+    double tDel = SecondsTaken([&]{driver.Click(wxID_DELETE);});
+    double tSettle = SecondsTaken([&]{driver.Settle();});
+    fprintf(stderr, "DEL select=%.4f delete=%.4f settle=%.4f\n", tSel, tDel, tSettle);
+}
+
+void ScenarioRunner::ActStartup(int)
+{
+    startupDriver.Open();
+}
+
+void ScenarioRunner::VerifyAllLoaded(int)
+{
+    Expect(driver.Rows() == BenchDatabase::CountQuotes(databasePath), "search_all did not load every quote");
+    std::vector<long> keys;
+    for (int row = 0; row < driver.Rows(); ++row)
+    {
+        long key = 0;
+        Expect(driver.Cell(row, KeyColumn()).ToLong(&key), wxString::Format("row %d has no key", row));
+        ExpectStage(row, STATUS_IDLE);
+        keys.push_back(key);
+    }
+    Expect(StrictlyOrdered(keys), "search_all did not order the rows by key");
+    if (!keys.empty())
+        Expect(driver.Grid().GetCellBackgroundColour(0, KeyColumn()) == COLOUR_IDLE, "loaded rows are not coloured");
+}
+
+void ScenarioRunner::VerifyFiltered(int)
+{
+    const wxString condition = COLUMN_NAME + " LIKE " + SqlLiteral("%" + FILTER_TEXT + "%");
+    Expect(driver.Rows() == BenchDatabase::CountQuotes(databasePath, condition),
+           "search_filtered did not load every matching quote");
+    for (int row = 0; row < driver.Rows(); ++row)
+    {
+        Expect(driver.Cell(row, PageDriver::Column(COLUMN_NAME)).Contains(FILTER_TEXT),
+               wxString::Format("row %d does not match the filter", row));
+        ExpectStage(row, STATUS_IDLE);
+    }
+}
+
+void ScenarioRunner::VerifyEmpty(int)
+{
+    Expect(driver.Rows() == 0, "clear left rows in the grid");
+}
+
+void ScenarioRunner::VerifyAdded(int repetition)
+{
+    Expect(driver.Rows() == loadedRows + ADDED_ROWS, "add_save_10 did not end with ten more rows");
+    for (int row = 0; row < ADDED_ROWS; ++row)
+    {
+        ExpectStage(row, STATUS_SAVED);
+        // Each row went in at the top, so the last one added is first.
+        Expect(driver.Cell(row, PageDriver::Column(COLUMN_NAME)) == AddedName(repetition, ADDED_ROWS - 1 - row),
+               wxString::Format("added row %d lost its name", row));
+        Expect(!driver.Cell(row, KeyColumn()).empty(), wxString::Format("added row %d got no key", row));
+    }
+    const wxString condition = COLUMN_NAME + " LIKE " + SqlLiteral(AddedName(repetition, -1) + "%");
+    Expect(BenchDatabase::CountQuotes(databasePath, condition) == ADDED_ROWS, "the added quotes are not stored");
+}
+
+void ScenarioRunner::VerifyEdited(int repetition)
+{
+    for (const int row : chosenRows)
+    {
+        ExpectStage(row, STATUS_SAVED);
+        Expect(driver.Cell(row, PageDriver::Column(COLUMN_CUSTOMER)) == EditedCustomer(repetition),
+               wxString::Format("edited row %d lost its customer", row));
+    }
+    const wxString condition = COLUMN_CUSTOMER + " = " + SqlLiteral(EditedCustomer(repetition));
+    Expect(BenchDatabase::CountQuotes(databasePath, condition) == CHOSEN_ROWS, "the edited customers are not stored");
+}
+
+void ScenarioRunner::VerifyDeleted(int)
+{
+    Expect(driver.Rows() == loadedRows - CHOSEN_ROWS, "delete_100 did not remove the rows from the grid");
+    Expect(BenchDatabase::CountQuotes(databasePath) == storedBefore - CHOSEN_ROWS,
+           "delete_100 did not remove the quotes from the database");
+    Expect(BenchDatabase::CountQuotes(databasePath, COLUMN_QID + " IN (" + chosenKeys + ")") == 0,
+           "delete_100 removed other quotes than the selected ones");
+}
+
+void ScenarioRunner::VerifyStartup(int)
+{
+    Expect(startupDriver.Rows() == 0, "the new main window starts with rows");
+    startupDriver.Close();
+}
+
+void ScenarioRunner::ExpectStage(int row, const wxString& stage) const
+{
+    Expect(driver.Cell(row, PageDriver::Column(COLUMN_STAGE)) == stage,
+           wxString::Format("row %d is ", row) + driver.Cell(row, PageDriver::Column(COLUMN_STAGE)) +
+               " instead of " + stage);
+}
+
+// Names unique to this process and repetition, so that the duplicate check never rejects them;
+// index -1 gives the common prefix.
+wxString ScenarioRunner::AddedName(int repetition, int index) const
+{
+    const wxString prefix = wxString::Format("Bench quote %lu-%d-", wxGetProcessId(), repetition);
+    return index < 0 ? prefix : prefix + wxString::Format("%d", index);
+}
+
+wxString ScenarioRunner::EditedCustomer(int repetition)
+{
+    return wxString::Format("Bench customer, round %d", repetition);
+}

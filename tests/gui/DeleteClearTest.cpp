@@ -1,0 +1,132 @@
+// Deleting selected quotes and clearing the grid, with their confirmations.
+#include "constants/GeneralConstants.h"
+#include "support/QuotesPageFixture.h"
+
+#include <wx/msgdlg.h>
+
+using DeleteAndClear = QuotesPageFixture;
+
+namespace
+{
+const wxString DELETE_QUESTION = "Following rows would be permanently deleted from the database. Are you sure?\n";
+const wxString CLEAR_QUESTION = "Following rows are unsaved, are you sure you want to clear?\n";
+} // namespace
+
+TEST_F(DeleteAndClear, DeleteWithNothingSelectedDoesNothing)
+{
+    CreatePage();
+    db->AddQuote("Q", "C", "Wood", "S", "10");
+    Click(wxID_FIND);
+    Grid()->ClearSelection();
+    Click(wxID_DELETE);
+    EXPECT_EQ(boxes.Count(), 0u);
+    EXPECT_EQ(Rows(), 1);
+}
+
+TEST_F(DeleteAndClear, DeleteRemovesSelectedIdleRowsFromFileAndGridAfterYes)
+{
+    CreatePage();
+    for (int i = 1; i <= 6; ++i)
+        db->AddQuote(wxString::Format("Q%d", i), "C", "Wood", "S", "10");
+    Click(wxID_FIND); // rows 0..5 hold keys 6..1
+    SelectRows({1, 4});
+    boxes.QueueAnswer(wxID_YES);
+    Click(wxID_DELETE);
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(boxes.Last().message,
+              DELETE_QUESTION + "\n(Row: 1, ID: 5): Name: \"Q5\"\n(Row: 4, ID: 2): Name: \"Q2\"");
+    EXPECT_EQ(boxes.Last().caption, "Are you sure?");
+    EXPECT_TRUE(boxes.Last().style & wxYES_NO);
+    EXPECT_EQ(db->CountQuotes(), 4);
+    EXPECT_TRUE(db->Query("SELECT * FROM Quotes WHERE QID IN (2, 5)").empty());
+    ASSERT_EQ(Rows(), 4);
+    const wxString remaining[] = {"6", "4", "3", "1"};
+    for (int row = 0; row < 4; ++row)
+    {
+        EXPECT_EQ(Cell(row, QID), remaining[row]);
+        EXPECT_TRUE(RowHasColour(row, COLOUR_IDLE));
+    }
+}
+
+TEST_F(DeleteAndClear, NoKeepsEverything)
+{
+    CreatePage();
+    db->AddQuote("Q", "C", "Wood", "S", "10");
+    Click(wxID_FIND);
+    SelectRows({0});
+    boxes.QueueAnswer(wxID_NO);
+    Click(wxID_DELETE);
+    EXPECT_EQ(Rows(), 1);
+    EXPECT_EQ(db->CountQuotes(), 1);
+}
+
+TEST_F(DeleteAndClear, NewRowsOnlyLeaveTheGridAndModifiedRowsStay)
+{
+    CreatePage();
+    db->AddQuote("stored", "C", "Wood", "S", "10");
+    db->AddQuote("gone elsewhere", "C", "Wood", "S", "10");
+    Click(wxID_FIND);
+    db->Query("DELETE FROM Quotes WHERE QID = 2");
+    Edit(1, CUSTOMER, "edited"); // key 1 now modified
+    Click(wxID_ADD);             // rows: 0 new, 1 key 2 idle, 2 key 1 modified
+    SelectRows({0, 1, 2});
+    boxes.QueueAnswer(wxID_YES);
+    Click(wxID_DELETE);
+    EXPECT_TRUE(boxes.Boxes()[0].message.Contains("\n(Row: 0, ID: ): Name: \"\""));
+    EXPECT_EQ(boxes.Count(), 1u);
+    ASSERT_EQ(Rows(), 1);
+    EXPECT_EQ(Cell(0, QID), "1");
+    EXPECT_EQ(Stage(0), STATUS_MODIFIED);
+    EXPECT_EQ(db->CountQuotes(), 1);
+}
+
+TEST_F(DeleteAndClear, FailedDeleteShowsTheSqlErrorAndKeepsTheRow)
+{
+    CreatePage();
+    db->AddQuote("Q", "C", "Wood", "S", "10");
+    Click(wxID_FIND);
+    db->Query("CREATE TRIGGER keep BEFORE DELETE ON Quotes BEGIN SELECT RAISE(ABORT, 'kept'); END");
+    SelectRows({0});
+    boxes.QueueAnswer(wxID_YES);
+    Click(wxID_DELETE);
+    ASSERT_EQ(boxes.Count(), 2u);
+    EXPECT_EQ(boxes.Last().caption, "SQL query execution error");
+    EXPECT_TRUE(boxes.Last().message.Contains("DELETE FROM Quotes WHERE QID = 1"));
+    EXPECT_EQ(Rows(), 1);
+}
+
+TEST_F(DeleteAndClear, ClearWithoutUnsavedRowsAsksNothing)
+{
+    CreatePage();
+    db->AddQuote("Q", "C", "Wood", "S", "10");
+    db->AddQuote("R", "C", "Wood", "S", "10");
+    Click(wxID_FIND);
+    page->SetRowStatus(0, STATUS_ERROR, "x");
+    page->SetRowStatus(1, STATUS_TO_BE_SAVED, "");
+    Click(wxID_CLEAR);
+    EXPECT_EQ(boxes.Count(), 0u);
+    EXPECT_EQ(Rows(), 0);
+    EXPECT_EQ(db->CountQuotes(), 2);
+    Click(wxID_CLEAR);
+    EXPECT_EQ(boxes.Count(), 0u);
+}
+
+TEST_F(DeleteAndClear, ClearWithUnsavedRowsAsksAndOnlyYesEmptiesTheGrid)
+{
+    CreatePage();
+    db->AddQuote("Q", "C", "Wood", "S", "10");
+    db->AddQuote("R", "C", "Wood", "S", "10");
+    Click(wxID_FIND);
+    Click(wxID_ADD);
+    Edit(2, CUSTOMER, "edited"); // rows: 0 new, 1 idle, 2 modified
+    Click(wxID_CLEAR);
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(boxes.Last().message, CLEAR_QUESTION + "\n0\n2");
+    EXPECT_EQ(boxes.Last().caption, "Are you sure?");
+    EXPECT_TRUE(boxes.Last().style & wxICON_QUESTION);
+    EXPECT_EQ(Rows(), 3);
+    boxes.QueueAnswer(wxID_YES);
+    Click(wxID_CLEAR);
+    EXPECT_EQ(Rows(), 0);
+    EXPECT_EQ(db->CountQuotes(), 2);
+}

@@ -1,0 +1,229 @@
+// Saving: validation, inserts, updates, stamps, concurrent changes, duplicates and round trips.
+#include "constants/GeneralConstants.h"
+#include "support/QuotesPageFixture.h"
+
+#include <wx/msgdlg.h>
+
+using Save = QuotesPageFixture;
+
+namespace
+{
+const wxString NOT_SAVED = "One or more rows have errors. Data not saved:\n\n";
+}
+
+TEST_F(Save, NothingToSaveDoesNothing)
+{
+    CreatePage();
+    db->AddQuote("Q", "C", "Wood", "S", "10");
+    Click(wxID_FIND);
+    Click(wxID_SAVE);
+    EXPECT_EQ(boxes.Count(), 0u);
+    EXPECT_EQ(Stage(0), STATUS_IDLE);
+}
+
+TEST_F(Save, EmptyFieldsStopTheWholeSaveWithMessagesLowerRowFirst)
+{
+    CreatePage();
+    Click(wxID_ADD);
+    AddQuote("", "Customer", "Wood", "M");
+    Click(wxID_ADD);
+    Edit(0, NAME, "complete");
+    Edit(0, CUSTOMER, "c");
+    Edit(0, MATERIAL, "Wood");
+    Edit(0, SIZE, "S");
+    // Rows: 0 complete, 1 missing Name, 2 entirely empty.
+    Click(wxID_SAVE);
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(boxes.Last().caption, "Error saving data");
+    EXPECT_TRUE(boxes.Last().style & wxICON_ERROR);
+    const wxString row2 = "(Row: 2, Col: \"Name\"): Field must not be empty.\n"
+                          "(Row: 2, Col: \"Customer\"): Field must not be empty.\n"
+                          "(Row: 2, Col: \"Material\"): Field must not be empty.\n"
+                          "(Row: 2, Col: \"Size\"): Field must not be empty.\n"
+                          "(Row: 2, Col: \"Price\"): Field must not be empty.\n";
+    const wxString row1 = "(Row: 1, Col: \"Name\"): Field must not be empty.\n";
+    EXPECT_EQ(boxes.Last().message, NOT_SAVED + row2 + row1);
+    EXPECT_EQ(Stage(2), STATUS_ERROR);
+    EXPECT_EQ(Cell(2, MESSAGE), row2);
+    EXPECT_TRUE(RowHasColour(1, COLOUR_ERROR));
+    EXPECT_EQ(Stage(0), STATUS_NEW);
+    EXPECT_EQ(db->CountQuotes(), 0);
+}
+
+TEST_F(Save, CompleteNewRowIsInsertedAndReadBack)
+{
+    CreatePage();
+    AddQuote("  Bay window ", "Ann", "Wood", "M");
+    EXPECT_EQ(Cell(0, PRICE), "30");
+    Click(wxID_SAVE);
+    EXPECT_EQ(boxes.Count(), 0u);
+    EXPECT_EQ(Stage(0), STATUS_SAVED);
+    EXPECT_TRUE(RowHasColour(0, wxColour(200, 225, 200)));
+    EXPECT_EQ(Cell(0, QID), "1");
+    EXPECT_EQ(Cell(0, NAME), "Bay window");
+    EXPECT_FALSE(Cell(0, GENERATED).empty());
+    EXPECT_EQ(Cell(0, GENERATED), Cell(0, UPDATED));
+    EXPECT_EQ(Cell(0, STATUS), "NULL");
+    const auto stored = db->Query("SELECT * FROM Quotes");
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].at("Name"), "Bay window");
+    EXPECT_EQ(stored[0].at("Price"), "30");
+    EXPECT_EQ(stored[0].at("Status"), "NULL");
+}
+
+TEST_F(Save, LowerNewRowIsInsertedFirst)
+{
+    CreatePage();
+    AddQuote("older", "A", "Wood", "S");
+    AddQuote("newer", "B", "Metal", "S");
+    Click(wxID_SAVE);
+    EXPECT_EQ(Cell(1, NAME), "older");
+    EXPECT_EQ(Cell(1, QID), "1");
+    EXPECT_EQ(Cell(0, QID), "2");
+}
+
+TEST_F(Save, SavedRowCanBeEditedAndSavedAgain)
+{
+    CreatePage();
+    AddQuote("Q", "C", "Wood", "S");
+    Click(wxID_SAVE);
+    Edit(0, SIZE, "L");
+    EXPECT_EQ(Stage(0), STATUS_MODIFIED);
+    Click(wxID_SAVE);
+    EXPECT_EQ(boxes.Count(), 0u);
+    EXPECT_EQ(Stage(0), STATUS_SAVED);
+    const auto stored = db->Query("SELECT * FROM Quotes");
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].at("Size"), "L");
+    EXPECT_EQ(stored[0].at("Price"), "50");
+    EXPECT_EQ(Cell(0, PRICE), "50");
+}
+
+TEST_F(Save, RowChangedByAnotherUserBeforeSaveBecomesObsolete)
+{
+    CreatePage();
+    const long key = db->AddQuote("Q", "C", "Wood", "S", "10");
+    Click(wxID_FIND);
+    db->Query("UPDATE Quotes SET Customer = 'theirs', DateTimeUpdated = '2030/01/01 00:00:00' WHERE QID = " +
+              wxString::Format("%ld", key));
+    Edit(0, CUSTOMER, "mine");
+    Click(wxID_SAVE);
+    EXPECT_EQ(Stage(0), STATUS_OBSOLETE);
+    EXPECT_EQ(Cell(0, MESSAGE), "The entry has changed meanwhile.");
+    EXPECT_TRUE(RowHasColour(0, COLOUR_OBSOLETE));
+    EXPECT_EQ(boxes.Count(), 0u);
+    EXPECT_EQ(db->Query("SELECT Customer FROM Quotes")[0].at("Customer"), "theirs");
+    Edit(0, CUSTOMER, "again");
+    EXPECT_EQ(Stage(0), STATUS_OBSOLETE);
+}
+
+TEST_F(Save, RowDeletedByAnotherUserIsAnError)
+{
+    CreatePage();
+    db->AddQuote("Q", "C", "Wood", "S", "10");
+    Click(wxID_FIND);
+    db->Query("DELETE FROM Quotes");
+    Edit(0, CUSTOMER, "mine");
+    Click(wxID_SAVE);
+    EXPECT_EQ(Stage(0), STATUS_ERROR);
+    EXPECT_EQ(Cell(0, MESSAGE), "ID not found in database.");
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(boxes.Last().message, "One or more errors occurred.");
+    EXPECT_EQ(boxes.Last().caption, "Error");
+    EXPECT_EQ(db->CountQuotes(), 0);
+}
+
+// A change stored between the stamp comparison and the write must not be overwritten.
+TEST_F(Save, ConditionalWriteDetectsAChangeAfterTheComparison)
+{
+    CreatePage();
+    db->AddQuote("Q", "C", "Wood", "S", "10");
+    db->AddQuote("R", "D", "Wood", "S", "10");
+    Click(wxID_FIND);
+    Edit(0, CUSTOMER, "mine");
+    Edit(1, CUSTOMER, "mine too");
+    // When key 1 is written, another user changes key 2 — after both rows passed the stamp comparison.
+    db->Query("CREATE TRIGGER other_user AFTER UPDATE OF Customer ON Quotes WHEN NEW.QID = 1 BEGIN "
+              "UPDATE Quotes SET Customer = 'theirs', DateTimeUpdated = '2030/01/01 00:00:00' WHERE QID = 2; END");
+    Click(wxID_SAVE);
+    EXPECT_EQ(Stage(1), STATUS_SAVED);
+    EXPECT_EQ(Stage(0), STATUS_OBSOLETE);
+    EXPECT_EQ(Cell(0, MESSAGE), "The entry has changed meanwhile.");
+    EXPECT_EQ(db->Query("SELECT Customer FROM Quotes WHERE QID = 2")[0].at("Customer"), "theirs");
+    EXPECT_EQ(boxes.Count(), 0u);
+}
+
+TEST_F(Save, ConditionalWriteReportsAQuoteDeletedAfterTheComparison)
+{
+    CreatePage();
+    db->AddQuote("Q", "C", "Wood", "S", "10");
+    db->AddQuote("R", "D", "Wood", "S", "10");
+    Click(wxID_FIND);
+    Edit(0, CUSTOMER, "mine");
+    Edit(1, CUSTOMER, "mine too");
+    db->Query("CREATE TRIGGER other_user AFTER UPDATE OF Customer ON Quotes WHEN NEW.QID = 1 BEGIN "
+              "DELETE FROM Quotes WHERE QID = 2; END");
+    Click(wxID_SAVE);
+    EXPECT_EQ(Stage(0), STATUS_ERROR);
+    EXPECT_EQ(Cell(0, MESSAGE), "ID not found in database.");
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(boxes.Last().message, "One or more errors occurred.");
+}
+
+TEST_F(Save, QuoteWithNullStampsCanStillBeEdited)
+{
+    CreatePage();
+    db->Query("INSERT INTO Quotes (Name, Customer, Material, Size, Price) VALUES ('Q', 'C', 'Wood', 'S', '10')");
+    Click(wxID_FIND);
+    EXPECT_EQ(Cell(0, GENERATED), "NULL");
+    Edit(0, CUSTOMER, "mine");
+    Click(wxID_SAVE);
+    EXPECT_EQ(Stage(0), STATUS_SAVED);
+    const auto stored = db->Query("SELECT * FROM Quotes");
+    EXPECT_EQ(stored[0].at("Customer"), "mine");
+    EXPECT_EQ(stored[0].at("DateTimeGenerated"), "NULL");
+    EXPECT_NE(stored[0].at("DateTimeUpdated"), "NULL");
+}
+
+TEST_F(Save, DuplicateNewRowIsRefused)
+{
+    CreatePage();
+    const long key = db->AddQuote("Q", "C", "Wood", "S", "10");
+    AddQuote("Q", "C", "Wood", "S");
+    Click(wxID_SAVE);
+    EXPECT_EQ(Stage(0), STATUS_ERROR);
+    EXPECT_EQ(Cell(0, MESSAGE), wxString::Format("Data already exists in database (ID: %ld): \n\n", key) +
+                                    "Customer = 'C' AND Material = 'Wood' AND Name = 'Q' AND Price = '10' AND "
+                                    "Size = 'S'");
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(boxes.Last().message, "One or more errors occurred.");
+    EXPECT_EQ(db->CountQuotes(), 1);
+}
+
+TEST_F(Save, QuotesAndNonAsciiTextRoundTripAndStatusIsNeverWritten)
+{
+    CreatePage();
+    const long key = db->AddQuote("Q", "C", "Wood", "S", "10");
+    db->Query("UPDATE Quotes SET Status = 'kept' WHERE QID = " + wxString::Format("%ld", key));
+    const wxString name = wxString::FromUTF8("O'Brien's \"bay\" – Zoë");
+    Click(wxID_FIND);
+    Edit(0, NAME, name);
+    Click(wxID_SAVE);
+    EXPECT_EQ(boxes.Count(), 0u) << (boxes.Count() ? boxes.Last().message : "");
+    const auto stored = db->Query("SELECT * FROM Quotes ORDER BY QID");
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].at("Name"), name);
+    EXPECT_EQ(stored[0].at("Status"), "kept");
+    EXPECT_EQ(Cell(0, NAME), name);
+}
+
+TEST_F(Save, NewRowWithAnApostropheIsInsertedAndShownUnchanged)
+{
+    CreatePage();
+    const wxString customer = wxString::FromUTF8("Müller'); DROP TABLE Quotes; --");
+    AddQuote("O'Brien", customer, "Metal", "L");
+    Click(wxID_SAVE);
+    EXPECT_EQ(Stage(0), STATUS_SAVED);
+    EXPECT_EQ(Cell(0, CUSTOMER), customer);
+    EXPECT_EQ(db->Query("SELECT Customer FROM Quotes")[0].at("Customer"), customer);
+}

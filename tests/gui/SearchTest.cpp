@@ -1,0 +1,105 @@
+// Searching and resetting: conditions from the search fields, LIKE semantics, failures, and Reset.
+#include "constants/GeneralConstants.h"
+#include "support/QuotesPageFixture.h"
+
+#include <wx/textentry.h>
+
+using Search = QuotesPageFixture;
+
+TEST_F(Search, NeutralFieldsLoadEveryQuoteHighestKeyFirstAsIdleRows)
+{
+    CreatePage();
+    db->AddQuote("First", "Ann", "Wood", "S", "10");
+    db->AddQuote("Second", "Bob", "Metal", "L", "70");
+    db->AddQuote("Third", "Cy", "Wood", "M", "30");
+    Click(wxID_ADD); // an unsaved row is discarded by the search without a question
+    Click(wxID_FIND);
+    ASSERT_EQ(Rows(), 3);
+    EXPECT_EQ(Cell(0, NAME), "Third");
+    EXPECT_EQ(Cell(1, NAME), "Second");
+    EXPECT_EQ(Cell(2, NAME), "First");
+    for (int row = 0; row < 3; ++row)
+    {
+        EXPECT_EQ(Stage(row), STATUS_IDLE);
+        EXPECT_TRUE(RowHasColour(row, COLOUR_IDLE));
+        EXPECT_TRUE(Cell(row, INDICATOR).empty());
+    }
+    EXPECT_EQ(Cell(0, QID), "3");
+    EXPECT_EQ(Cell(0, GENERATED), "2024/01/01 10:00:00");
+    EXPECT_EQ(Cell(0, STATUS), "NULL");
+    EXPECT_EQ(boxes.Count(), 0u);
+}
+
+struct SearchCase
+{
+    const char* description;
+    std::vector<std::pair<wxString, wxString>> fields;
+    std::vector<wxString> expectedNames;
+};
+
+class SearchConditions : public QuotesPageFixture, public testing::WithParamInterface<SearchCase>
+{
+};
+
+TEST_P(SearchConditions, FindsTheMatchingQuotes)
+{
+    CreatePage();
+    db->AddQuote("Window abc", "O'Brien", "Wood", "S", "10");
+    db->AddQuote("ABC door", "Smith", "Metal", "M", "40");
+    db->AddQuote("plain", wxString::FromUTF8("Zoë Müller"), "Wood", "L", "50");
+    db->AddQuote("100% oak", "x_y", "Wood", "M", "30");
+    db->AddQuote(" padded ", "Lee", "Metal", "S", "20");
+    for (const auto& [column, value] : GetParam().fields)
+        SetSearchField(column, value);
+    Click(wxID_FIND);
+    std::vector<wxString> names;
+    for (int row = 0; row < Rows(); ++row)
+        names.push_back(Cell(row, NAME));
+    EXPECT_EQ(names, GetParam().expectedNames) << GetParam().description;
+    EXPECT_EQ(boxes.Count(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    QuotesPage, SearchConditions,
+    testing::Values(
+        SearchCase{"name substring, any case", {{"Name", "abc"}}, {"ABC door", "Window abc"}},
+        SearchCase{"name and material", {{"Name", "abc"}, {"Material", "Wood"}}, {"Window abc"}},
+        SearchCase{"single quote", {{"Customer", "O'Brien"}}, {"Window abc"}},
+        SearchCase{"non-ASCII", {{"Customer", wxString::FromUTF8("Zoë")}}, {"plain"}},
+        SearchCase{"percent is a wildcard", {{"Name", "0%o"}}, {"100% oak"}},
+        SearchCase{"underscore is a wildcard", {{"Customer", "x_y"}}, {"100% oak"}},
+        SearchCase{"blanks are kept", {{"Name", " padded "}}, {" padded "}},
+        SearchCase{"typed -all- puts no condition", {{"Name", "-all-"}, {"Size", "S"}}, {" padded ", "Window abc"}},
+        SearchCase{"price", {{"Price", "7"}}, {}}));
+
+TEST_F(Search, FailingSearchShowsTheSqlErrorAndLeavesTheGridEmpty)
+{
+    CreatePage();
+    db->AddQuote("Q", "C", "Wood", "S", "10");
+    Click(wxID_FIND);
+    ASSERT_EQ(Rows(), 1);
+    db->Query("DROP TABLE Quotes");
+    Click(wxID_FIND);
+    EXPECT_EQ(Rows(), 0);
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(boxes.Last().caption, "SQL query execution error");
+    EXPECT_TRUE(boxes.Last().message.StartsWith("SQL error: no such table: Quotes")) << boxes.Last().message;
+    EXPECT_TRUE(boxes.Last().message.EndsWith("\n\nQuery: SELECT Quotes.*  FROM Quotes ORDER BY QID"));
+}
+
+TEST_F(Search, ResetReturnsTheFieldsToNeutralAndKeepsTheGrid)
+{
+    CreatePage();
+    db->AddQuote("Q", "C", "Wood", "L", "50");
+    Click(wxID_FIND);
+    SetSearchField("Name", "x");
+    SetSearchField("Customer", "y");
+    SetSearchField("Price", "z");
+    SetSearchField("Size", "L");
+    SetSearchField("Material", "Metal");
+    Click(wxID_RESET);
+    for (const auto& [column, field] : page->GetSearchFields())
+        EXPECT_EQ(field.entry->GetValue(), field.kind == FIELD_CHOICE ? "-all-" : "") << column;
+    EXPECT_EQ(Rows(), 1);
+    EXPECT_EQ(page->BuildSearchQuery(), "SELECT Quotes.*  FROM Quotes ORDER BY QID");
+}
