@@ -32,7 +32,7 @@ TEST_F(Search, NeutralFieldsLoadEveryQuoteHighestKeyFirstAsIdleRows)
 
 struct SearchCase
 {
-    const char* description;
+    const char* name;
     std::vector<std::pair<wxString, wxString>> fields;
     std::vector<wxString> expectedNames;
 };
@@ -55,22 +55,23 @@ TEST_P(SearchConditions, FindsTheMatchingQuotes)
     std::vector<wxString> names;
     for (int row = 0; row < Rows(); ++row)
         names.push_back(Cell(row, NAME));
-    EXPECT_EQ(names, GetParam().expectedNames) << GetParam().description;
+    EXPECT_EQ(names, GetParam().expectedNames) << GetParam().name;
     EXPECT_EQ(boxes.Count(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     QuotesPage, SearchConditions,
     testing::Values(
-        SearchCase{"name substring, any case", {{"Name", "abc"}}, {"ABC door", "Window abc"}},
-        SearchCase{"name and material", {{"Name", "abc"}, {"Material", "Wood"}}, {"Window abc"}},
-        SearchCase{"single quote", {{"Customer", "O'Brien"}}, {"Window abc"}},
-        SearchCase{"non-ASCII", {{"Customer", wxString::FromUTF8("Zoë")}}, {"plain"}},
-        SearchCase{"percent is a wildcard", {{"Name", "0%o"}}, {"100% oak"}},
-        SearchCase{"underscore is a wildcard", {{"Customer", "x_y"}}, {"100% oak"}},
-        SearchCase{"blanks are kept", {{"Name", " padded "}}, {" padded "}},
-        SearchCase{"typed -all- puts no condition", {{"Name", "-all-"}, {"Size", "S"}}, {" padded ", "Window abc"}},
-        SearchCase{"price", {{"Price", "7"}}, {}}));
+        SearchCase{"NameSubstringAnyCase", {{"Name", "abc"}}, {"ABC door", "Window abc"}},
+        SearchCase{"NameAndMaterial", {{"Name", "abc"}, {"Material", "Wood"}}, {"Window abc"}},
+        SearchCase{"SingleQuote", {{"Customer", "O'Brien"}}, {"Window abc"}},
+        SearchCase{"NonAscii", {{"Customer", wxString::FromUTF8("Zoë")}}, {"plain"}},
+        SearchCase{"PercentIsAWildcard", {{"Name", "0%o"}}, {"100% oak"}},
+        SearchCase{"UnderscoreIsAWildcard", {{"Customer", "x_y"}}, {"100% oak"}},
+        SearchCase{"BlanksAreKept", {{"Name", " padded "}}, {" padded "}},
+        SearchCase{"TypedAllPutsNoCondition", {{"Name", "-all-"}, {"Size", "S"}}, {" padded ", "Window abc"}},
+        SearchCase{"PriceMatchesNothing", {{"Price", "7"}}, {}}),
+    [](const testing::TestParamInfo<SearchCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Search, FailingSearchShowsTheSqlErrorAndLeavesTheGridEmpty)
 {

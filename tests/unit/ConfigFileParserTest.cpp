@@ -58,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(ConfigFileParser, ConfigEntryTest,
                                          EntryCase{"a::b", false, "", ""}, EntryCase{" : ", false, "", ""},
                                          EntryCase{"C:\\data\\q.db", true, "C", "\\data\\q.db"},
                                          EntryCase{":word", true, "", "word"},
-                                         EntryCase{"key : value :", true, "key", "value"}));
+                                         EntryCase{"key : value :", true, "key", "value"}),
+                         [](const testing::TestParamInfo<EntryCase>& param) { return "Line" + std::to_string(param.index); });
 
 TEST(ConfigFileParser, RepeatedSectionWarnsAndStartsOver)
 {

@@ -3,6 +3,8 @@
 #include "data/SqlText.h"
 
 #include <gtest/gtest.h>
+
+#include <cctype>
 #include <wx/regex.h>
 
 namespace
@@ -52,7 +54,13 @@ INSTANTIATE_TEST_SUITE_P(
                    "SELECT Quotes.*  FROM Quotes WHERE Name = 'it''s'"},
         SelectCase{"not exact, not quoted", "Quotes", "", {{"Price", {"3", false, false}}},
                    "SELECT Quotes.*  FROM Quotes WHERE Price LIKE %3%"},
-        SelectCase{"order by is trimmed", "Quotes", "  QID  ", {}, "SELECT Quotes.*  FROM Quotes ORDER BY QID"}));
+        SelectCase{"order by is trimmed", "Quotes", "  QID  ", {}, "SELECT Quotes.*  FROM Quotes ORDER BY QID"}),
+    [](const testing::TestParamInfo<SelectCase>& param) {
+        std::string name;
+        for (const char* c = param.param.description; *c; ++c)
+            name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+        return name;
+    });
 
 TEST(DataStore, PrefixIfNotEmptyKeepsBlankText)
 {

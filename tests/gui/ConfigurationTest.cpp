@@ -1,0 +1,110 @@
+// Reading config.ini at start-up: the messages it shows and the settings it yields.
+#include "data/DataStore.h"
+#include "support/MessageBoxRecorder.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+#include <wx/filename.h>
+#include <wx/msgdlg.h>
+#include <wx/stdpaths.h>
+
+namespace
+{
+struct ConfigCase
+{
+    const char* name;
+    std::string file; // "<none>" for no file at all
+    bool debug;
+    std::vector<std::pair<wxString, wxString>> boxes; // caption, message
+};
+
+class ConfigurationFile : public testing::TestWithParam<ConfigCase>
+{
+protected:
+    TempDir dir;
+    MessageBoxRecorder recorder;
+};
+
+const wxString SUMMARY = "ALHAMDOLILLAAH successfully loaded configuration:\n\n";
+
+std::string CaseName(const testing::TestParamInfo<ConfigCase>& info)
+{
+    return info.param.name;
+}
+} // namespace
+
+TEST_P(ConfigurationFile, ShowsTheExpectedBoxesAndReadsTheDebugSwitch)
+{
+    const auto& c = GetParam();
+    if (c.file != "<none>")
+        dir.Write("config.ini", c.file);
+    DataStore store;
+    EXPECT_EQ(store.IsDebug(), c.debug);
+    ASSERT_EQ(recorder.Count(), c.boxes.size());
+    for (size_t i = 0; i < c.boxes.size(); ++i)
+    {
+        EXPECT_EQ(recorder.Boxes()[i].caption, c.boxes[i].first);
+        EXPECT_EQ(recorder.Boxes()[i].message, c.boxes[i].second);
+        EXPECT_TRUE(recorder.Boxes()[i].style & wxOK);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DataStore, ConfigurationFile,
+    testing::Values(
+        ConfigCase{"MissingFile",
+                   "<none>",
+                   false,
+                   {{"Error", "Configuration file `config.ini` not found. Using default parameters."}}},
+        ConfigCase{"EmptyFile", "", false, {}},
+        ConfigCase{"DebugOff", "[Application]\nDebug: 0\n", false, {}},
+        ConfigCase{"DebugYesIsOff", "[Application]\nDebug: yes\n", false, {}},
+        ConfigCase{"LowerCaseHeaderIsAnotherSection", "[application]\nDebug: 1\n", false, {}},
+        ConfigCase{"InvalidEntries",
+                   "[Application]\nDatabasePath::\none:two:three\n",
+                   false,
+                   {{"Warning", "Invalid format for configuration entry section \"DatabasePath::\"."},
+                    {"Warning", "Invalid format for configuration entry section \"one:two:three\"."}}},
+        ConfigCase{"DebugTwoWithSummary",
+                   "[Application]\nDatabasePath: q.db\nDebug: 2\n",
+                   true,
+                   {{wxMessageBoxCaptionStr,
+                     SUMMARY + "[Application]\n      DatabasePath : q.db\n      Debug : 2\n\n"}}},
+        ConfigCase{"DebugMinusOne", "[Application]\nDebug: -1\n", true,
+                   {{wxMessageBoxCaptionStr, SUMMARY + "[Application]\n      Debug : -1\n\n"}}},
+        ConfigCase{"DebugOneAndLetters", "[Application]\nDebug: 1abc\n", true,
+                   {{wxMessageBoxCaptionStr, SUMMARY + "[Application]\n      Debug : 1abc\n\n"}}},
+        ConfigCase{"RepeatedSectionThenSummary",
+                   "Lost: 1\n[Application]\nDebug: 0\n[Application]\nDebug: 1\n",
+                   true,
+                   {{"Warning", "Configuration section \"[Application]\" already parsed. Overwriting..."},
+                    {wxMessageBoxCaptionStr, SUMMARY + "\n      Lost : 1\n\n[Application]\n      Debug : 1\n\n"}}}),
+    CaseName);
+
+TEST(DataStoreConfiguration, DatabasePathDefaultsBesideTheExecutableAndIsTakenAsWritten)
+{
+    TempDir dir;
+    MessageBoxRecorder recorder;
+    {
+        DataStore store;
+        wxFileName expected(wxStandardPaths::Get().GetExecutablePath());
+        expected.SetFullName("database1.db");
+        EXPECT_EQ(store.GetDatabasePath(), expected.GetFullPath());
+    }
+    dir.Write("config.ini", "[Application]\nDatabasePath: sub/../quotes.db\n");
+    DataStore store;
+    EXPECT_EQ(store.GetDatabasePath(), "sub/../quotes.db");
+    EXPECT_EQ(store.GetConfigValue("[Application]", "DatabasePath"), "sub/../quotes.db");
+    EXPECT_EQ(store.GetConfigValue("[Application]", "Missing"), "");
+    EXPECT_EQ(store.GetConfigValue("[Other]", "DatabasePath"), "");
+}
+
+TEST(DataStoreConfiguration, ChoiceListsAreNumberedFromOne)
+{
+    DataStore store("unused.db");
+    ASSERT_EQ(store.GetMaterials().entries.size(), 2u);
+    EXPECT_EQ(store.GetMaterials().entries[1].id, "2");
+    EXPECT_EQ(store.GetMaterials().entries[1].name, "Metal");
+    EXPECT_EQ(store.GetSizes().names, wxArrayString(3, std::array<wxString, 3>{"S", "M", "L"}.data()));
+    EXPECT_EQ(store.GetSizes().entries[2].id, "3");
+}

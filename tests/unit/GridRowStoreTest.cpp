@@ -1,0 +1,72 @@
+// Packed row storage: cells, inserts, deletes and bulk moves.
+#include "pages/GridRowStore.h"
+
+#include <gtest/gtest.h>
+
+TEST(GridRowStore, CellsReadBackWhateverTheirLength)
+{
+    GridRowStore store;
+    store.AppendColumns(3);
+    store.InsertEmptyRows(0, 2);
+    const std::string longText(300, 'x');
+    store.SetCell(0, 1, longText);
+    store.SetCell(0, 0, "a");
+    store.SetCell(0, 2, "Zo\xC3\xAB");
+    EXPECT_EQ(store.Cell(0, 0), "a");
+    EXPECT_EQ(store.Cell(0, 1), longText);
+    EXPECT_EQ(store.Cell(0, 2), "Zo\xC3\xAB");
+    store.SetCell(0, 1, "");
+    EXPECT_EQ(store.Cell(0, 1), "");
+    EXPECT_EQ(store.Cell(0, 2), "Zo\xC3\xAB");
+    EXPECT_EQ(store.Cell(1, 2), "");
+    EXPECT_EQ(store.Cell(2, 0), "");  // outside
+    EXPECT_EQ(store.Cell(0, 3), "");  // outside
+    store.SetCell(5, 0, "ignored");
+    EXPECT_EQ(store.RowCount(), 2u);
+}
+
+TEST(GridRowStore, BulkRowsGoInInOrderAndKeepTheirFacts)
+{
+    GridRowStore store;
+    store.AppendColumns(2);
+    store.InsertEmptyRows(0, 1);
+    store.SetCell(0, 0, "existing");
+    std::vector<GridRowStore::Row> rows;
+    GridRowStore::RowBuilder builder(2);
+    for (const char* name : {"first", "second"})
+    {
+        builder.Add(name);
+        GridRowStore::Row row = builder.Take(); // second cell padded empty
+        row.colour = 3;
+        rows.push_back(std::move(row));
+    }
+    store.InsertRows(0, std::move(rows));
+    ASSERT_EQ(store.RowCount(), 3u);
+    EXPECT_EQ(store.Cell(0, 0), "first");
+    EXPECT_EQ(store.Cell(1, 0), "second");
+    EXPECT_EQ(store.Cell(1, 1), "");
+    EXPECT_EQ(store.Cell(2, 0), "existing");
+    EXPECT_EQ(store.At(1).colour, 3);
+    EXPECT_EQ(store.At(2).colour, GridRowStore::NO_COLOUR);
+}
+
+TEST(GridRowStore, DeleteAndClearKeepTheRightRows)
+{
+    GridRowStore store;
+    store.AppendColumns(1);
+    store.InsertEmptyRows(0, 5);
+    for (size_t row = 0; row < 5; ++row)
+        store.SetCell(row, 0, std::to_string(row));
+    store.DeleteRows(1, 2);
+    ASSERT_EQ(store.RowCount(), 3u);
+    EXPECT_EQ(store.Cell(0, 0), "0");
+    EXPECT_EQ(store.Cell(1, 0), "3");
+    store.DeleteRows(2, 10);
+    EXPECT_EQ(store.RowCount(), 2u);
+    store.ClearValues();
+    EXPECT_EQ(store.Cell(1, 0), "");
+    store.AppendColumns(1);
+    EXPECT_EQ(store.Cell(1, 1), "");
+    store.DeleteRows(0, 2);
+    EXPECT_EQ(store.RowCount(), 0u);
+}
