@@ -133,19 +133,33 @@ TEST_F(Save, RowDeletedByAnotherUserIsAnError)
     EXPECT_EQ(db->CountQuotes(), 0);
 }
 
-// A change stored between the stamp comparison and the write must not be overwritten.
-TEST_F(Save, ConditionalWriteDetectsAChangeAfterTheComparison)
+namespace
 {
-    CreatePage();
-    db->AddQuote("Q", "C", "Wood", "S", "10");
-    db->AddQuote("R", "D", "Wood", "S", "10");
-    Click(wxID_FIND);
-    Edit(0, CUSTOMER, "mine");
-    Edit(1, CUSTOMER, "mine too");
-    // When key 1 is written, another user changes key 2 — after both rows passed the stamp comparison.
-    db->Query("CREATE TRIGGER other_user AFTER UPDATE OF Customer ON Quotes WHEN NEW.QID = 1 BEGIN "
-              "UPDATE Quotes SET Customer = 'theirs', DateTimeUpdated = '2030/01/01 00:00:00' WHERE QID = 2; END");
-    Click(wxID_SAVE);
+// Two loaded quotes, both edited; while the first (key 1) is written, another user acts on key 2 —
+// after both rows passed the stamp comparison.
+class SaveRace : public QuotesPageFixture
+{
+protected:
+    void SaveWhileAnotherUserDoes(const wxString& otherUsersStatement)
+    {
+        CreatePage();
+        db->AddQuote("Q", "C", "Wood", "S", "10");
+        db->AddQuote("R", "D", "Wood", "S", "10");
+        Click(wxID_FIND);
+        Edit(0, CUSTOMER, "mine");
+        Edit(1, CUSTOMER, "mine too");
+        db->Query("CREATE TRIGGER other_user AFTER UPDATE OF Customer ON Quotes WHEN NEW.QID = 1 BEGIN " +
+                  otherUsersStatement + "; END");
+        Click(wxID_SAVE);
+    }
+};
+} // namespace
+
+// A change stored between the stamp comparison and the write must not be overwritten.
+TEST_F(SaveRace, ConditionalWriteDetectsAChangeAfterTheComparison)
+{
+    SaveWhileAnotherUserDoes(
+        "UPDATE Quotes SET Customer = 'theirs', DateTimeUpdated = '2030/01/01 00:00:00' WHERE QID = 2");
     EXPECT_EQ(Stage(1), STATUS_SAVED);
     EXPECT_EQ(Stage(0), STATUS_OBSOLETE);
     EXPECT_EQ(Cell(0, MESSAGE), "The entry has changed meanwhile.");
@@ -153,17 +167,9 @@ TEST_F(Save, ConditionalWriteDetectsAChangeAfterTheComparison)
     EXPECT_EQ(boxes.Count(), 0u);
 }
 
-TEST_F(Save, ConditionalWriteReportsAQuoteDeletedAfterTheComparison)
+TEST_F(SaveRace, ConditionalWriteReportsAQuoteDeletedAfterTheComparison)
 {
-    CreatePage();
-    db->AddQuote("Q", "C", "Wood", "S", "10");
-    db->AddQuote("R", "D", "Wood", "S", "10");
-    Click(wxID_FIND);
-    Edit(0, CUSTOMER, "mine");
-    Edit(1, CUSTOMER, "mine too");
-    db->Query("CREATE TRIGGER other_user AFTER UPDATE OF Customer ON Quotes WHEN NEW.QID = 1 BEGIN "
-              "DELETE FROM Quotes WHERE QID = 2; END");
-    Click(wxID_SAVE);
+    SaveWhileAnotherUserDoes("DELETE FROM Quotes WHERE QID = 2");
     EXPECT_EQ(Stage(0), STATUS_ERROR);
     EXPECT_EQ(Cell(0, MESSAGE), "ID not found in database.");
     ASSERT_EQ(boxes.Count(), 1u);
