@@ -65,7 +65,8 @@ with_display() {
     if have_display; then
         "$@"
     else
-        xvfb-run -a -s "-screen 0 1600x1000x24" "$@"
+        # A random first display number keeps concurrent runs from racing for the same one.
+        xvfb-run -a -n $((100 + RANDOM % 400)) -s "-screen 0 1600x1000x24" "$@"
     fi
 }
 

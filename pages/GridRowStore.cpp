@@ -109,6 +109,26 @@ void GridRowStore::DeleteRows(size_t position, size_t count)
     rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(position), rows.begin() + static_cast<std::ptrdiff_t>(end));
 }
 
+void GridRowStore::DeleteRowSet(const std::vector<size_t>& doomed)
+{
+    std::vector<bool> remove(rows.size(), false);
+    for (const size_t row : doomed)
+    {
+        if (row < rows.size())
+            remove[row] = true;
+    }
+    size_t kept = 0;
+    for (size_t row = 0; row < rows.size(); ++row)
+    {
+        if (remove[row])
+            continue;
+        if (kept != row)
+            rows[kept] = std::move(rows[row]);
+        ++kept;
+    }
+    rows.resize(kept);
+}
+
 void GridRowStore::ClearValues()
 {
     const Row empty = EmptyRow();

@@ -43,6 +43,8 @@ public:
     /// Moves the given rows in at position, keeping their order.
     void InsertRows(size_t position, std::vector<Row>&& newRows);
     void DeleteRows(size_t position, size_t count);
+    /// Removes the given rows (any order, duplicates ignored) in one pass over the store.
+    void DeleteRowSet(const std::vector<size_t>& doomed);
     /// Empties every cell, keeping rows and their facts.
     void ClearValues();
 

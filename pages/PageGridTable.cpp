@@ -5,6 +5,9 @@
 #include "constants/GeneralConstants.h"
 #include "data/TextUtil.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace
 {
 const wxColour& RowColour(int index)
@@ -109,6 +112,23 @@ void PageGridTable::InsertBuiltRows(size_t position, std::vector<GridRowStore::R
     const size_t count = rows.size();
     store.InsertRows(position, std::move(rows));
     Notify(wxGRIDTABLE_NOTIFY_ROWS_INSERTED, static_cast<int>(position), static_cast<int>(count));
+}
+
+void PageGridTable::DeleteRowSet(std::vector<int> rows)
+{
+    std::sort(rows.begin(), rows.end(), std::greater<int>());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    rows.erase(std::remove_if(rows.begin(), rows.end(), [this](int row) { return !IsValidRow(row); }), rows.end());
+    std::vector<size_t> doomed;
+    for (const int row : rows)
+    {
+        ForgetCellAttrs(static_cast<size_t>(row), 1);
+        doomed.push_back(static_cast<size_t>(row));
+    }
+    store.DeleteRowSet(doomed);
+    // Highest first, so each notice names the row's index at the time it goes.
+    for (const int row : rows)
+        Notify(wxGRIDTABLE_NOTIFY_ROWS_DELETED, row, 1);
 }
 
 void PageGridTable::SetRowColour(int row, int colourIndex)

@@ -37,6 +37,8 @@ public:
 
     /// Moves fully built rows in at position in one operation and tells the grid.
     void InsertBuiltRows(size_t position, std::vector<GridRowStore::Row>&& rows);
+    /// Removes the given rows in one pass and tells the grid, highest row first.
+    void DeleteRowSet(std::vector<int> rows);
     /// Paints every cell of the row in one of the COLOUR_COUNT colours.
     void SetRowColour(int row, int colourIndex);
     /// Centres the row's cells horizontally.

@@ -3,6 +3,7 @@
 
 #include "constants/QuotesColumns.h"
 #include "data/TextUtil.h"
+#include "pages/PageGridTable.h"
 
 #include <wx/button.h>
 #include <wx/combobox.h>
@@ -191,14 +192,15 @@ void QuotesPage::OnDelete(wxCommandEvent&)
     wxArrayInt rows = grid->GetSelectedRows();
     rows.Sort([](int* a, int* b) { return *b - *a; });
     wxString messages;
-    grid->BeginBatch();
+    // Rows leave the grid together at the end, so deleting many costs one pass over the grid.
+    std::vector<int> removed;
     for (const int row : rows)
     {
         const wxString stage = GetStage(row);
         if (stage == STATUS_NEW || ((stage == STATUS_IDLE || stage == STATUS_SAVED) && DeleteEntry(row, messages)))
-            grid->DeleteRows(row, 1);
+            removed.push_back(row);
     }
-    grid->EndBatch();
+    GetTable()->DeleteRowSet(removed);
     if (!messages.empty())
         wxMessageBox("One or more entries could not be deleted:\n\n" + messages, "Error",
                      wxOK | wxCENTRE | wxICON_EXCLAMATION);

@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
         SearchCase{"BlanksAreKept", {{"Name", " padded "}}, {" padded "}},
         SearchCase{"TypedAllPutsNoCondition", {{"Name", "-all-"}, {"Size", "S"}}, {" padded ", "Window abc"}},
         SearchCase{"PriceMatchesNothing", {{"Price", "7"}}, {}}),
-    [](const testing::TestParamInfo<SearchCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<SearchCase>& param) { return std::string(param.param.name); });
 
 TEST_F(Search, FailingSearchShowsTheSqlErrorAndLeavesTheGridEmpty)
 {

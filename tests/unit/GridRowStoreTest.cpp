@@ -70,3 +70,17 @@ TEST(GridRowStore, DeleteAndClearKeepTheRightRows)
     store.DeleteRows(0, 2);
     EXPECT_EQ(store.RowCount(), 0u);
 }
+
+TEST(GridRowStore, DeleteRowSetRemovesScatteredRowsAndKeepsTheRestInOrder)
+{
+    GridRowStore store;
+    store.AppendColumns(1);
+    store.InsertEmptyRows(0, 6);
+    for (size_t row = 0; row < 6; ++row)
+        store.SetCell(row, 0, std::to_string(row));
+    store.DeleteRowSet({4, 1, 4, 9});
+    ASSERT_EQ(store.RowCount(), 4u);
+    const char* expected[] = {"0", "2", "3", "5"};
+    for (size_t row = 0; row < 4; ++row)
+        EXPECT_EQ(store.Cell(row, 0), expected[row]);
+}
