@@ -87,9 +87,15 @@ cmd_test() {
     with_display ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel 2
 }
 
+# Standard output carries only the benchmark's result lines, so installing and building report on standard error.
 cmd_bench() {
-    install_missing "${PACKAGES[@]}" sqlite3
-    configure_and_build
+    install_missing "${PACKAGES[@]}" sqlite3 >&2
+    configure_and_build >&2
+    # A build directory configured before bench/ existed does not have the target yet.
+    if [ ! -x "$BUILD_DIR/bench/tessaly-bench" ]; then
+        cmake -S "$ROOT" -B "$BUILD_DIR" >&2
+        cmake --build "$BUILD_DIR" --parallel --target tessaly-bench >&2
+    fi
     with_display "$BUILD_DIR/bench/tessaly-bench" "$@"
 }
 

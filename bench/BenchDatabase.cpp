@@ -17,10 +17,10 @@ namespace
 const char* const ROOMS[] = {"Kitchen", "Living room", "Bedroom",  "Bathroom", "Attic",
                              "Hall",    "Office",      "Workshop", "Studio",   "Porch"};
 const char* const PANELS[] = {"window", "skylight", "bay window", "door panel", "transom", "casement"};
-const char* const FIRST_NAMES[] = {"Anna", "Bruno", "Chloé", "Dmitri", "Eva",  "Farid",
-                                   "Grace", "Hugo", "Ines", "Jonas",  "Kaito", "Zoë"};
-const char* const LAST_NAMES[] = {"Müller", "Smith",  "Øberg",   "García", "Nakamura", "O'Brien", "Rossi", "Novak",
-                                  "Dubois", "Kowalski", "Nguyen", "Schmidt", "Larsen",  "Silva",   "Weber"};
+const char* const FIRST_NAMES[] = {"Anna",  "Bruno", "Chloé", "Dmitri", "Eva",   "Farid",
+                                   "Grace", "Hugo",  "Ines",  "Jonas",  "Kaito", "Zoë"};
+const char* const LAST_NAMES[] = {"Müller", "Smith",    "Øberg",  "García",  "Nakamura", "O'Brien", "Rossi", "Novak",
+                                  "Dubois", "Kowalski", "Nguyen", "Schmidt", "Larsen",   "Silva",   "Weber"};
 // 2020/01/01 08:00:00 UTC; generated stamps follow every 31 seconds, updates up to four days later.
 const long FIRST_STAMP = 1577865600;
 
@@ -32,7 +32,7 @@ template <size_t N> std::vector<wxString> Texts(const char* const (&list)[N])
     return texts;
 }
 
-// An SQL expression that picks texts[index % size]; index must already lie in range.
+// An SQL expression whose value is texts[index]; the index expression must yield 0 to size - 1.
 wxString CaseOf(const wxString& index, const std::vector<wxString>& texts)
 {
     wxString sql = "CASE " + index;
@@ -50,10 +50,9 @@ wxString Stamp(const wxString& seconds)
 // The Name, Customer, Material and Size expressions of quote number i, each followed by a comma.
 wxString GeneratedColumns()
 {
-    return CaseOf("i % 10", Texts(ROOMS)) + " || ' ' || " + CaseOf("(i / 10) % 6", Texts(PANELS)) +
-           " || ' ' || i, " + CaseOf("(i * 7) % 12", Texts(FIRST_NAMES)) + " || ' ' || " +
-           CaseOf("(i / 12) % 15", Texts(LAST_NAMES)) + ", " + CaseOf("i % 2", MATERIALS) + ", " +
-           CaseOf("(i / 2) % 3", SIZES) + ", ";
+    return CaseOf("i % 10", Texts(ROOMS)) + " || ' ' || " + CaseOf("(i / 10) % 6", Texts(PANELS)) + " || ' ' || i, " +
+           CaseOf("(i * 7) % 12", Texts(FIRST_NAMES)) + " || ' ' || " + CaseOf("(i / 12) % 15", Texts(LAST_NAMES)) +
+           ", " + CaseOf("i % 2", MATERIALS) + ", " + CaseOf("(i / 2) % 3", SIZES) + ", ";
 }
 
 // Price (from the material and size picked above) and the two stamps of quote number i.

@@ -40,22 +40,20 @@ void ReportAssertion(const wxString& file, int line, const wxString& function, c
                      const wxString& message)
 {
     ++assertionCount;
-    std::fprintf(stderr, "tessaly-bench: toolkit assertion at %s:%d in %s: %s %s\n", file.utf8_string().c_str(),
-                 line, function.utf8_string().c_str(), condition.utf8_string().c_str(),
-                 message.utf8_string().c_str());
+    std::fprintf(stderr, "tessaly-bench: toolkit assertion at %s:%d in %s: %s %s\n", file.utf8_string().c_str(), line,
+                 function.utf8_string().c_str(), condition.utf8_string().c_str(), message.utf8_string().c_str());
 }
 
 // The program reads config.ini from its working directory; it names the working copy and keeps debug off,
 // so the data store shows no message box.
 void WriteConfig(const TempDir& dir, const wxString& databasePath)
 {
-    const wxString text = CONFIG_SECTION_APPLICATION + "\n" + CONFIG_KEY_DATABASE_PATH + ": " + databasePath +
-                          "\n" + CONFIG_KEY_DEBUG + ": 0\n";
+    const wxString text = CONFIG_SECTION_APPLICATION + "\n" + CONFIG_KEY_DATABASE_PATH + ": " + databasePath + "\n" +
+                          CONFIG_KEY_DEBUG + ": 0\n";
     dir.Write("config.ini", text.utf8_string());
 }
 
-void PrepareDatabase(const BenchOptions& options, const wxString& path, PageDriver& driver,
-                     MessageBoxRecorder& boxes)
+void PrepareDatabase(const BenchOptions& options, const wxString& path, PageDriver& driver, MessageBoxRecorder& boxes)
 {
     if (!options.databaseFile.empty())
     {

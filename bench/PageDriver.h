@@ -1,6 +1,8 @@
 // Drives the real main window and its quotes page the way a user does: buttons, cell edits, row selection.
 #pragma once
 
+#include "Timing.h"
+
 #include <wx/string.h>
 
 #include <vector>
@@ -33,6 +35,16 @@ public:
     void SelectRows(const std::vector<int>& rows);
     /// Lets the toolkit finish what the last action started: pending events, painting, idle handlers.
     void Settle();
+    /// Seconds from the start of the action until the page is idle again.
+    template <typename Action> double SecondsUntilIdle(Action&& action)
+    {
+        return SecondsTaken(
+            [&]
+            {
+                action();
+                Settle();
+            });
+    }
 
     wxGrid& Grid() const;
     int Rows() const;

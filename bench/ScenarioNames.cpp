@@ -5,8 +5,8 @@
 
 bool IsScenarioName(const std::string& name)
 {
-    return name == SCENARIO_MEMORY || std::find(TIMED_SCENARIOS.begin(), TIMED_SCENARIOS.end(), name) !=
-                                          TIMED_SCENARIOS.end();
+    return name == SCENARIO_MEMORY ||
+           std::find(TIMED_SCENARIOS.begin(), TIMED_SCENARIOS.end(), name) != TIMED_SCENARIOS.end();
 }
 
 std::string ScenarioNameList()

@@ -14,9 +14,9 @@ inline const std::string SCENARIO_STARTUP = "startup";
 /// Not timed: resident memory per quote loaded into the grid.
 inline const std::string SCENARIO_MEMORY = "memory";
 
-inline const std::vector<std::string> TIMED_SCENARIOS = {
-    SCENARIO_SEARCH_ALL, SCENARIO_SEARCH_FILTERED, SCENARIO_CLEAR,  SCENARIO_ADD_SAVE,
-    SCENARIO_EDIT_SAVE,  SCENARIO_DELETE,          SCENARIO_STARTUP};
+inline const std::vector<std::string> TIMED_SCENARIOS = {SCENARIO_SEARCH_ALL, SCENARIO_SEARCH_FILTERED, SCENARIO_CLEAR,
+                                                         SCENARIO_ADD_SAVE,   SCENARIO_EDIT_SAVE,       SCENARIO_DELETE,
+                                                         SCENARIO_STARTUP};
 
 bool IsScenarioName(const std::string& name);
 /// Every name, separated by ", ".

@@ -12,8 +12,6 @@
 #include "constants/GeneralConstants.h"
 #include "data/DataStore.h"
 
-#include <wx/grid.h>
-
 #include <cmath>
 #include <cstdio>
 

@@ -3,7 +3,6 @@
 
 #include "BenchDatabase.h"
 #include "BenchError.h"
-#include "Timing.h"
 #include "support/MessageBoxRecorder.h"
 
 #include "constants/QuotesColumns.h"
@@ -72,25 +71,20 @@ std::vector<int> ScenarioRunner::SpreadRows(int count) const
     return chosen;
 }
 
+// A full grid must still scroll, take an edit and clear at once; reported on standard error only.
 void ScenarioRunner::ProbeResponsiveness()
 {
     LoadAll();
     if (loadedRows == 0)
         return;
-    const double scroll = SecondsTaken([&] {
-        driver.Grid().MakeCellVisible(loadedRows - 1, PageDriver::Column(COLUMN_NAME));
-        driver.Settle();
-    });
-    const double edit = SecondsTaken([&] {
-        driver.Edit(loadedRows / 2, PageDriver::Column(COLUMN_CUSTOMER), "Bench probe");
-        driver.Settle();
-    });
+    wxGrid& grid = driver.Grid();
+    const int name = PageDriver::Column(COLUMN_NAME);
+    const int customer = PageDriver::Column(COLUMN_CUSTOMER);
+    const double scroll = driver.SecondsUntilIdle([&] { grid.MakeCellVisible(loadedRows - 1, name); });
+    const double edit = driver.SecondsUntilIdle([&] { driver.Edit(loadedRows / 2, customer, "Bench probe"); });
     // The edited row is unsaved, so Clear asks first.
     boxes.QueueAnswer(wxID_YES);
-    const double clear = SecondsTaken([&] {
-        driver.Click(wxID_CLEAR);
-        driver.Settle();
-    });
+    const double clear = driver.SecondsUntilIdle([&] { driver.Click(wxID_CLEAR); });
     std::fprintf(stderr,
                  "responsiveness rows=%d scroll_to_end_seconds=%.6f edit_cell_seconds=%.6f clear_seconds=%.6f\n",
                  loadedRows, scroll, edit, clear);
@@ -147,37 +141,32 @@ void ScenarioRunner::ActClear(int)
 
 void ScenarioRunner::ActAddSave(int repetition)
 {
-    double tAdd = 0, tEdit = 0;
     for (int index = 0; index < ADDED_ROWS; ++index)
     {
-        tAdd += SecondsTaken([&]{driver.Click(wxID_ADD);});
-        tEdit += SecondsTaken([&]{
+        driver.Click(wxID_ADD);
         driver.Edit(0, PageDriver::Column(COLUMN_NAME), AddedName(repetition, index));
         driver.Edit(0, PageDriver::Column(COLUMN_CUSTOMER), wxString::Format("Bench customer %d", index));
         driver.Edit(0, PageDriver::Column(COLUMN_MATERIAL), MATERIALS[index % MATERIALS.size()]);
-        driver.Edit(0, PageDriver::Column(COLUMN_SIZE), SIZES[index % SIZES.size()]);});
+        driver.Edit(0, PageDriver::Column(COLUMN_SIZE), SIZES[index % SIZES.size()]);
     }
-    double tSave = SecondsTaken([&]{driver.Click(wxID_SAVE);});
-    double tSettle = SecondsTaken([&]{driver.Settle();});
-    fprintf(stderr, "ADD add=%.4f edit=%.4f save=%.4f settle=%.4f\n", tAdd, tEdit, tSave, tSettle);
+    driver.Click(wxID_SAVE);
+    driver.Settle();
 }
 
 void ScenarioRunner::ActEditSave(int repetition)
 {
-    double tEdit = SecondsTaken([&]{for (const int row : chosenRows)
-        driver.Edit(row, PageDriver::Column(COLUMN_CUSTOMER), EditedCustomer(repetition));});
-    double tSave = SecondsTaken([&]{driver.Click(wxID_SAVE);});
-    double tSettle = SecondsTaken([&]{driver.Settle();});
-    fprintf(stderr, "EDIT edit=%.4f save=%.4f settle=%.4f\n", tEdit, tSave, tSettle);
+    for (const int row : chosenRows)
+        driver.Edit(row, PageDriver::Column(COLUMN_CUSTOMER), EditedCustomer(repetition));
+    driver.Click(wxID_SAVE);
+    driver.Settle();
 }
 
 void ScenarioRunner::ActDelete(int)
 {
-    double tSel = SecondsTaken([&]{driver.SelectRows(chosenRows);});
+    driver.SelectRows(chosenRows);
     boxes.QueueAnswer(wxID_YES);
-    double tDel = SecondsTaken([&]{driver.Click(wxID_DELETE);});
-    double tSettle = SecondsTaken([&]{driver.Settle();});
-    fprintf(stderr, "DEL select=%.4f delete=%.4f settle=%.4f\n", tSel, tDel, tSettle);
+    driver.Click(wxID_DELETE);
+    driver.Settle();
 }
 
 void ScenarioRunner::ActStartup(int)
@@ -264,8 +253,8 @@ void ScenarioRunner::VerifyStartup(int)
 void ScenarioRunner::ExpectStage(int row, const wxString& stage) const
 {
     Expect(driver.Cell(row, PageDriver::Column(COLUMN_STAGE)) == stage,
-           wxString::Format("row %d is ", row) + driver.Cell(row, PageDriver::Column(COLUMN_STAGE)) +
-               " instead of " + stage);
+           wxString::Format("row %d is ", row) + driver.Cell(row, PageDriver::Column(COLUMN_STAGE)) + " instead of " +
+               stage);
 }
 
 // Names unique to this process and repetition, so that the duplicate check never rejects them;
