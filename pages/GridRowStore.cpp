@@ -53,9 +53,9 @@ GridRowStore::Row GridRowStore::RowBuilder::Take()
 {
     for (; added < columnCount; ++added)
         AppendVarint(packed, 0);
+    // The builder's buffer is reused; each row gets an exact-size copy.
     Row row;
-    row.packed = std::move(packed);
-    row.packed.shrink_to_fit();
+    row.packed.assign(packed);
     packed.clear();
     added = 0;
     return row;

@@ -152,6 +152,15 @@ wxString Page::GetStage(int row) const
     return IsValidRow(row) ? grid->GetCellValue(row, 1) : wxString();
 }
 
+bool Page::StageIsOneOf(int row, const std::vector<std::string>& utf8Tags) const
+{
+    if (!IsValidRow(row))
+        return false;
+    const GridRowStore& store = rowTable->Store();
+    return std::any_of(utf8Tags.begin(), utf8Tags.end(),
+                       [&](const std::string& tag) { return store.CellEquals(static_cast<size_t>(row), 1, tag); });
+}
+
 bool Page::IsEntryDeletable(int row, wxString& id, wxString& messages)
 {
     id = GetTrimmedCellValue(row, KEY_COLUMN);
@@ -202,10 +211,10 @@ bool Page::DeleteEntryById(const wxString& id)
 void Page::OnClear(wxCommandEvent&)
 {
     wxString unsaved;
+    const std::vector<std::string> unsavedTags = {STATUS_NEW.utf8_string(), STATUS_MODIFIED.utf8_string()};
     for (int row = 0; row < grid->GetNumberRows(); ++row)
     {
-        const wxString stage = GetStage(row);
-        if (stage == STATUS_NEW || stage == STATUS_MODIFIED)
+        if (StageIsOneOf(row, unsavedTags))
             unsaved += "\n" + FormatInt(row);
     }
     if (!unsaved.empty() &&

@@ -11,6 +11,7 @@
 #include <wx/window.h>
 
 #include <map>
+#include <string>
 #include <vector>
 
 class PageGridTable;
@@ -80,6 +81,8 @@ protected:
     void RemoveAllRows();
     /// The exact text of the row's Stage cell.
     wxString GetStage(int row) const;
+    /// Whether the row's Stage cell holds one of the tags, compared without converting every row's text.
+    bool StageIsOneOf(int row, const std::vector<std::string>& utf8Tags) const;
 
     std::vector<ColumnField> columnFields;
     TableReferences references;

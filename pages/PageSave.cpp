@@ -61,10 +61,11 @@ bool Page::CollectRowsForSave(std::vector<SaveRecord>& records, wxString& errorT
 {
     records.clear();
     bool allValid = true;
+    const std::vector<std::string> pendingTags = {STATUS_NEW.utf8_string(), STATUS_MODIFIED.utf8_string(),
+                                                  STATUS_ERROR.utf8_string()};
     for (int row = grid->GetNumberRows() - 1; row >= 0; --row)
     {
-        const wxString stage = GetStage(row);
-        if (stage != STATUS_NEW && stage != STATUS_MODIFIED && stage != STATUS_ERROR)
+        if (!StageIsOneOf(row, pendingTags))
             continue;
         SaveRecord record;
         wxString message;
