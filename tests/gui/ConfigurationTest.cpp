@@ -18,6 +18,12 @@ struct ConfigCase
     std::vector<std::pair<wxString, wxString>> boxes; // caption, message
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const ConfigCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class ConfigurationFile : public testing::TestWithParam<ConfigCase>
 {
 protected:

@@ -37,6 +37,12 @@ struct SearchCase
     std::vector<wxString> expectedNames;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const SearchCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class SearchConditions : public QuotesPageFixture, public testing::WithParamInterface<SearchCase>
 {
 };

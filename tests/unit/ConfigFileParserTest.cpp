@@ -28,6 +28,12 @@ struct EntryCase
     wxString value;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const EntryCase& c, std::ostream* out)
+{
+    *out << c.line;
+}
+
 class ConfigEntryTest : public testing::TestWithParam<EntryCase>
 {
 };

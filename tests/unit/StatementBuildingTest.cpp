@@ -24,6 +24,12 @@ struct SelectCase
     wxString expected;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const SelectCase& c, std::ostream* out)
+{
+    *out << c.description;
+}
+
 class BuildSelectTest : public testing::TestWithParam<SelectCase>
 {
 };
