@@ -18,7 +18,6 @@ PACKAGES=(
     xvfb xauth
     desktop-file-utils appstream sqlite3 dpkg-dev file
 )
-PACKAGE_TOOLS=(dpkg-dev file desktop-file-utils appstream)
 
 usage() {
     sed -n '2,9p' "$0" | sed 's/^# \{0,1\}//'
@@ -89,18 +88,13 @@ cmd_test() {
 
 # Standard output carries only the benchmark's result lines, so installing and building report on standard error.
 cmd_bench() {
-    install_missing "${PACKAGES[@]}" sqlite3 >&2
+    install_missing "${PACKAGES[@]}" >&2
     configure_and_build >&2
-    # A build directory configured before bench/ existed does not have the target yet.
-    if [ ! -x "$BUILD_DIR/bench/tessaly-bench" ]; then
-        cmake -S "$ROOT" -B "$BUILD_DIR" >&2
-        cmake --build "$BUILD_DIR" --parallel --target tessaly-bench >&2
-    fi
     with_display "$BUILD_DIR/bench/tessaly-bench" "$@"
 }
 
 cmd_package() {
-    install_missing "${PACKAGES[@]}" "${PACKAGE_TOOLS[@]}"
+    install_missing "${PACKAGES[@]}"
     configure_and_build
     (cd "$BUILD_DIR" && cpack -G DEB)
     local deb
