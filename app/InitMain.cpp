@@ -15,14 +15,11 @@
 
 namespace
 {
-const wxString CONFIG_FILE = "config.ini";
-const wxString DEFAULT_DATABASE_FILE = "database1.db";
-
 bool WriteDefaultConfig(const wxString& path)
 {
     std::ofstream out(path.utf8_string(), std::ios::binary);
     out << CONFIG_SECTION_APPLICATION.utf8_string() << "\n"
-        << CONFIG_KEY_DATABASE_PATH.utf8_string() << ": " << DEFAULT_DATABASE_FILE.utf8_string() << "\n"
+        << CONFIG_KEY_DATABASE_PATH.utf8_string() << ": " << DEFAULT_DATABASE_FILE_NAME.utf8_string() << "\n"
         << CONFIG_KEY_DEBUG.utf8_string() << ": 0\n";
     return static_cast<bool>(out);
 }
@@ -40,7 +37,7 @@ wxString ConfiguredDatabasePath(const wxString& configPath)
         if (section != configuration.end() && section->second.count(CONFIG_KEY_DATABASE_PATH))
             path = section->second.at(CONFIG_KEY_DATABASE_PATH);
     }
-    return path.empty() ? DEFAULT_DATABASE_FILE : path;
+    return path.empty() ? DEFAULT_DATABASE_FILE_NAME : path;
 }
 
 int Fail(const wxString& message)
@@ -64,10 +61,10 @@ int main(int argc, char** argv)
     if (!wxSetWorkingDirectory(directory))
         return Fail("cannot enter " + directory);
 
-    if (!wxFileName::FileExists(CONFIG_FILE) && !WriteDefaultConfig(CONFIG_FILE))
-        return Fail("cannot write " + CONFIG_FILE);
+    if (!wxFileName::FileExists(CONFIG_FILE_NAME) && !WriteDefaultConfig(CONFIG_FILE_NAME))
+        return Fail("cannot write " + CONFIG_FILE_NAME);
 
-    const wxString databasePath = ConfiguredDatabasePath(CONFIG_FILE);
+    const wxString databasePath = ConfiguredDatabasePath(CONFIG_FILE_NAME);
     if (wxFileName::FileExists(databasePath))
         return 0;
     DataStore store(databasePath);

@@ -17,7 +17,6 @@
 
 namespace
 {
-const wxString DEFAULT_DATABASE_FILE = "database1.db";
 const wxString TIMESTAMP_FORMAT = "%Y/%m/%d %H:%M:%S";
 const wxString NULL_TEXT = "NULL";
 
@@ -45,10 +44,10 @@ void ShowConfigMessage(const wxString& message, const wxString& caption)
 }
 } // namespace
 
-DataStore::DataStore()
+DataStore::DataStore() : databasePath(DEFAULT_DATABASE_FILE_NAME), configFileName(CONFIG_FILE_NAME)
 {
     wxFileName defaultPath(wxStandardPaths::Get().GetExecutablePath());
-    defaultPath.SetFullName(DEFAULT_DATABASE_FILE);
+    defaultPath.SetFullName(DEFAULT_DATABASE_FILE_NAME);
     defaultPath.MakeAbsolute();
     databasePath = defaultPath.GetFullPath();
 
@@ -63,7 +62,7 @@ DataStore::DataStore()
     BuildChoiceList(sizes, SIZES);
 }
 
-DataStore::DataStore(const wxString& path) : databasePath(path)
+DataStore::DataStore(const wxString& path) : databasePath(path), configFileName(CONFIG_FILE_NAME)
 {
     BuildChoiceList(materials, MATERIALS);
     BuildChoiceList(sizes, SIZES);

@@ -58,7 +58,7 @@ private:
     ChoiceList materials;
     ChoiceList sizes;
     bool debug = false;
-    wxString databasePath = "database1.db";
-    wxString configFileName = "config.ini";
+    wxString databasePath;
+    wxString configFileName;
     Configuration configuration;
 };

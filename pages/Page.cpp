@@ -16,7 +16,6 @@ namespace
 constexpr int GRID_ID = 1000;
 constexpr int CONTROL_BORDER = 3;
 constexpr int MIN_COLUMN_WIDTH = 5;
-constexpr int KEY_COLUMN = 4;
 } // namespace
 
 Page::Page(wxWindow* parent, wxSharedPtr<DataStore> store, const wxString& name)
@@ -149,7 +148,7 @@ void Page::RemoveAllRows()
 
 wxString Page::GetStage(int row) const
 {
-    return IsValidRow(row) ? grid->GetCellValue(row, 1) : wxString();
+    return IsValidRow(row) ? grid->GetCellValue(row, STAGE_COLUMN) : wxString();
 }
 
 bool Page::StageIsOneOf(int row, const std::vector<std::string>& utf8Tags) const
@@ -158,7 +157,7 @@ bool Page::StageIsOneOf(int row, const std::vector<std::string>& utf8Tags) const
         return false;
     const GridRowStore& store = rowTable->Store();
     return std::any_of(utf8Tags.begin(), utf8Tags.end(),
-                       [&](const std::string& tag) { return store.CellEquals(static_cast<size_t>(row), 1, tag); });
+                       [&](const std::string& tag) { return store.CellEquals(static_cast<size_t>(row), STAGE_COLUMN, tag); });
 }
 
 bool Page::IsEntryDeletable(int row, wxString& id, wxString& messages)

@@ -77,6 +77,12 @@ public:
     void OnClear(wxCommandEvent& event);
 
 protected:
+    // Grid columns every page has in these places.
+    static constexpr int STAGE_COLUMN = 1;
+    static constexpr int MESSAGE_COLUMN = 2;
+    static constexpr int KEY_COLUMN = 4;
+    static constexpr int FIRST_VALUE_COLUMN = 5;
+
     /// Empties the grid: clears every cell, then removes every row.
     void RemoveAllRows();
     /// The exact text of the row's Stage cell.

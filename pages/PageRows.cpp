@@ -12,8 +12,6 @@
 
 namespace
 {
-constexpr int STAGE_COLUMN = 1;
-constexpr int MESSAGE_COLUMN = 2;
 constexpr long TOOLTIP_DELAY_MS = 300;
 
 // Colour index of a tag: its leading number when it names a row state, else the default colour.

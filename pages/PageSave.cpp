@@ -10,8 +10,6 @@
 
 namespace
 {
-constexpr int KEY_COLUMN = 4;
-constexpr int FIRST_VALUE_COLUMN = 5;
 const wxString CHANGED_ROWS = "changes()";
 const wxString MSG_ID_NOT_FOUND = "ID not found in database.";
 const wxString MSG_CHANGED_MEANWHILE = "The entry has changed meanwhile.";

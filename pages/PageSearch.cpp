@@ -12,7 +12,6 @@
 
 namespace
 {
-constexpr int STAGE_COLUMN = 1;
 constexpr int IDLE_COLOUR = 1;
 } // namespace
 

@@ -11,7 +11,6 @@
 
 namespace
 {
-constexpr int KEY_COLUMN = 4;
 constexpr int NAME_COLUMN = 5;
 constexpr int MATERIAL_COLUMN = 7;
 constexpr int SIZE_COLUMN = 8;
