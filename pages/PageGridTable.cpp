@@ -21,6 +21,12 @@ const wxColour& RowColour(int index)
 
 PageGridTable::PageGridTable() = default;
 
+int PageGridTable::ColourIndexOfTag(const wxString& tag)
+{
+    const long number = LeadingInteger(tag);
+    return number >= 0 && number < COLOUR_COUNT - 1 ? static_cast<int>(number) : COLOUR_COUNT - 1;
+}
+
 int PageGridTable::GetNumberRows()
 {
     return static_cast<int>(store.RowCount());

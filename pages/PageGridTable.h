@@ -17,6 +17,9 @@ public:
 
     PageGridTable();
 
+    /// The colour of a row tag: its leading number when that names a row state, else the colour of any other tag.
+    static int ColourIndexOfTag(const wxString& tag);
+
     int GetNumberRows() override;
     int GetNumberCols() override;
     bool IsEmptyCell(int row, int col) override;

@@ -13,14 +13,6 @@
 namespace
 {
 constexpr long TOOLTIP_DELAY_MS = 300;
-
-// Colour index of a tag: its leading number when it names a row state, else the default colour.
-int ColourIndexOfTag(const wxString& tag)
-{
-    const long number = LeadingInteger(tag);
-    return number >= 0 && number < PageGridTable::COLOUR_COUNT - 1 ? static_cast<int>(number)
-                                                                   : PageGridTable::COLOUR_COUNT - 1;
-}
 } // namespace
 
 bool Page::IsValidRow(int row) const
@@ -54,7 +46,7 @@ void Page::SetRowStatus(int row, const wxString& status, const wxString& message
     if (!IsValidRow(row) || grid->GetNumberCols() == 0)
         return;
     grid->SetCellValue(row, STAGE_COLUMN, status);
-    rowTable->SetRowColour(row, ColourIndexOfTag(status));
+    rowTable->SetRowColour(row, PageGridTable::ColourIndexOfTag(status));
     if (!message.empty())
         SetCellValueChecked(row, MESSAGE_COLUMN, message);
 }

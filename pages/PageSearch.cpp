@@ -10,11 +10,6 @@
 
 #include <algorithm>
 
-namespace
-{
-constexpr int IDLE_COLOUR = 1;
-} // namespace
-
 void Page::CollectSearchCriteria()
 {
     searchCriteria.clear();
@@ -36,7 +31,8 @@ wxString Page::BuildSearchQuery()
 void Page::LoadQuery(const wxString& statement)
 {
     RemoveAllRows();
-    GridLoadSink sink(columnTable, grid->GetNumberCols(), STAGE_COLUMN, STATUS_IDLE, IDLE_COLOUR);
+    GridLoadSink sink(columnTable, grid->GetNumberCols(), STAGE_COLUMN, STATUS_IDLE,
+                      PageGridTable::ColourIndexOfTag(STATUS_IDLE));
     wxString error;
     if (!dataStore->ExecuteInto(statement, sink, error))
     {
