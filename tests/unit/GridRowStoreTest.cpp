@@ -50,13 +50,23 @@ TEST(GridRowStore, BulkRowsGoInInOrderAndKeepTheirFacts)
     EXPECT_EQ(store.At(2).colour, GridRowStore::NO_COLOUR);
 }
 
-TEST(GridRowStore, DeleteAndClearKeepTheRightRows)
+namespace
+{
+// One column whose cells hold their row numbers.
+GridRowStore NumberedRows(size_t count)
 {
     GridRowStore store;
     store.AppendColumns(1);
-    store.InsertEmptyRows(0, 5);
-    for (size_t row = 0; row < 5; ++row)
+    store.InsertEmptyRows(0, count);
+    for (size_t row = 0; row < count; ++row)
         store.SetCell(row, 0, std::to_string(row));
+    return store;
+}
+} // namespace
+
+TEST(GridRowStore, DeleteAndClearKeepTheRightRows)
+{
+    GridRowStore store = NumberedRows(5);
     store.DeleteRows(1, 2);
     ASSERT_EQ(store.RowCount(), 3u);
     EXPECT_EQ(store.Cell(0, 0), "0");
@@ -73,11 +83,7 @@ TEST(GridRowStore, DeleteAndClearKeepTheRightRows)
 
 TEST(GridRowStore, DeleteRowSetRemovesScatteredRowsAndKeepsTheRestInOrder)
 {
-    GridRowStore store;
-    store.AppendColumns(1);
-    store.InsertEmptyRows(0, 6);
-    for (size_t row = 0; row < 6; ++row)
-        store.SetCell(row, 0, std::to_string(row));
+    GridRowStore store = NumberedRows(6);
     store.DeleteRowSet({4, 1, 4, 9});
     ASSERT_EQ(store.RowCount(), 4u);
     const char* expected[] = {"0", "2", "3", "5"};
