@@ -134,15 +134,22 @@ void TessalyFrame::DropTables(wxCommandEvent&)
         ShowSqlError(text, statement);
 }
 
-void TessalyFrame::OnClose(wxCloseEvent&)
+void TessalyFrame::OnClose(wxCloseEvent& event)
 {
-    // Unsaved rows are given up without asking.
+    // When the desktop session ends the close cannot be refused, so there is no point in asking.
+    const QuotesPage* page = GetQuotesPage();
+    if (event.CanVeto() && page && !page->ConfirmDiscardUnsaved("quit"))
+    {
+        event.Veto();
+        return;
+    }
     Destroy();
 }
 
 void TessalyFrame::OnQuit(wxCommandEvent&)
 {
-    Close(true);
+    // Not forced, so the close handler may still keep the window open for unsaved rows.
+    Close();
 }
 
 void TessalyFrame::OnHelp(wxCommandEvent&)

@@ -11,6 +11,9 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
+#include <string_view>
+
 namespace
 {
 constexpr int GRID_ID = 1000;
@@ -155,9 +158,8 @@ bool Page::StageIsOneOf(int row, const std::vector<std::string>& utf8Tags) const
 {
     if (!IsValidRow(row))
         return false;
-    const GridRowStore& store = rowTable->Store();
-    return std::any_of(utf8Tags.begin(), utf8Tags.end(),
-                       [&](const std::string& tag) { return store.CellEquals(static_cast<size_t>(row), STAGE_COLUMN, tag); });
+    const std::string_view stage = rowTable->Store().Cell(static_cast<size_t>(row), STAGE_COLUMN);
+    return std::any_of(utf8Tags.begin(), utf8Tags.end(), [stage](const std::string& tag) { return stage == tag; });
 }
 
 bool Page::IsEntryDeletable(int row, wxString& id, wxString& messages)
@@ -209,16 +211,31 @@ bool Page::DeleteEntryById(const wxString& id)
 
 void Page::OnClear(wxCommandEvent&)
 {
-    wxString unsaved;
-    const std::vector<std::string> unsavedTags = {STATUS_NEW.utf8_string(), STATUS_MODIFIED.utf8_string()};
+    if (ConfirmDiscardUnsaved("clear"))
+        RemoveAllRows();
+}
+
+std::vector<int> Page::UnsavedRows() const
+{
+    static const std::vector<std::string> unsavedTags = {STATUS_NEW.utf8_string(), STATUS_MODIFIED.utf8_string(),
+                                                         STATUS_OBSOLETE.utf8_string(), STATUS_ERROR.utf8_string()};
+    std::vector<int> rows;
     for (int row = 0; row < grid->GetNumberRows(); ++row)
     {
         if (StageIsOneOf(row, unsavedTags))
-            unsaved += "\n" + FormatInt(row);
+            rows.push_back(row);
     }
-    if (!unsaved.empty() &&
-        wxMessageBox("Following rows are unsaved, are you sure you want to clear?\n" + unsaved, "Are you sure?",
-                     wxYES_NO | wxICON_QUESTION) != wxYES)
-        return;
-    RemoveAllRows();
+    return rows;
+}
+
+bool Page::ConfirmDiscardUnsaved(const wxString& action) const
+{
+    const std::vector<int> rows = UnsavedRows();
+    if (rows.empty())
+        return true;
+    wxString list;
+    for (const int row : rows)
+        list += "\n" + FormatInt(row);
+    return wxMessageBox("Following rows are unsaved, are you sure you want to " + action + "?\n" + list,
+                        "Are you sure?", wxYES_NO | wxICON_QUESTION) == wxYES;
 }

@@ -76,6 +76,14 @@ public:
     // Clearing
     void OnClear(wxCommandEvent& event);
 
+    // Unsaved work
+    /// Grid indices, top row first, of the rows whose work is not in the database: new, modified, obsolete and
+    /// error rows.
+    std::vector<int> UnsavedRows() const;
+    /// When rows hold unsaved work, asks "Following rows are unsaved, are you sure you want to <action>?" with
+    /// their list; true when there are none or the user answered Yes.
+    bool ConfirmDiscardUnsaved(const wxString& action) const;
+
 protected:
     // Grid columns every page has in these places.
     static constexpr int STAGE_COLUMN = 1;

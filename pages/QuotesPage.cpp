@@ -160,6 +160,8 @@ void QuotesPage::RefreshChoiceLists()
 
 void QuotesPage::OnSearch(wxCommandEvent&)
 {
+    if (!ConfirmDiscardUnsaved("search"))
+        return;
     LoadQuery(BuildSearchQuery());
 }
 

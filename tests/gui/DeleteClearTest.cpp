@@ -101,7 +101,7 @@ TEST_F(DeleteAndClear, ClearWithoutUnsavedRowsAsksNothing)
     db->AddQuote("Q", "C", "Wood", "S", "10");
     db->AddQuote("R", "C", "Wood", "S", "10");
     Click(wxID_FIND);
-    page->SetRowStatus(0, STATUS_ERROR, "x");
+    page->SetRowStatus(0, STATUS_SAVED, "");
     page->SetRowStatus(1, STATUS_TO_BE_SAVED, "");
     Click(wxID_CLEAR);
     EXPECT_EQ(boxes.Count(), 0u);
@@ -116,17 +116,21 @@ TEST_F(DeleteAndClear, ClearWithUnsavedRowsAsksAndOnlyYesEmptiesTheGrid)
     CreatePage();
     db->AddQuote("Q", "C", "Wood", "S", "10");
     db->AddQuote("R", "C", "Wood", "S", "10");
+    db->AddQuote("S", "C", "Wood", "S", "10");
+    db->AddQuote("T", "C", "Wood", "S", "10");
     Click(wxID_FIND);
     Click(wxID_ADD);
-    Edit(2, CUSTOMER, "edited"); // rows: 0 new, 1 idle, 2 modified
+    Edit(2, CUSTOMER, "edited");
+    page->SetRowStatus(3, STATUS_OBSOLETE, "The entry has changed meanwhile.");
+    page->SetRowStatus(4, STATUS_ERROR, "ID not found in database."); // rows: 0 new, 1 idle, 2 modified, 3, 4
     Click(wxID_CLEAR);
     ASSERT_EQ(boxes.Count(), 1u);
-    EXPECT_EQ(boxes.Last().message, CLEAR_QUESTION + "\n0\n2");
+    EXPECT_EQ(boxes.Last().message, CLEAR_QUESTION + "\n0\n2\n3\n4");
     EXPECT_EQ(boxes.Last().caption, "Are you sure?");
-    EXPECT_TRUE(boxes.Last().style & wxICON_QUESTION);
-    EXPECT_EQ(Rows(), 3);
+    EXPECT_EQ(boxes.Last().style & (wxYES_NO | wxICON_QUESTION), wxYES_NO | wxICON_QUESTION);
+    EXPECT_EQ(Rows(), 5);
     boxes.QueueAnswer(wxID_YES);
     Click(wxID_CLEAR);
     EXPECT_EQ(Rows(), 0);
-    EXPECT_EQ(db->CountQuotes(), 2);
+    EXPECT_EQ(db->CountQuotes(), 4);
 }

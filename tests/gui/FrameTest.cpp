@@ -1,5 +1,6 @@
 // Tests of the main window: maintenance strip, page panel, menus, status bar and closing.
 #include "app/TessalyFrame.h"
+#include "constants/GeneralConstants.h"
 #include "pages/QuotesPage.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/TempDir.h"
@@ -9,6 +10,7 @@
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/menu.h>
+#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/statusbr.h>
 #include <wx/weakref.h>
@@ -237,21 +239,69 @@ TEST_F(FrameTest, HelpAndAboutOpenTheirDialogs)
     EXPECT_TRUE(frame);
 }
 
-TEST_F(FrameTest, ClosingDestroysFrameWithoutAskingAndReleasesStore)
+const std::string CLOSE_ASK_PREFIX = "Following rows are unsaved, are you sure you want to quit?\n";
+
+struct CloseWay
 {
-    struct Case
-    {
-        const char* how;
-        std::function<void(TessalyFrame*)> close;
-    };
-    const Case cases[] = {
-        {"File > Quit", [](TessalyFrame* window) { SendCommand(window, wxEVT_MENU, TessalyFrame::ID_QUIT); }},
-        {"close box", [](TessalyFrame* window) { window->Close(); }},
-    };
-    for (const auto& c : cases)
+    const char* how;
+    std::function<void(TessalyFrame*)> close;
+};
+
+const CloseWay CLOSE_WAYS[] = {
+    {"File > Quit", [](TessalyFrame* window) { SendCommand(window, wxEVT_MENU, TessalyFrame::ID_QUIT); }},
+    {"close box", [](TessalyFrame* window) { window->Close(); }},
+};
+
+TEST_F(FrameTest, ClosingWithUnsavedRowsAsksAndNoKeepsTheWindow)
+{
+    for (const auto& c : CLOSE_WAYS)
     {
         SCOPED_TRACE(c.how);
         OpenFrame(DEBUG_OFF);
+        QuotesPage* page = frame->GetQuotesPage();
+        SendCommand(page, wxEVT_BUTTON, wxID_ADD);
+        SendCommand(page, wxEVT_BUTTON, wxID_ADD);
+        recorder.QueueAnswer(wxID_NO);
+        c.close(frame);
+        wxTheApp->ProcessIdle();
+        ASSERT_TRUE(frame);
+        ASSERT_EQ(1u, recorder.Count());
+        EXPECT_EQ(CLOSE_ASK_PREFIX + "\n0\n1", recorder.Last().message);
+        EXPECT_EQ("Are you sure?", recorder.Last().caption);
+        EXPECT_EQ(wxYES_NO | wxICON_QUESTION, recorder.Last().style & (wxYES_NO | wxICON_QUESTION));
+        EXPECT_EQ(2, page->GetGrid()->GetNumberRows());
+
+        recorder.QueueAnswer(wxID_YES);
+        c.close(frame);
+        wxTheApp->ProcessIdle();
+        EXPECT_FALSE(frame);
+        EXPECT_EQ(1, store.use_count());
+        recorder.Clear();
+    }
+}
+
+TEST_F(FrameTest, ClosingThatCannotBeRefusedDoesNotAsk)
+{
+    OpenFrame(DEBUG_OFF);
+    SendCommand(frame->GetQuotesPage(), wxEVT_BUTTON, wxID_ADD);
+    wxCloseEvent event(wxEVT_CLOSE_WINDOW, frame->GetId());
+    event.SetEventObject(frame);
+    event.SetCanVeto(false);
+    frame->ProcessWindowEvent(event);
+    wxTheApp->ProcessIdle();
+    EXPECT_EQ(0u, recorder.Count());
+    EXPECT_FALSE(frame);
+}
+
+TEST_F(FrameTest, ClosingWithoutUnsavedRowsDestroysFrameWithoutAskingAndReleasesStore)
+{
+    for (const auto& c : CLOSE_WAYS)
+    {
+        SCOPED_TRACE(c.how);
+        OpenFrame(DEBUG_OFF);
+        QuotesPage* page = frame->GetQuotesPage();
+        SendCommand(page, wxEVT_BUTTON, wxID_ADD);
+        page->SetRowStatus(0, STATUS_SAVED, "");
         EXPECT_GT(store.use_count(), 1);
         c.close(frame);
         EXPECT_EQ(0u, recorder.Count());

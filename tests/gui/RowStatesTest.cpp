@@ -50,13 +50,13 @@ TEST_F(RowStates, EditingMovesRowsToModifiedExceptNewAndObsolete)
         {STATUS_NEW, STATUS_NEW},            {STATUS_OBSOLETE, STATUS_OBSOLETE}};
     for (const auto& [before, after] : cases)
     {
-        Click(wxID_FIND);
+        SearchDiscardingUnsaved();
         page->SetRowStatus(0, before, "old message");
         Edit(0, CUSTOMER, "Someone else");
         EXPECT_EQ(Stage(0), after) << before;
         EXPECT_EQ(Cell(0, MESSAGE), "old message");
     }
-    Click(wxID_FIND);
+    SearchDiscardingUnsaved();
     Edit(0, NAME, "Renamed");
     EXPECT_TRUE(RowHasColour(0, wxColour(220, 220, 255)));
 }

@@ -12,7 +12,6 @@ TEST_F(Search, NeutralFieldsLoadEveryQuoteHighestKeyFirstAsIdleRows)
     db->AddQuote("First", "Ann", "Wood", "S", "10");
     db->AddQuote("Second", "Bob", "Metal", "L", "70");
     db->AddQuote("Third", "Cy", "Wood", "M", "30");
-    Click(wxID_ADD); // an unsaved row is discarded by the search without a question
     Click(wxID_FIND);
     ASSERT_EQ(Rows(), 3);
     EXPECT_EQ(Cell(0, NAME), "Third");
@@ -92,6 +91,52 @@ TEST_F(Search, FailingSearchShowsTheSqlErrorAndLeavesTheGridEmpty)
     EXPECT_EQ(boxes.Last().caption, "SQL query execution error");
     EXPECT_TRUE(boxes.Last().message.StartsWith("SQL error: no such table: Quotes")) << boxes.Last().message;
     EXPECT_TRUE(boxes.Last().message.EndsWith("\n\nQuery: SELECT Quotes.*  FROM Quotes ORDER BY QID"));
+}
+
+TEST_F(Search, UnsavedRowsAreListedAndOnlyYesSearches)
+{
+    CreatePage();
+    db->AddQuote("Q", "C", "Wood", "S", "10");
+    db->AddQuote("R", "C", "Wood", "S", "10");
+    Click(wxID_FIND);
+    Edit(1, CUSTOMER, "edited");
+    Click(wxID_ADD); // rows: 0 new, 1 idle, 2 modified
+    SetSearchField("Name", "Q");
+    // A statement that ran would fail on the missing table and show its error.
+    db->Query("ALTER TABLE Quotes RENAME TO Hidden");
+    Click(wxID_FIND);
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(boxes.Last().message, "Following rows are unsaved, are you sure you want to search?\n\n0\n2");
+    EXPECT_EQ(boxes.Last().caption, "Are you sure?");
+    EXPECT_EQ(boxes.Last().style & (wxYES_NO | wxICON_QUESTION), wxYES_NO | wxICON_QUESTION);
+    ASSERT_EQ(Rows(), 3);
+    EXPECT_EQ(Stage(0), STATUS_NEW);
+    EXPECT_EQ(Cell(2, CUSTOMER), "edited");
+    EXPECT_EQ(page->GetSearchFields().at("Name").entry->GetValue(), "Q");
+
+    db->Query("ALTER TABLE Hidden RENAME TO Quotes");
+    boxes.QueueAnswer(wxID_YES);
+    Click(wxID_FIND);
+    EXPECT_EQ(boxes.Count(), 2u);
+    ASSERT_EQ(Rows(), 1);
+    EXPECT_EQ(Cell(0, NAME), "Q");
+    EXPECT_EQ(Cell(0, CUSTOMER), "C");
+}
+
+TEST_F(Search, ErrorAndObsoleteRowsCountAsUnsaved)
+{
+    CreatePage();
+    db->AddQuote("Q", "C", "Wood", "S", "10");
+    db->AddQuote("R", "C", "Wood", "S", "10");
+    db->AddQuote("S", "C", "Wood", "S", "10");
+    Click(wxID_FIND);
+    page->SetRowStatus(0, STATUS_OBSOLETE, "The entry has changed meanwhile.");
+    page->SetRowStatus(1, STATUS_SAVED, "");
+    page->SetRowStatus(2, STATUS_ERROR, "ID not found in database.");
+    Click(wxID_FIND);
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(boxes.Last().message, "Following rows are unsaved, are you sure you want to search?\n\n0\n2");
+    EXPECT_EQ(Stage(0), STATUS_OBSOLETE);
 }
 
 TEST_F(Search, ResetReturnsTheFieldsToNeutralAndKeepsTheGrid)

@@ -54,6 +54,13 @@ void QuotesPageFixture::Click(int buttonId)
     page->GetEventHandler()->ProcessEvent(event);
 }
 
+void QuotesPageFixture::SearchDiscardingUnsaved()
+{
+    if (!page->UnsavedRows().empty())
+        boxes.QueueAnswer(wxID_YES);
+    Click(wxID_FIND);
+}
+
 void QuotesPageFixture::SetSearchField(const wxString& column, const wxString& value)
 {
     const SearchField& field = page->GetSearchFields().at(column);

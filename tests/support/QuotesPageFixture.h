@@ -49,6 +49,8 @@ protected:
     /// Edits a cell as the user would: new text, then the grid's cell-changed event.
     void Edit(int row, int column, const wxString& value);
     void Click(int buttonId);
+    /// Searches, answering Yes when the page asks about discarding unsaved rows.
+    void SearchDiscardingUnsaved();
     void SetSearchField(const wxString& column, const wxString& value);
     /// Adds a row and fills its fields as a user would.
     void AddQuote(const wxString& name, const wxString& customer, const wxString& material, const wxString& size);
