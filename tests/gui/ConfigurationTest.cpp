@@ -18,7 +18,7 @@ struct ConfigCase
     std::vector<std::pair<wxString, wxString>> boxes; // caption, message
 };
 
-// Names the case in test listings instead of dumping its bytes.
+// Names the case in failure messages instead of dumping its bytes.
 void PrintTo(const ConfigCase& c, std::ostream* out)
 {
     *out << c.name;
@@ -39,7 +39,7 @@ std::string CaseName(const testing::TestParamInfo<ConfigCase>& info)
 }
 } // namespace
 
-TEST_P(ConfigurationFile, ShowsTheExpectedBoxesAndReadsTheDebugSwitch)
+TEST_P(ConfigurationFile, BoxesAndDebugSwitch)
 {
     const auto& c = GetParam();
     if (c.file != "<none>")
@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         ConfigCase{"EmptyFile", "", false, {}},
         ConfigCase{"DebugOff", "[Application]\nDebug: 0\n", false, {}},
         ConfigCase{"DebugYesIsOff", "[Application]\nDebug: yes\n", false, {}},
-        ConfigCase{"LowerCaseHeaderIsAnotherSection", "[application]\nDebug: 1\n", false, {}},
+        ConfigCase{"LowerCaseSection", "[application]\nDebug: 1\n", false, {}},
         ConfigCase{"InvalidEntries",
                    "[Application]\nDatabasePath::\none:two:three\n",
                    false,
@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {{wxMessageBoxCaptionStr, SUMMARY + "[Application]\n      Debug : -1\n\n"}}},
         ConfigCase{"DebugOneAndLetters", "[Application]\nDebug: 1abc\n", true,
                    {{wxMessageBoxCaptionStr, SUMMARY + "[Application]\n      Debug : 1abc\n\n"}}},
-        ConfigCase{"RepeatedSectionThenSummary",
+        ConfigCase{"RepeatedSection",
                    "Lost: 1\n[Application]\nDebug: 0\n[Application]\nDebug: 1\n",
                    true,
                    {{"Warning", "Configuration section \"[Application]\" already parsed. Overwriting..."},

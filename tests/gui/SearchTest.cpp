@@ -36,7 +36,7 @@ struct SearchCase
     std::vector<wxString> expectedNames;
 };
 
-// Names the case in test listings instead of dumping its bytes.
+// Names the case in failure messages instead of dumping its bytes.
 void PrintTo(const SearchCase& c, std::ostream* out)
 {
     *out << c.name;

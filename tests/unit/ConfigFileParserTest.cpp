@@ -28,7 +28,7 @@ struct EntryCase
     wxString value;
 };
 
-// Names the case in test listings instead of dumping its bytes.
+// Names the case in failure messages instead of dumping its bytes.
 void PrintTo(const EntryCase& c, std::ostream* out)
 {
     *out << c.line;

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <wx/regex.h>
 
 namespace
@@ -17,17 +16,17 @@ SearchCriterion Like(const wxString& value)
 
 struct SelectCase
 {
-    const char* description;
+    const char* name;
     wxString table;
     wxString orderBy;
     SearchCriteria conditions;
     wxString expected;
 };
 
-// Names the case in test listings instead of dumping its bytes.
+// Names the case in failure messages instead of dumping its bytes.
 void PrintTo(const SelectCase& c, std::ostream* out)
 {
-    *out << c.description;
+    *out << c.name;
 }
 
 class BuildSelectTest : public testing::TestWithParam<SelectCase>
@@ -38,35 +37,29 @@ TEST_P(BuildSelectTest, ProducesTheStatement)
 {
     DataStore store("unused.db");
     const auto& c = GetParam();
-    EXPECT_EQ(store.BuildSelect(c.table, c.orderBy, c.conditions), c.expected) << c.description;
+    EXPECT_EQ(store.BuildSelect(c.table, c.orderBy, c.conditions), c.expected) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     DataStore, BuildSelectTest,
     testing::Values(
-        SelectCase{"quotes search, conditions in column-name order", "Quotes", "QID",
+        SelectCase{"ColumnNameOrder", "Quotes", "QID",
                    {{"Name", Like("Win")}, {"Material", Like("Wood")}},
                    "SELECT Quotes.*  FROM Quotes WHERE Material LIKE '%Wood%' AND Name LIKE '%Win%' ORDER BY QID"},
-        SelectCase{"no conditions", "Quotes", "QID", {}, "SELECT Quotes.*  FROM Quotes ORDER BY QID"},
-        SelectCase{"exact unquoted key, no order", "Quotes", "", {{"QID", {"7", true, false}}},
+        SelectCase{"NoConditions", "Quotes", "QID", {}, "SELECT Quotes.*  FROM Quotes ORDER BY QID"},
+        SelectCase{"ExactKeyNoOrder", "Quotes", "", {{"QID", {"7", true, false}}},
                    "SELECT Quotes.*  FROM Quotes WHERE QID = 7"},
-        SelectCase{"other table, prefixed column", "Orders", " ", {{"Orders.QID", {"12", true, false}}},
+        SelectCase{"OtherTable", "Orders", " ", {{"Orders.QID", {"12", true, false}}},
                    "SELECT * FROM Orders WHERE Orders.QID = 12"},
-        SelectCase{"lower-case quotes takes the plain form", "quotes", "QID", {},
-                   "SELECT * FROM quotes ORDER BY QID"},
-        SelectCase{"single quote doubled", "Quotes", "QID", {{"Customer", Like("O'Brien")}},
+        SelectCase{"LowerCaseTable", "quotes", "QID", {}, "SELECT * FROM quotes ORDER BY QID"},
+        SelectCase{"QuoteDoubled", "Quotes", "QID", {{"Customer", Like("O'Brien")}},
                    "SELECT Quotes.*  FROM Quotes WHERE Customer LIKE '%O''Brien%' ORDER BY QID"},
-        SelectCase{"exact quoted", "Quotes", "", {{"Name", {"it's", true, true}}},
+        SelectCase{"ExactQuoted", "Quotes", "", {{"Name", {"it's", true, true}}},
                    "SELECT Quotes.*  FROM Quotes WHERE Name = 'it''s'"},
-        SelectCase{"not exact, not quoted", "Quotes", "", {{"Price", {"3", false, false}}},
+        SelectCase{"NotExactNotQuoted", "Quotes", "", {{"Price", {"3", false, false}}},
                    "SELECT Quotes.*  FROM Quotes WHERE Price LIKE %3%"},
-        SelectCase{"order by is trimmed", "Quotes", "  QID  ", {}, "SELECT Quotes.*  FROM Quotes ORDER BY QID"}),
-    [](const testing::TestParamInfo<SelectCase>& param) {
-        std::string name;
-        for (const char* c = param.param.description; *c; ++c)
-            name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-        return name;
-    });
+        SelectCase{"OrderByTrimmed", "Quotes", "  QID  ", {}, "SELECT Quotes.*  FROM Quotes ORDER BY QID"}),
+    [](const testing::TestParamInfo<SelectCase>& param) { return std::string(param.param.name); });
 
 TEST(DataStore, PrefixIfNotEmptyKeepsBlankText)
 {
