@@ -16,43 +16,84 @@ PACKAGES=(
     g++ cmake ninja-build pkg-config
     libwxgtk3.2-dev libwxgtk-webview3.2-dev libsqlite3-dev libgtest-dev
     xvfb xauth
-    desktop-file-utils appstream sqlite3 dpkg-dev file
+    desktop-file-utils appstream sqlite3 dpkg-dev file lintian
 )
+# What `run` and `package` need: the program and the helper that prepares its folder.
+PROGRAM_TARGETS=(tessaly tessaly-init)
 
 usage() {
     sed -n '2,9p' "$0" | sed 's/^# \{0,1\}//'
     exit 2
 }
 
+is_root() {
+    [ "$(id -u)" -eq 0 ]
+}
+
+have_sudo() {
+    command -v sudo >/dev/null
+}
+
 as_root() {
-    if [ "$(id -u)" -eq 0 ]; then
+    if is_root; then
         "$@"
     else
         sudo "$@"
     fi
 }
 
-# Installs the Debian packages among "$@" that are not installed yet.
-install_missing() {
-    local missing=()
+# Prints how the current user runs the command line "$*" as root.
+root_command() {
+    if is_root; then
+        echo "$*"
+    elif have_sudo; then
+        echo "sudo $*"
+    else
+        echo "su -c '$*'"
+    fi
+}
+
+# Prints the Debian packages among "$@" that are not installed yet.
+missing_packages() {
     local pkg
     for pkg in "$@"; do
         if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
-            missing+=("$pkg")
+            echo "$pkg"
         fi
     done
+}
+
+# Installs the Debian packages among "$@" that are not installed yet. A user who is neither root nor
+# has sudo is told the command to run as root instead, and the script stops.
+install_missing() {
+    local missing
+    mapfile -t missing < <(missing_packages "$@")
     [ "${#missing[@]}" -eq 0 ] && return 0
+    if ! is_root && ! have_sudo; then
+        {
+            echo "Tessaly needs these Debian packages, which are not installed: ${missing[*]}"
+            echo "Installing them needs root, and sudo is not installed. Run this as root (su asks for root's password):"
+            echo
+            echo "    $(root_command "apt-get update && apt-get install -y --no-install-recommends ${missing[*]}")"
+            echo
+            echo "then run $COMMAND_LINE again."
+        } >&2
+        exit 1
+    fi
     echo "Installing missing packages: ${missing[*]}"
     as_root env DEBIAN_FRONTEND=noninteractive apt-get update
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
+# Configures the build folder the first time, then builds the targets "$@" (everything when none is given).
 configure_and_build() {
     if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
         cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release \
             -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
     fi
-    cmake --build "$BUILD_DIR" --parallel
+    local targets=()
+    [ $# -eq 0 ] || targets=(--target "$@")
+    cmake --build "$BUILD_DIR" --parallel "${targets[@]}"
 }
 
 have_display() {
@@ -71,15 +112,18 @@ with_display() {
 
 cmd_run() {
     install_missing "${PACKAGES[@]}"
-    configure_and_build
+    configure_and_build "${PROGRAM_TARGETS[@]}"
     "$BUILD_DIR/tessaly-init" "$RUN_DIR"
     cd "$RUN_DIR"
     if ! have_display; then
-        echo "No display found: Tessaly runs inside an invisible virtual display (Xvfb)."
+        echo "No display found: Tessaly runs inside an invisible virtual display (Xvfb), so its window cannot be seen."
+        echo "Its quotes are kept in the database that $RUN_DIR/config.ini names"
+        echo "($RUN_DIR/database1.db unless you changed it). Press Ctrl+C to end it."
     fi
     with_display "$BUILD_DIR/tessaly"
 }
 
+# Builds everything, the benchmark too: this is the one command CI runs, so it keeps the benchmark compiling.
 cmd_test() {
     install_missing "${PACKAGES[@]}"
     configure_and_build
@@ -89,20 +133,21 @@ cmd_test() {
 # Standard output carries only the benchmark's result lines, so installing and building report on standard error.
 cmd_bench() {
     install_missing "${PACKAGES[@]}" >&2
-    configure_and_build >&2
+    configure_and_build tessaly-bench >&2
     with_display "$BUILD_DIR/bench/tessaly-bench" "$@"
 }
 
 cmd_package() {
     install_missing "${PACKAGES[@]}"
-    configure_and_build
+    configure_and_build "${PROGRAM_TARGETS[@]}"
     (cd "$BUILD_DIR" && cpack -G DEB)
     local deb
     deb="$(ls -t "$BUILD_DIR"/tessaly_*.deb | head -n 1)"
-    echo "Install it with: sudo apt install $deb"
+    echo "Install it with: $(root_command apt install "$deb")"
 }
 
 [ $# -ge 1 ] || usage
+COMMAND_LINE="$0 $*"
 command="$1"
 shift
 case "$command" in

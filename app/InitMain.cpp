@@ -1,6 +1,6 @@
 // tessaly-init DIR: prepares a working directory for Tessaly without opening a window.
 // Writes DIR/config.ini when it is missing and creates the configured database with the schema when the
-// database file is missing. Existing files are never changed.
+// database file is missing, naming each file it created on standard output. Existing files are never changed.
 #include "constants/GeneralConstants.h"
 #include "data/ConfigFileParser.h"
 #include "data/DataStore.h"
@@ -40,6 +40,12 @@ wxString ConfiguredDatabasePath(const wxString& configPath)
     return path.empty() ? DEFAULT_DATABASE_FILE_NAME : path;
 }
 
+void ReportCreated(const wxString& what, const wxString& path)
+{
+    std::printf("Created %s: %s\n", what.utf8_string().c_str(),
+                wxFileName(path).GetAbsolutePath().utf8_string().c_str());
+}
+
 int Fail(const wxString& message)
 {
     std::fprintf(stderr, "tessaly-init: %s\n", message.utf8_string().c_str());
@@ -61,8 +67,12 @@ int main(int argc, char** argv)
     if (!wxSetWorkingDirectory(directory))
         return Fail("cannot enter " + directory);
 
-    if (!wxFileName::FileExists(CONFIG_FILE_NAME) && !WriteDefaultConfig(CONFIG_FILE_NAME))
-        return Fail("cannot write " + CONFIG_FILE_NAME);
+    if (!wxFileName::FileExists(CONFIG_FILE_NAME))
+    {
+        if (!WriteDefaultConfig(CONFIG_FILE_NAME))
+            return Fail("cannot write " + CONFIG_FILE_NAME);
+        ReportCreated("the configuration", CONFIG_FILE_NAME);
+    }
 
     const wxString databasePath = ConfiguredDatabasePath(CONFIG_FILE_NAME);
     if (wxFileName::FileExists(databasePath))
@@ -71,7 +81,6 @@ int main(int argc, char** argv)
     const wxString errors = DatabaseSchema::RunSetup(store);
     if (!errors.empty())
         return Fail(errors);
-    std::printf("Created a blank quote database: %s\n",
-                wxFileName(databasePath).GetAbsolutePath().utf8_string().c_str());
+    ReportCreated("a blank quote database", databasePath);
     return 0;
 }

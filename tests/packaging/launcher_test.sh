@@ -28,11 +28,15 @@ pwd -P >"$tmp/started-in"
 SCRIPT
 chmod +x "$tmp/program"
 
-# launch LAUNCHER HOME [XDG_DATA_HOME]
+# launch LAUNCHER HOME [XDG_DATA_HOME]; what it prints goes to $tmp/said.
 launch() {
     rm -f "$tmp/started-in"
     env -u XDG_DATA_HOME HOME="$2" ${3:+XDG_DATA_HOME="$3"} TESSALY_PROGRAM="$tmp/program" "$1" </dev/null \
-        || fail "launcher exited with $?"
+        >"$tmp/said" || fail "launcher exited with $?"
+}
+# said LINE...: the launcher printed exactly these lines.
+said() {
+    [ "$(cat "$tmp/said")" = "$(printf '%s\n' "$@")" ] || fail "the launcher said: $(cat "$tmp/said")"
 }
 started_in() {
     [ "$(cat "$tmp/started-in")" = "$(cd "$1" && pwd -P)" ] || fail "program not started in $1"
@@ -59,6 +63,8 @@ mkdir "$home"
 work="$home/.local/share/tessaly"
 launch "$tmp/prefix/bin/tessaly" "$home"
 started_in "$work"
+real_work=$(cd "$work" && pwd -P)
+said "Created the configuration: $real_work/config.ini" "Created a blank quote database: $real_work/database1.db"
 grep -qx 'DatabasePath: database1.db' "$work/config.ini" || fail "config.ini does not name database1.db"
 has_schema "$work/database1.db"
 before=$(snapshot "$work/config.ini" "$work/database1.db")
@@ -67,6 +73,7 @@ before=$(snapshot "$work/config.ini" "$work/database1.db")
 ln -s "$tmp/prefix/bin/tessaly" "$tmp/linked-tessaly"
 launch "$tmp/linked-tessaly" "$home"
 started_in "$work"
+[ ! -s "$tmp/said" ] || fail "a start that created nothing said: $(cat "$tmp/said")"
 [ "$(snapshot "$work/config.ini" "$work/database1.db")" = "$before" ] || fail "second start changed the files"
 [ "$(ls "$work" | tr '\n' ' ')" = "config.ini database1.db " ] || fail "unexpected files in $work"
 
@@ -79,6 +86,7 @@ launch "$tmp/prefix/bin/tessaly" "$tmp/home-other" "$xdg"
 started_in "$xdg/tessaly"
 [ "$(snapshot "$xdg/tessaly/config.ini")" = "$before" ] || fail "the user's config.ini was changed"
 has_schema "$tmp/shared/quotes.db"
+said "Created a blank quote database: $(cd "$tmp/shared" && pwd -P)/quotes.db"
 [ ! -e "$xdg/tessaly/database1.db" ] || fail "created a database the config does not name"
 [ ! -e "$tmp/home-other/.local" ] || fail "ignored XDG_DATA_HOME"
 
