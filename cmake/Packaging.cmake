@@ -26,6 +26,24 @@ install(FILES ${PROJECT_SOURCE_DIR}/desktop/${TESSALY_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/desktop/${TESSALY_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# Debian wants these compressed with gzip -9n: no name or time stamp, so each build gives the same bytes.
+function(tessaly_gzip source output)
+    execute_process(COMMAND gzip -9nc ${source} OUTPUT_FILE ${output} RESULT_VARIABLE failed)
+    if(failed)
+        message(FATAL_ERROR "gzip could not compress ${source}")
+    endif()
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
+endfunction()
+tessaly_gzip(${PROJECT_SOURCE_DIR}/desktop/tessaly.1 ${PROJECT_BINARY_DIR}/desktop/tessaly.1.gz)
+tessaly_gzip(${PROJECT_SOURCE_DIR}/desktop/debian/changelog ${PROJECT_BINARY_DIR}/desktop/changelog.Debian.gz)
+
+# The doc folder is named after the package, not the project (CMAKE_INSTALL_DOCDIR would say Tessaly).
+set(TESSALY_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/tessaly)
+install(FILES ${PROJECT_BINARY_DIR}/desktop/tessaly.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${PROJECT_SOURCE_DIR}/desktop/debian/copyright ${PROJECT_BINARY_DIR}/desktop/changelog.Debian.gz
+        DESTINATION ${TESSALY_DOC_DIR})
+install(FILES ${PROJECT_SOURCE_DIR}/desktop/debian/lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME tessaly)
 foreach(size IN LISTS TESSALY_ICON_SIZES)
     install(FILES ${PROJECT_SOURCE_DIR}/resources/aaaa-${size}.png
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
@@ -47,6 +65,8 @@ set(CPACK_PACKAGE_HOMEPAGE_URL "https://tessaly.example.org")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# The Debian revision of this packaging; it and the version head desktop/debian/changelog.
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 set(CPACK_DEBIAN_PACKAGE_SECTION x11)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
