@@ -30,6 +30,7 @@ inline const wxString COLUMN_STATUS = "Status";
 inline const wxString COLUMN_DATETIME_GENERATED = "DateTimeGenerated";
 inline const wxString COLUMN_DATETIME_UPDATED = "DateTimeUpdated";
 inline const wxString SQL_LAST_INSERT_ROWID = "last_insert_rowid()";
+inline const wxString SQL_CHANGED_ROWS = "changes()";
 
 // Row status tags: the leading number selects the row colour below.
 inline const wxString STATUS_NEW = "0-NEW-";

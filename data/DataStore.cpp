@@ -5,15 +5,13 @@
 #include "data/ConfigFileParser.h"
 #include "data/RowSink.h"
 #include "data/SqlText.h"
-#include "data/SqliteConnection.h"
+#include "data/SqliteEngine.h"
 #include "data/TextUtil.h"
 
 #include <wx/datetime.h>
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
 #include <wx/stdpaths.h>
-
-#include <sqlite3.h>
 
 namespace
 {
@@ -60,9 +58,16 @@ DataStore::DataStore() : databasePath(DEFAULT_DATABASE_FILE_NAME), configFileNam
 
     BuildChoiceList(materials, MATERIALS);
     BuildChoiceList(sizes, SIZES);
+    engine = std::make_unique<SqliteEngine>(databasePath);
 }
 
-DataStore::DataStore(const wxString& path) : databasePath(path), configFileName(CONFIG_FILE_NAME)
+DataStore::DataStore(const wxString& path) : DataStore(std::make_unique<SqliteEngine>(path))
+{
+    databasePath = path;
+}
+
+DataStore::DataStore(std::unique_ptr<DatabaseEngine> databaseEngine)
+    : configFileName(CONFIG_FILE_NAME), engine(std::move(databaseEngine))
 {
     BuildChoiceList(materials, MATERIALS);
     BuildChoiceList(sizes, SIZES);
@@ -74,8 +79,7 @@ void DataStore::LoadConfiguration()
 {
     if (!wxFileName::FileExists(configFileName))
     {
-        ShowConfigMessage("Configuration file `" + configFileName + "` not found. Using default parameters.",
-                          "Error");
+        ShowConfigMessage("Configuration file `" + configFileName + "` not found. Using default parameters.", "Error");
         return;
     }
     std::string bytes;
@@ -137,29 +141,7 @@ bool DataStore::Execute(const wxString& statement, QueryResult& rows, wxString& 
 
 bool DataStore::ExecuteInto(const wxString& statement, RowSink& sink, wxString& error)
 {
-    error.clear();
-    // The engine speaks UTF-8 whatever the process locale, so names like Zoë survive a C locale.
-    SqliteConnection connection(databasePath.utf8_string());
-    if (!connection.IsOpen())
-    {
-        error = "Can't open database: " + FromUtf8Lenient(connection.ErrorMessage().c_str());
-        return false;
-    }
-    char* message = nullptr;
-    const int result =
-        sqlite3_exec(connection.Handle(), statement.utf8_str(), &DataStore::CollectRow, &sink, &message);
-    if (result == SQLITE_OK)
-        return true;
-    const wxString engineMessage = message ? FromUtf8Lenient(message) : FromUtf8Lenient(sqlite3_errstr(result));
-    sqlite3_free(message);
-    error = "SQL error: " + engineMessage + "\n\nQuery: " + statement;
-    return false;
-}
-
-int DataStore::CollectRow(void* sink, int count, char** values, char** names)
-{
-    static_cast<RowSink*>(sink)->AddRow(count, values, names);
-    return 0;
+    return engine->Run(statement, sink, error);
 }
 
 bool DataStore::ExecuteAndDescribe(const wxString& statement, QueryResult& rows, wxString& text)
@@ -193,7 +175,7 @@ void DataStore::BuildWhere(wxString& condition, const SearchCriteria& conditions
         wxString value = criterion.exact ? criterion.value : "%" + criterion.value + "%";
         if (criterion.quoted)
             value = SqlLiteral(value);
-        const wxString term = column + " " + (criterion.exact ? "=" : "LIKE") + " " + value;
+        const wxString term = criterion.exact ? column + " = " + value : engine->MatchCondition(column, value);
         if (!condition.empty())
             condition += " AND ";
         condition += term;

@@ -3,13 +3,15 @@
 
 #include "data/ChoiceList.h"
 #include "data/ConfigFileParser.h"
+#include "data/DatabaseEngine.h"
 #include "data/QueryResult.h"
-#include "pages/PageTypes.h"
+#include "data/SearchCriterion.h"
 
 #include <wx/object.h>
 #include <wx/string.h>
 
 #include <map>
+#include <memory>
 #include <vector>
 
 class RowSink;
@@ -21,6 +23,8 @@ public:
     DataStore();
     /// A store on the given database file that reads no configuration, for tools without windows.
     explicit DataStore(const wxString& path);
+    /// A store on the given engine that reads no configuration, for tools without windows.
+    explicit DataStore(std::unique_ptr<DatabaseEngine> databaseEngine);
     ~DataStore() override;
 
     /// Reads the configuration file into `configuration`.
@@ -29,6 +33,8 @@ public:
     wxString GetConfigValue(const wxString& section, const wxString& key) const;
     bool IsDebug() const { return debug; }
     const wxString& GetDatabasePath() const { return databasePath; }
+    /// The engine behind Execute, for the pieces of SQL in which engines differ.
+    const DatabaseEngine& Engine() const { return *engine; }
 
     ChoiceList& GetMaterials() { return materials; }
     ChoiceList& GetSizes() { return sizes; }
@@ -36,7 +42,7 @@ public:
     void AddChoice(ChoiceList& list, const wxString& name, const wxString& id,
                    const std::map<wxString, wxString>& attributes);
 
-    /// Runs a statement text (one or more statements) on a fresh connection; false with error text on failure.
+    /// Runs a statement text (one or more statements); false with error text on failure.
     bool Execute(const wxString& statement, QueryResult& rows, wxString& error);
     /// Execute, handing each row to a sink as the engine delivers it instead of collecting it.
     bool ExecuteInto(const wxString& statement, RowSink& sink, wxString& error);
@@ -52,7 +58,6 @@ public:
     static wxString CurrentTimestamp();
 
 private:
-    static int CollectRow(void* sink, int count, char** values, char** names);
     void ShowConfigurationSummary() const;
 
     ChoiceList materials;
@@ -61,4 +66,5 @@ private:
     wxString databasePath;
     wxString configFileName;
     Configuration configuration;
+    std::unique_ptr<DatabaseEngine> engine;
 };

@@ -6,32 +6,33 @@
 
 namespace
 {
-wxString CreateTable(const wxString& table, const wxString& key, const std::vector<wxString>& textColumns)
+wxString CreateTable(const DatabaseEngine& engine, const wxString& table, const wxString& key,
+                     const std::vector<wxString>& textColumns)
 {
-    wxString statement = "CREATE TABLE " + table + " (" + key + " INTEGER PRIMARY KEY ASC, ";
+    wxString statement = "CREATE TABLE " + table + " (" + key + " " + engine.KeyColumnType() + ", ";
     for (size_t i = 0; i + 1 < textColumns.size(); ++i)
         statement += textColumns[i] + " TEXT, ";
     return statement + textColumns.back() + " TEXT);";
 }
 } // namespace
 
-wxString DatabaseSchema::CreateDatabaseTable()
+wxString DatabaseSchema::CreateDatabaseTable(const DatabaseEngine& engine)
 {
-    return CreateTable(TABLE_DATABASE, COLUMN_DBID,
+    return CreateTable(engine, TABLE_DATABASE, COLUMN_DBID,
                        {COLUMN_VERSION, COLUMN_STATUS, COLUMN_DATETIME_GENERATED, COLUMN_DATETIME_UPDATED});
 }
 
-wxString DatabaseSchema::CreateQuotesTable()
+wxString DatabaseSchema::CreateQuotesTable(const DatabaseEngine& engine)
 {
-    return CreateTable(TABLE_QUOTES, COLUMN_QID,
+    return CreateTable(engine, TABLE_QUOTES, COLUMN_QID,
                        {COLUMN_NAME, COLUMN_CUSTOMER, COLUMN_MATERIAL, COLUMN_SIZE, COLUMN_PRICE, COLUMN_STATUS,
                         COLUMN_DATETIME_GENERATED, COLUMN_DATETIME_UPDATED});
 }
 
-wxString DatabaseSchema::InsertVersion()
+wxString DatabaseSchema::InsertVersion(const DatabaseEngine& engine)
 {
-    return "INSERT INTO " + TABLE_DATABASE + " (" + COLUMN_VERSION + ") VALUES (" + DATABASE_VERSION + "); SELECT " +
-           SQL_LAST_INSERT_ROWID + ";";
+    return "INSERT INTO " + TABLE_DATABASE + " (" + COLUMN_VERSION + ") VALUES (" + DATABASE_VERSION + ")" +
+           engine.ReturnNewKey(COLUMN_DBID) + ";";
 }
 
 wxString DatabaseSchema::DropTables()
@@ -39,9 +40,9 @@ wxString DatabaseSchema::DropTables()
     return "DROP TABLE " + TABLE_DATABASE + ";" + "DROP TABLE " + TABLE_QUOTES + ";";
 }
 
-std::vector<wxString> DatabaseSchema::SetupStatements()
+std::vector<wxString> DatabaseSchema::SetupStatements(const DatabaseEngine& engine)
 {
-    return {CreateDatabaseTable(), CreateQuotesTable(), InsertVersion()};
+    return {CreateDatabaseTable(engine), CreateQuotesTable(engine), InsertVersion(engine)};
 }
 
 wxString DatabaseSchema::RunSetup(DataStore& store)
@@ -49,7 +50,7 @@ wxString DatabaseSchema::RunSetup(DataStore& store)
     wxString errors;
     QueryResult rows;
     wxString error;
-    for (const auto& statement : SetupStatements())
+    for (const auto& statement : SetupStatements(store.Engine()))
     {
         if (!store.Execute(statement, rows, error))
             errors += error;

@@ -6,16 +6,17 @@
 #include <vector>
 
 class DataStore;
+class DatabaseEngine;
 
 class DatabaseSchema
 {
 public:
-    static wxString CreateDatabaseTable();
-    static wxString CreateQuotesTable();
-    static wxString InsertVersion();
+    static wxString CreateDatabaseTable(const DatabaseEngine& engine);
+    static wxString CreateQuotesTable(const DatabaseEngine& engine);
+    static wxString InsertVersion(const DatabaseEngine& engine);
     static wxString DropTables();
-    /// The three setup statements in the order they run.
-    static std::vector<wxString> SetupStatements();
+    /// The three setup statements in the order they run, in the engine's form.
+    static std::vector<wxString> SetupStatements(const DatabaseEngine& engine);
     /// Runs every setup statement, each on its own; returns their error texts run together (empty on success).
     static wxString RunSetup(DataStore& store);
 };

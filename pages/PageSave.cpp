@@ -10,7 +10,6 @@
 
 namespace
 {
-const wxString CHANGED_ROWS = "changes()";
 const wxString MSG_ID_NOT_FOUND = "ID not found in database.";
 const wxString MSG_CHANGED_MEANWHILE = "The entry has changed meanwhile.";
 const wxString MSG_NO_KEY_RETURNED = "The entry was inserted, but the database returned no ID for it.";
@@ -130,10 +129,12 @@ void Page::ClassifyForSave(std::vector<SaveRecord>& records)
             record.saveStatus = STATUS_NEW;
             continue;
         }
-        const auto match = std::find_if(stored.begin(), stored.end(), [&](const QueryRow& row) {
-            const auto key = row.find(keyColumnName);
-            return key != row.end() && key->second == record.id;
-        });
+        const auto match = std::find_if(stored.begin(), stored.end(),
+                                        [&](const QueryRow& row)
+                                        {
+                                            const auto key = row.find(keyColumnName);
+                                            return key != row.end() && key->second == record.id;
+                                        });
         if (match == stored.end())
         {
             record.saveStatus = STATUS_ERROR;
@@ -173,7 +174,8 @@ void Page::WriteRecord(SaveRecord& record)
         ShowSqlError(error, statement);
         return;
     }
-    if (record.saveStatus == STATUS_MODIFIED && ValueOr(rows.empty() ? QueryRow() : rows.front(), CHANGED_ROWS) != "1")
+    if (record.saveStatus == STATUS_MODIFIED &&
+        ValueOr(rows.empty() ? QueryRow() : rows.front(), SQL_CHANGED_ROWS) != "1")
     {
         // The stored stamps moved between the read-back and the write: nothing was overwritten.
         const bool gone = dataStore->Execute("SELECT " + keyColumnName + " FROM " + tableName + " WHERE " +
@@ -208,9 +210,10 @@ wxString Page::BuildUpdateStatement(const SaveRecord& record) const
         assignments += (assignments.empty() ? "" : ", ") + column + " = " + SqlLiteral(value);
     }
     // The write only happens while the stored stamps are still those the row was read with.
-    return "UPDATE " + tableName + " SET " + assignments + " WHERE " + keyColumnName + " = " + record.id + " AND " +
-           StampCondition(COLUMN_DATETIME_GENERATED, record.generated) + " AND " +
-           StampCondition(COLUMN_DATETIME_UPDATED, record.updated) + "; SELECT " + CHANGED_ROWS;
+    return dataStore->Engine().CountChanges("UPDATE " + tableName + " SET " + assignments + " WHERE " + keyColumnName +
+                                            " = " + record.id + " AND " +
+                                            StampCondition(COLUMN_DATETIME_GENERATED, record.generated) + " AND " +
+                                            StampCondition(COLUMN_DATETIME_UPDATED, record.updated));
 }
 
 bool Page::InsertRecord(SaveRecord& record, wxString& statement)
@@ -230,7 +233,7 @@ bool Page::InsertRecord(SaveRecord& record, wxString& statement)
     }
     statement = "INSERT INTO " + tableName + " (" + columns + COLUMN_DATETIME_GENERATED + ", " +
                 COLUMN_DATETIME_UPDATED + ") VALUES (" + values + SqlLiteral(record.generated) + ", " +
-                SqlLiteral(record.newUpdated) + "); SELECT " + SQL_LAST_INSERT_ROWID;
+                SqlLiteral(record.newUpdated) + ")" + dataStore->Engine().ReturnNewKey(keyColumnName);
     return true;
 }
 

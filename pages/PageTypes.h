@@ -1,6 +1,8 @@
 // Plain types that describe a page: its columns, its control row and its search conditions.
 #pragma once
 
+#include "data/SearchCriterion.h"
+
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 
@@ -59,15 +61,6 @@ struct SearchField
     int kind = FIELD_TEXT;
 };
 
-/// One condition of a search.
-struct SearchCriterion
-{
-    wxString value;
-    bool exact = false;
-    bool quoted = false;
-};
-
-using SearchCriteria = std::map<wxString, SearchCriterion>;
 using TableReferences = std::vector<std::pair<wxString, wxString>>;
 
 /// One row taking part in a save.

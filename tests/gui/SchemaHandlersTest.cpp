@@ -109,7 +109,8 @@ TEST_F(SchemaHandlersTest, SetupOnNewFileCreatesSchemaAndReportsSuccess)
     EXPECT_EQ((std::vector<wxString>{"Database", "Quotes"}), TableNames());
     // The engine keeps each table's CREATE text without the closing semicolon.
     const auto stored = Query("SELECT sql FROM sqlite_master WHERE type = 'table'");
-    for (const wxString& create : {DatabaseSchema::CreateDatabaseTable(), DatabaseSchema::CreateQuotesTable()})
+    for (const wxString& create : {DatabaseSchema::CreateDatabaseTable(inspector.Engine()),
+                                   DatabaseSchema::CreateQuotesTable(inspector.Engine())})
     {
         const bool found = std::any_of(stored.begin(), stored.end(),
                                        [&](const QueryRow& row) { return row.at("sql") + ";" == create; });
@@ -129,12 +130,12 @@ TEST_F(SchemaHandlersTest, SetupAgainReportsBothCreateErrorsInOneBoxAndStillAdds
     recorder.Clear();
     RunSetup();
 
-    const wxString expected =
-        FailureOf(DatabaseSchema::CreateDatabaseTable()) + FailureOf(DatabaseSchema::CreateQuotesTable());
+    const wxString expected = FailureOf(DatabaseSchema::CreateDatabaseTable(inspector.Engine())) +
+                              FailureOf(DatabaseSchema::CreateQuotesTable(inspector.Engine()));
     ASSERT_EQ(1u, recorder.Count());
     EXPECT_EQ(expected, recorder.Last().message);
-    EXPECT_EQ(1u, CountOccurrences(recorder.Last().message, DatabaseSchema::CreateDatabaseTable()));
-    EXPECT_EQ(1u, CountOccurrences(recorder.Last().message, DatabaseSchema::CreateQuotesTable()));
+    EXPECT_EQ(1u, CountOccurrences(recorder.Last().message, DatabaseSchema::CreateDatabaseTable(inspector.Engine())));
+    EXPECT_EQ(1u, CountOccurrences(recorder.Last().message, DatabaseSchema::CreateQuotesTable(inspector.Engine())));
     EXPECT_EQ(wxMessageBoxCaptionStr, recorder.Last().caption);
     EXPECT_EQ(wxOK | wxCENTRE, MeaningfulStyle(recorder.Last().style));
 
@@ -151,10 +152,14 @@ TEST_F(SchemaHandlersTest, DropReportsOutcomeForEachStartingSchema)
         std::vector<wxString> tablesLeft;
     };
     const Case cases[] = {
-        {"both tables", {DatabaseSchema::CreateDatabaseTable(), DatabaseSchema::CreateQuotesTable()}, true, {}},
+        {"both tables",
+         {DatabaseSchema::CreateDatabaseTable(inspector.Engine()),
+          DatabaseSchema::CreateQuotesTable(inspector.Engine())},
+         true,
+         {}},
         {"no tables", {}, false, {}},
-        {"Quotes missing", {DatabaseSchema::CreateDatabaseTable()}, false, {}},
-        {"Database missing", {DatabaseSchema::CreateQuotesTable()}, false, {"Quotes"}},
+        {"Quotes missing", {DatabaseSchema::CreateDatabaseTable(inspector.Engine())}, false, {}},
+        {"Database missing", {DatabaseSchema::CreateQuotesTable(inspector.Engine())}, false, {"Quotes"}},
     };
     const wxString drop = DatabaseSchema::DropTables();
     for (const auto& c : cases)

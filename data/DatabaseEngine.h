@@ -1,0 +1,27 @@
+// The boundary between the data store and one database engine: running statement texts, and the few
+// pieces of SQL in which the engines differ.
+#pragma once
+
+#include <wx/string.h>
+
+class RowSink;
+
+class DatabaseEngine
+{
+public:
+    virtual ~DatabaseEngine() = default;
+
+    /// Runs every statement of the text in turn, handing each result row to sink as it arrives; false with the
+    /// error text ("Can't open database: ..." or "SQL error: ...\n\nQuery: statement") on failure.
+    virtual bool Run(const wxString& statement, RowSink& sink, wxString& error) = 0;
+
+    /// The declared type of a table's integer key that the engine numbers itself when an INSERT leaves it out.
+    virtual wxString KeyColumnType() const = 0;
+    /// A condition that holds when column matches the LIKE pattern (written as SQL), ignoring letter case.
+    virtual wxString MatchCondition(const wxString& column, const wxString& pattern) const = 0;
+    /// Appended to an INSERT into a table with this key, so that the text returns one row holding the new key
+    /// under SQL_LAST_INSERT_ROWID.
+    virtual wxString ReturnNewKey(const wxString& keyColumn) const = 0;
+    /// The UPDATE as a text that returns one row holding the number of rows it changed under SQL_CHANGED_ROWS.
+    virtual wxString CountChanges(const wxString& update) const = 0;
+};

@@ -1,0 +1,60 @@
+// SQLite statement execution and dialect.
+#include "data/SqliteEngine.h"
+
+#include "constants/GeneralConstants.h"
+#include "data/RowSink.h"
+#include "data/SqliteConnection.h"
+#include "data/TextUtil.h"
+
+#include <sqlite3.h>
+
+SqliteEngine::SqliteEngine(const wxString& path) : databasePath(path) {}
+
+bool SqliteEngine::Run(const wxString& statement, RowSink& sink, wxString& error)
+{
+    error.clear();
+    // The engine speaks UTF-8 whatever the process locale, so names like Zoë survive a C locale.
+    SqliteConnection connection(databasePath.utf8_string());
+    if (!connection.IsOpen())
+    {
+        error = "Can't open database: " + FromUtf8Lenient(connection.ErrorMessage().c_str());
+        return false;
+    }
+    char* message = nullptr;
+    const int result =
+        sqlite3_exec(connection.Handle(), statement.utf8_str(), &SqliteEngine::CollectRow, &sink, &message);
+    if (result == SQLITE_OK)
+        return true;
+    const wxString engineMessage = message ? FromUtf8Lenient(message) : FromUtf8Lenient(sqlite3_errstr(result));
+    sqlite3_free(message);
+    error = "SQL error: " + engineMessage + "\n\nQuery: " + statement;
+    return false;
+}
+
+int SqliteEngine::CollectRow(void* sink, int count, char** values, char** names)
+{
+    static_cast<RowSink*>(sink)->AddRow(count, values, names);
+    return 0;
+}
+
+wxString SqliteEngine::KeyColumnType() const
+{
+    // The key becomes the row id, which an INSERT without it numbers itself.
+    return "INTEGER PRIMARY KEY ASC";
+}
+
+wxString SqliteEngine::MatchCondition(const wxString& column, const wxString& pattern) const
+{
+    // LIKE already ignores the case of ASCII letters here.
+    return column + " LIKE " + pattern;
+}
+
+wxString SqliteEngine::ReturnNewKey(const wxString&) const
+{
+    return "; SELECT " + SQL_LAST_INSERT_ROWID;
+}
+
+wxString SqliteEngine::CountChanges(const wxString& update) const
+{
+    return update + "; SELECT " + SQL_CHANGED_ROWS;
+}

@@ -1,0 +1,22 @@
+// The SQLite engine: a database file opened for each statement text.
+#pragma once
+
+#include "data/DatabaseEngine.h"
+
+class SqliteEngine : public DatabaseEngine
+{
+public:
+    /// An engine on the database file at path (created empty when missing at the first statement).
+    explicit SqliteEngine(const wxString& path);
+
+    bool Run(const wxString& statement, RowSink& sink, wxString& error) override;
+    wxString KeyColumnType() const override;
+    wxString MatchCondition(const wxString& column, const wxString& pattern) const override;
+    wxString ReturnNewKey(const wxString& keyColumn) const override;
+    wxString CountChanges(const wxString& update) const override;
+
+private:
+    static int CollectRow(void* sink, int count, char** values, char** names);
+
+    wxString databasePath;
+};
