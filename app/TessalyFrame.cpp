@@ -3,6 +3,7 @@
 
 #include "app/DialogAbout.h"
 #include "app/DialogHelp.h"
+#include "app/QuotesMenu.h"
 #include "data/DatabaseSchema.h"
 #include "data/SqlError.h"
 #include "pages/QuotesPage.h"
@@ -105,6 +106,7 @@ void TessalyFrame::CreateMenus()
     menuBar->Append(fileMenu, _("&File"));
     menuBar->Append(helpMenu, _("&Help"));
     SetMenuBar(menuBar);
+    QuotesMenu::Attach(this, GetQuotesPage());
 }
 
 void TessalyFrame::CreateStatusFields()

@@ -138,16 +138,18 @@ TEST_F(FrameTest, QuotesPageFillsGreenPagePanel)
     EXPECT_EQ(wxEXPAND, pageItem->GetFlag() & wxEXPAND);
 }
 
-TEST_F(FrameTest, MenusHoldQuitHelpAndAboutItems)
+TEST_F(FrameTest, MenusHoldFileQuotesAndHelpItems)
 {
     OpenFrame(DEBUG_OFF);
     wxMenuBar* menuBar = frame->GetMenuBar();
     ASSERT_NE(nullptr, menuBar);
-    ASSERT_EQ(2u, menuBar->GetMenuCount());
+    ASSERT_EQ(3u, menuBar->GetMenuCount());
     EXPECT_EQ("&File", menuBar->GetMenuLabel(0));
-    EXPECT_EQ("&Help", menuBar->GetMenuLabel(1));
+    EXPECT_EQ("&Quotes", menuBar->GetMenuLabel(1));
+    EXPECT_EQ("&Help", menuBar->GetMenuLabel(2));
     EXPECT_EQ(1u, menuBar->GetMenu(0)->GetMenuItemCount());
-    EXPECT_EQ(2u, menuBar->GetMenu(1)->GetMenuItemCount());
+    EXPECT_EQ(6u, menuBar->GetMenu(1)->GetMenuItemCount());
+    EXPECT_EQ(2u, menuBar->GetMenu(2)->GetMenuItemCount());
 
     struct Case
     {
@@ -161,8 +163,14 @@ TEST_F(FrameTest, MenusHoldQuitHelpAndAboutItems)
     };
     const Case cases[] = {
         {0, 0, 1000, "&Quit\tAlt-F4", "Quit the application", wxACCEL_ALT, WXK_F4},
-        {1, 0, 1001, "&Help\tF1", "Application usage documentation", wxACCEL_NORMAL, WXK_F1},
-        {1, 1, 1002, "&About", "Show info about this application", wxACCEL_NORMAL, 0},
+        {1, 0, wxID_FIND, "&Search\tF5", "Search quotes", wxACCEL_NORMAL, WXK_F5},
+        {1, 1, wxID_RESET, "&Reset search fields\tCtrl+R", "Reset search fields", wxACCEL_CTRL, 'R'},
+        {1, 2, wxID_ADD, "&Add quote\tCtrl+N", "Add a new quote entry", wxACCEL_CTRL, 'N'},
+        {1, 3, wxID_SAVE, "&Save\tCtrl+S", "Save changes", wxACCEL_CTRL, 'S'},
+        {1, 4, wxID_DELETE, "&Delete selected\tCtrl+Delete", "Delete selected quotes", wxACCEL_CTRL, WXK_DELETE},
+        {1, 5, wxID_CLEAR, "&Clear view\tCtrl+L", "Clear quotes view", wxACCEL_CTRL, 'L'},
+        {2, 0, 1001, "&Help\tF1", "Application usage documentation", wxACCEL_NORMAL, WXK_F1},
+        {2, 1, 1002, "&About", "Show info about this application", wxACCEL_NORMAL, 0},
     };
     for (const auto& c : cases)
     {
@@ -182,6 +190,31 @@ TEST_F(FrameTest, MenusHoldQuitHelpAndAboutItems)
             EXPECT_EQ(c.accelKey, accel->GetKeyCode());
         }
     }
+}
+
+TEST_F(FrameTest, ButtonTooltipsNameTheirShortcuts)
+{
+    OpenFrame(DEBUG_OFF);
+    const std::pair<int, wxString> tooltips[] = {
+        {wxID_RESET, "Reset search fields (Ctrl+R)"}, {wxID_FIND, "Search quotes (F5)"},
+        {wxID_CLEAR, "Clear quotes view (Ctrl+L)"},   {wxID_ADD, "Add a new quote entry (Ctrl+N)"},
+        {wxID_SAVE, "Save changes (Ctrl+S)"},         {wxID_DELETE, "Delete selected quotes (Ctrl+Delete)"},
+    };
+    for (const auto& [id, tooltip] : tooltips)
+    {
+        wxWindow* button = frame->GetQuotesPage()->FindWindow(id);
+        ASSERT_NE(nullptr, button) << tooltip;
+        EXPECT_EQ(tooltip, button->GetToolTipText());
+    }
+}
+
+TEST_F(FrameTest, HoveringAQuotesItemShowsItsHelpInTheFirstStatusField)
+{
+    OpenFrame(DEBUG_OFF);
+    wxMenuEvent highlight(wxEVT_MENU_HIGHLIGHT, wxID_SAVE);
+    frame->ProcessWindowEvent(highlight);
+    EXPECT_EQ("Save changes", frame->GetStatusBar()->GetStatusText(0));
+    EXPECT_EQ("Tessaly", frame->GetStatusBar()->GetStatusText(1));
 }
 
 TEST_F(FrameTest, StatusBarHasTwoFieldsWithProgramNameInSecond)

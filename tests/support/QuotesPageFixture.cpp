@@ -1,5 +1,7 @@
 #include "support/QuotesPageFixture.h"
 
+#include "app/TessalyFrame.h"
+
 #include <wx/app.h>
 #include <wx/ctrlsub.h>
 #include <wx/textentry.h>
@@ -13,6 +15,23 @@ QuotesPageFixture::~QuotesPageFixture()
 
 void QuotesPageFixture::CreatePage(bool debug)
 {
+    OpenStore(debug);
+    frame = new wxFrame(nullptr, wxID_ANY, "Test", wxDefaultPosition, wxSize(1200, 700));
+    page = new QuotesPage(frame, store, "Quotes");
+    frame->Show();
+}
+
+void QuotesPageFixture::CreateMainWindow()
+{
+    OpenStore(false);
+    auto* mainWindow = new TessalyFrame(nullptr, "Tessaly", store);
+    frame = mainWindow;
+    page = mainWindow->GetQuotesPage();
+    frame->Show();
+}
+
+void QuotesPageFixture::OpenStore(bool debug)
+{
     const wxString path = dir.File("quotes.db");
     dir.Write("config.ini", std::string("[Application]\nDatabasePath: ") + path.utf8_string() +
                                 "\nDebug: " + (debug ? "1" : "0") + "\n");
@@ -20,9 +39,6 @@ void QuotesPageFixture::CreatePage(bool debug)
         db = std::make_unique<TestDatabase>(path);
     store = wxSharedPtr<DataStore>(new DataStore);
     boxes.Clear();
-    frame = new wxFrame(nullptr, wxID_ANY, "Test", wxDefaultPosition, wxSize(1200, 700));
-    page = new QuotesPage(frame, store, "Quotes");
-    frame->Show();
 }
 
 wxColour QuotesPageFixture::Background(int row, int column) const

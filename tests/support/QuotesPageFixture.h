@@ -36,6 +36,8 @@ protected:
 
     /// Writes config.ini, creates the database schema, and builds the page.
     void CreatePage(bool debug = false);
+    /// Like CreatePage, but inside the program's main window, with its menus and keys.
+    void CreateMainWindow();
 
     wxGrid* Grid() const { return page->GetGrid(); }
     int Rows() const { return Grid()->GetNumberRows(); }
@@ -62,4 +64,8 @@ protected:
     wxSharedPtr<DataStore> store;
     wxFrame* frame = nullptr;
     QuotesPage* page = nullptr;
+
+private:
+    /// Writes config.ini, creates the database schema once, and opens a fresh store on it.
+    void OpenStore(bool debug);
 };

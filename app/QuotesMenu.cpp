@@ -1,0 +1,81 @@
+// The menu of the quotes page's commands: one table row per item, added to the frame's menu bar.
+#include "app/QuotesMenu.h"
+
+#include "app/PageCommand.h"
+#include "pages/QuotesPage.h"
+
+#include <wx/button.h>
+#include <wx/frame.h>
+#include <wx/menu.h>
+
+#include <map>
+
+namespace
+{
+const char* const QUOTES_MENU = "&Quotes";
+
+struct MenuCommand
+{
+    const char* menu; // title of the menu that lists the item; a new title makes a new menu before "&Help"
+    wxWindowID id;    // the page's button with this id, if any, runs the same handler
+    const char* label;
+    const char* shortcut; // as the menu and the button's tooltip show it; "" for none
+    const char* help;     // shown in the status bar's first field
+    void (QuotesPage::*handler)(wxCommandEvent&);
+};
+
+// Items appear in this order; items for a menu that already exists go above its own items.
+const MenuCommand MENU_COMMANDS[] = {
+    {QUOTES_MENU, wxID_FIND, "&Search", "F5", "Search quotes", &QuotesPage::OnSearch},
+    {QUOTES_MENU, wxID_RESET, "&Reset search fields", "Ctrl+R", "Reset search fields", &QuotesPage::OnReset},
+    {QUOTES_MENU, wxID_ADD, "&Add quote", "Ctrl+N", "Add a new quote entry", &QuotesPage::OnAdd},
+    {QUOTES_MENU, wxID_SAVE, "&Save", "Ctrl+S", "Save changes", &QuotesPage::OnSave},
+    {QUOTES_MENU, wxID_DELETE, "&Delete selected", "Ctrl+Delete", "Delete selected quotes", &QuotesPage::OnDelete},
+    {QUOTES_MENU, wxID_CLEAR, "&Clear view", "Ctrl+L", "Clear quotes view", &QuotesPage::OnClear},
+};
+
+/// The menu with the title, created before the last menu (Help) when the bar has none of that title yet.
+wxMenu* MenuTitled(wxMenuBar* menuBar, const wxString& title)
+{
+    const int index = menuBar->FindMenu(title);
+    if (index != wxNOT_FOUND)
+        return menuBar->GetMenu(index);
+    auto* menu = new wxMenu;
+    const size_t count = menuBar->GetMenuCount();
+    menuBar->Insert(count > 0 ? count - 1 : 0, menu, title);
+    return menu;
+}
+
+wxString MenuLabel(const MenuCommand& command)
+{
+    const wxString label = wxGetTranslation(command.label);
+    return *command.shortcut ? label + "\t" + command.shortcut : label;
+}
+
+void NameShortcutInTooltip(QuotesPage* page, const MenuCommand& command)
+{
+    auto* button = dynamic_cast<wxButton*>(page->FindWindow(command.id));
+    if (button && *command.shortcut)
+        button->SetToolTip(button->GetToolTipText() + " (" + command.shortcut + ")");
+}
+} // namespace
+
+void QuotesMenu::Attach(wxFrame* frame, QuotesPage* page)
+{
+    wxMenuBar* menuBar = frame->GetMenuBar();
+    std::map<wxMenu*, size_t> nextPosition;
+    for (const MenuCommand& command : MENU_COMMANDS)
+    {
+        wxMenu* menu = MenuTitled(menuBar, wxGetTranslation(command.menu));
+        const auto [position, first] = nextPosition.emplace(menu, 0);
+        // A menu's own items stay below the page's commands, set apart by a line.
+        if (first && menu->GetMenuItemCount() > 0)
+            menu->InsertSeparator(0);
+        menu->Insert(position->second++, command.id, MenuLabel(command), wxGetTranslation(command.help));
+
+        const PageCommand route(page, command.handler);
+        frame->Bind(wxEVT_MENU, route, command.id);
+        frame->Bind(wxEVT_UPDATE_UI, route, command.id);
+        NameShortcutInTooltip(page, command);
+    }
+}

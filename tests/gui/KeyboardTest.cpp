@@ -1,0 +1,142 @@
+// Keyboard paths of the main window, typed through the window system: menu shortcuts and keys held back while a
+// grid cell is being edited.
+#include "constants/GeneralConstants.h"
+#include "constants/QuotesColumns.h"
+#include "support/QuotesPageFixture.h"
+
+#include <wx/app.h>
+#include <wx/textentry.h>
+#include <wx/uiaction.h>
+
+#include <functional>
+
+namespace
+{
+class KeyboardTest : public QuotesPageFixture
+{
+protected:
+    void SetUp() override
+    {
+        db = std::make_unique<TestDatabase>(dir.File("quotes.db"));
+        db->AddQuote("Alpha", "Ann", "Wood", "S", "10");
+        db->AddQuote("Beta", "Bob", "Metal", "L", "70");
+        CreateMainWindow();
+        Grid()->SetFocus();
+    }
+
+    /// A fresh main window on the same database, the grid holding the focus.
+    void Reopen()
+    {
+        frame->Destroy();
+        wxTheApp->ProcessIdle();
+        CreateMainWindow();
+        Grid()->SetFocus();
+    }
+
+    /// Types the key as the user would; the simulator waits until the window system has delivered it.
+    void Press(int key, int modifiers = wxMOD_NONE)
+    {
+        wxUIActionSimulator simulator;
+        simulator.Char(key, modifiers);
+        wxYield();
+    }
+
+    void Type(const char* text)
+    {
+        wxUIActionSimulator simulator;
+        simulator.Text(text);
+        wxYield();
+    }
+
+    wxString SearchText(const wxString& column) const { return page->GetSearchFields().at(column).entry->GetValue(); }
+};
+
+struct KeyCase
+{
+    const char* name;
+    int key;
+    int modifiers;
+    std::function<void()> prepare;
+    std::function<void()> check;
+};
+} // namespace
+
+TEST_F(KeyboardTest, MenuShortcutsRunThePageHandlersOnce)
+{
+    const KeyCase cases[] = {
+        {"F5 searches", WXK_F5, wxMOD_NONE, [this] { SetSearchField(QUOTES_COLUMN_NAME, "Alpha"); },
+         [this]
+         {
+             ASSERT_EQ(Rows(), 1);
+             EXPECT_EQ(Cell(0, NAME), "Alpha");
+         }},
+        {"Ctrl+R resets", 'r', wxMOD_CONTROL, [this] { SetSearchField(QUOTES_COLUMN_NAME, "Alpha"); },
+         [this] { EXPECT_EQ(SearchText(QUOTES_COLUMN_NAME), ""); }},
+        {"Ctrl+N adds one row", 'n', wxMOD_CONTROL, [] {},
+         [this]
+         {
+             ASSERT_EQ(Rows(), 1);
+             EXPECT_EQ(Stage(0), STATUS_NEW);
+         }},
+        {"Ctrl+S saves", 's', wxMOD_CONTROL, [this] { AddQuote("Gamma", "Carol", "Wood", "M"); },
+         [this]
+         {
+             EXPECT_EQ(Stage(0), STATUS_SAVED);
+             EXPECT_EQ(db->CountQuotes(), 3);
+             EXPECT_EQ(boxes.Count(), 0u);
+         }},
+        {"Ctrl+Delete asks once", WXK_DELETE, wxMOD_CONTROL,
+         [this]
+         {
+             Click(wxID_FIND);
+             SelectRows({0});
+         },
+         [this]
+         {
+             ASSERT_EQ(boxes.Count(), 1u);
+             EXPECT_EQ(boxes.Last().caption, "Are you sure?");
+             EXPECT_EQ(Rows(), db->CountQuotes());
+         }},
+        {"Ctrl+L clears", 'l', wxMOD_CONTROL, [this] { Click(wxID_FIND); }, [this] { EXPECT_EQ(Rows(), 0); }},
+    };
+    for (const KeyCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Reopen();
+        c.prepare();
+        boxes.Clear();
+        Grid()->SetFocus();
+        Press(c.key, c.modifiers);
+        c.check();
+    }
+}
+
+TEST_F(KeyboardTest, ShortcutsTypedIntoAnOpenCellEditorRunNoCommand)
+{
+    SetSearchField(QUOTES_COLUMN_NAME, "Alpha");
+    Click(wxID_ADD);
+    Grid()->SetGridCursor(0, NAME);
+    Grid()->SetFocus();
+    Type("Ga");
+    ASSERT_TRUE(Grid()->IsCellEditControlShown());
+
+    const std::pair<int, int> shortcuts[] = {{WXK_F5, wxMOD_NONE}, {'r', wxMOD_CONTROL}, {'n', wxMOD_CONTROL},
+                                             {'s', wxMOD_CONTROL}, {'l', wxMOD_CONTROL}, {WXK_DELETE, wxMOD_CONTROL}};
+    for (const auto& [key, modifiers] : shortcuts)
+        Press(key, modifiers);
+    // Menu commands that reach the window while the editor is open are held back as well.
+    for (const int id : {wxID_FIND, wxID_RESET, wxID_ADD, wxID_SAVE, wxID_DELETE, wxID_CLEAR})
+    {
+        wxCommandEvent command(wxEVT_MENU, id);
+        frame->ProcessWindowEvent(command);
+    }
+    Type("x");
+    ASSERT_TRUE(Grid()->IsCellEditControlShown());
+    Press(WXK_RETURN);
+
+    EXPECT_EQ(Rows(), 1);
+    EXPECT_EQ(Cell(0, NAME), "Gax");
+    EXPECT_EQ(Stage(0), STATUS_NEW);
+    EXPECT_EQ(SearchText(QUOTES_COLUMN_NAME), "Alpha");
+    EXPECT_EQ(boxes.Count(), 0u);
+}
