@@ -105,8 +105,10 @@ with_display() {
     if have_display; then
         "$@"
     else
-        # A random first display number keeps concurrent runs from racing for the same one.
-        xvfb-run -a -n $((100 + RANDOM % 400)) -s "-screen 0 1600x1000x24" "$@"
+        # A random first display number keeps concurrent runs from racing for the same one. -noreset: by
+        # default the server resets whenever its last client leaves, and refuses connections meanwhile,
+        # so a test starting just as the previous one ended would fail to open the display.
+        xvfb-run -a -n $((100 + RANDOM % 400)) -s "-screen 0 1600x1000x24 -noreset" "$@"
     fi
 }
 
