@@ -24,7 +24,8 @@ bool WriteDefaultConfig(const wxString& path)
     return static_cast<bool>(out);
 }
 
-// The database path the program will use from this directory, relative paths resolved against it.
+// The database file the program opens when started in this directory; this helper sits beside the program, so
+// the default beside its own executable is the program's default too.
 wxString ConfiguredDatabasePath(const wxString& configPath)
 {
     std::string bytes;
@@ -37,7 +38,7 @@ wxString ConfiguredDatabasePath(const wxString& configPath)
         if (section != configuration.end() && section->second.count(CONFIG_KEY_DATABASE_PATH))
             path = section->second.at(CONFIG_KEY_DATABASE_PATH);
     }
-    return path.empty() ? DEFAULT_DATABASE_FILE_NAME : path;
+    return DataStore::DatabasePathFor(path);
 }
 
 void ReportCreated(const wxString& what, const wxString& path)

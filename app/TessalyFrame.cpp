@@ -127,6 +127,10 @@ void TessalyFrame::SetupDatabase(wxCommandEvent&)
 
 void TessalyFrame::DropTables(wxCommandEvent&)
 {
+    // One stray click would otherwise wipe every quote.
+    if (wxMessageBox("All quotes would be permanently deleted from the database. Are you sure?", "Are you sure?",
+                     wxYES_NO | wxICON_WARNING) != wxYES)
+        return;
     const wxString statement = DatabaseSchema::DropTables();
     QueryResult rows;
     wxString text;

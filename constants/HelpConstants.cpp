@@ -29,7 +29,7 @@ const wxString HELP_PAGE_HTML = LR"HTML(<!DOCTYPE html>
         <p><b>Tessaly</b> is based on the <b>SQLite</b> database. It keeps all quotes in one local database file.</p>
 
         <h3>Database Setup</h3>
-        <p><b>Tessaly</b> ships with a ready-to-use blank database file, <i>database.db</i>.</p>
+        <p><b>Tessaly</b> ships with a ready-to-use blank database file, <i>database1.db</i>.</p>
         <p>To reset the database file to a blank database:</p>
         <p>
             1. Open <i>config.ini</i>, set <i>Debug</i> to 1 and save the file.<br>

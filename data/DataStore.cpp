@@ -42,18 +42,10 @@ void ShowConfigMessage(const wxString& message, const wxString& caption)
 }
 } // namespace
 
-DataStore::DataStore() : databasePath(DEFAULT_DATABASE_FILE_NAME), configFileName(CONFIG_FILE_NAME)
+DataStore::DataStore() : configFileName(CONFIG_FILE_NAME)
 {
-    wxFileName defaultPath(wxStandardPaths::Get().GetExecutablePath());
-    defaultPath.SetFullName(DEFAULT_DATABASE_FILE_NAME);
-    defaultPath.MakeAbsolute();
-    databasePath = defaultPath.GetFullPath();
-
     LoadConfiguration();
-
-    const wxString configuredPath = GetConfigValue(CONFIG_SECTION_APPLICATION, CONFIG_KEY_DATABASE_PATH);
-    if (!configuredPath.empty())
-        databasePath = configuredPath;
+    databasePath = DatabasePathFor(GetConfigValue(CONFIG_SECTION_APPLICATION, CONFIG_KEY_DATABASE_PATH));
     debug = LeadingInteger(GetConfigValue(CONFIG_SECTION_APPLICATION, CONFIG_KEY_DEBUG)) != 0;
 
     BuildChoiceList(materials, MATERIALS);
@@ -74,6 +66,16 @@ DataStore::DataStore(std::unique_ptr<DatabaseEngine> databaseEngine)
 }
 
 DataStore::~DataStore() = default;
+
+wxString DataStore::DatabasePathFor(const wxString& configuredPath)
+{
+    if (!configuredPath.empty())
+        return configuredPath;
+    wxFileName defaultPath(wxStandardPaths::Get().GetExecutablePath());
+    defaultPath.SetFullName(DEFAULT_DATABASE_FILE_NAME);
+    defaultPath.MakeAbsolute();
+    return defaultPath.GetFullPath();
+}
 
 void DataStore::LoadConfiguration()
 {

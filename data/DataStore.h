@@ -32,6 +32,9 @@ public:
     /// The value under section and key, or empty text when either is missing.
     wxString GetConfigValue(const wxString& section, const wxString& key) const;
     bool IsDebug() const { return debug; }
+    /// The database file the program opens: the configured path when one is set (a relative one taken from the
+    /// working directory), else the default file beside the running executable.
+    static wxString DatabasePathFor(const wxString& configuredPath);
     const wxString& GetDatabasePath() const { return databasePath; }
     /// The engine behind Execute, for the pieces of SQL in which engines differ.
     const DatabaseEngine& Engine() const { return *engine; }

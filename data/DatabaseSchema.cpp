@@ -31,8 +31,9 @@ wxString DatabaseSchema::CreateQuotesTable(const DatabaseEngine& engine)
 
 wxString DatabaseSchema::InsertVersion(const DatabaseEngine& engine)
 {
-    return "INSERT INTO " + TABLE_DATABASE + " (" + COLUMN_VERSION + ") VALUES (" + DATABASE_VERSION + ")" +
-           engine.ReturnNewKey(COLUMN_DBID) + ";";
+    // Only a table without a version row gets one, so running setup again adds no second row.
+    return "INSERT INTO " + TABLE_DATABASE + " (" + COLUMN_VERSION + ") SELECT " + DATABASE_VERSION +
+           " WHERE NOT EXISTS (SELECT * FROM " + TABLE_DATABASE + ")" + engine.ReturnNewKey(COLUMN_DBID) + ";";
 }
 
 wxString DatabaseSchema::DropTables()

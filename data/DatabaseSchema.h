@@ -13,6 +13,7 @@ class DatabaseSchema
 public:
     static wxString CreateDatabaseTable(const DatabaseEngine& engine);
     static wxString CreateQuotesTable(const DatabaseEngine& engine);
+    /// Records the schema version unless the Database table already holds a row.
     static wxString InsertVersion(const DatabaseEngine& engine);
     static wxString DropTables();
     /// The three setup statements in the order they run, in the engine's form.

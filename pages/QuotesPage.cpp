@@ -197,14 +197,27 @@ void QuotesPage::OnDelete(wxCommandEvent&)
     std::vector<int> removed;
     for (const int row : rows)
     {
-        const wxString stage = GetStage(row);
-        if (stage == STATUS_NEW || ((stage == STATUS_IDLE || stage == STATUS_SAVED) && DeleteEntry(row, messages)))
+        if (DeleteConfirmedRow(row, messages))
             removed.push_back(row);
     }
     GetTable()->DeleteRowSet(removed);
     if (!messages.empty())
         wxMessageBox("One or more entries could not be deleted:\n\n" + messages, "Error",
                      wxOK | wxCENTRE | wxICON_EXCLAMATION);
+}
+
+bool QuotesPage::DeleteConfirmedRow(int row, wxString& messages)
+{
+    const wxString stage = GetStage(row);
+    const bool stored = !GetTrimmedCellValue(row, KEY_COLUMN).empty();
+    // A new quote, or one whose first save failed, exists only in the grid.
+    if (stage == STATUS_NEW || (stage == STATUS_ERROR && !stored))
+        return true;
+    if (stage == STATUS_IDLE || stage == STATUS_SAVED)
+        return DeleteEntry(row, messages);
+    if (stored)
+        messages += "(Row: " + FormatInt(row) + ") Not deleted: the row has unsaved changes. Save or clear them first.\n";
+    return false;
 }
 
 void QuotesPage::OnCellChanged(wxGridEvent& event)

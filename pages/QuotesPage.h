@@ -24,6 +24,8 @@ private:
     void DescribeColumns();
     void AddButton(const wxString& name, const wxString& label, wxWindowID id, const wxSize& size);
     void BindHandlers();
+    /// Deletes one confirmed row's quote where its state allows; true when the row is to leave the grid.
+    bool DeleteConfirmedRow(int row, wxString& messages);
 
     wxSharedPtr<DataStore> quotesDataStore;
 };

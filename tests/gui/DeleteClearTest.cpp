@@ -60,24 +60,41 @@ TEST_F(DeleteAndClear, NoKeepsEverything)
     EXPECT_EQ(db->CountQuotes(), 1);
 }
 
-TEST_F(DeleteAndClear, NewRowsOnlyLeaveTheGridAndModifiedRowsStay)
+TEST_F(DeleteAndClear, UnstoredRowsOnlyLeaveTheGridAndRowsWithUnsavedChangesStayWithAReport)
 {
     CreatePage();
-    db->AddQuote("stored", "C", "Wood", "S", "10");
+    db->AddQuote("modified", "C", "Wood", "S", "10");
     db->AddQuote("gone elsewhere", "C", "Wood", "S", "10");
+    db->AddQuote("obsolete", "C", "Wood", "S", "10");
     Click(wxID_FIND);
     db->Query("DELETE FROM Quotes WHERE QID = 2");
-    Edit(1, CUSTOMER, "edited"); // key 1 now modified
-    Click(wxID_ADD);             // rows: 0 new, 1 key 2 idle, 2 key 1 modified
-    SelectRows({0, 1, 2});
+    Click(wxID_ADD);
+    Click(wxID_SAVE); // the empty new quote fails to save and stays unstored
+    ASSERT_EQ(Stage(0), STATUS_ERROR);
+    Click(wxID_ADD);
+    Edit(4, CUSTOMER, "edited");
+    page->SetRowStatus(2, STATUS_OBSOLETE, "The entry has changed meanwhile.");
+    // rows: 0 new, 1 unstored error, 2 key 3 obsolete, 3 key 2 idle, 4 key 1 modified
+    ASSERT_EQ(Cell(4, QID), "1");
+    SelectRows({0, 1, 2, 3, 4});
+    boxes.Clear();
     boxes.QueueAnswer(wxID_YES);
     Click(wxID_DELETE);
+    ASSERT_EQ(boxes.Count(), 2u);
     EXPECT_TRUE(boxes.Boxes()[0].message.Contains("\n(Row: 0, ID: ): Name: \"\""));
-    EXPECT_EQ(boxes.Count(), 1u);
-    ASSERT_EQ(Rows(), 1);
-    EXPECT_EQ(Cell(0, QID), "1");
-    EXPECT_EQ(Stage(0), STATUS_MODIFIED);
-    EXPECT_EQ(db->CountQuotes(), 1);
+    EXPECT_TRUE(boxes.Boxes()[0].message.Contains("\n(Row: 4, ID: 1): Name: \"modified\""));
+    EXPECT_EQ(boxes.Last().message, "One or more entries could not be deleted:\n\n"
+                                    "(Row: 4) Not deleted: the row has unsaved changes. Save or clear them first.\n"
+                                    "(Row: 2) Not deleted: the row has unsaved changes. Save or clear them first.\n");
+    EXPECT_EQ(boxes.Last().caption, "Error");
+    EXPECT_EQ(boxes.Last().style, wxOK | wxCENTRE | wxICON_EXCLAMATION);
+    ASSERT_EQ(Rows(), 2);
+    EXPECT_EQ(Cell(0, QID), "3");
+    EXPECT_EQ(Stage(0), STATUS_OBSOLETE);
+    EXPECT_EQ(Cell(1, QID), "1");
+    EXPECT_EQ(Stage(1), STATUS_MODIFIED);
+    EXPECT_EQ(Cell(1, CUSTOMER), "edited");
+    EXPECT_EQ(db->CountQuotes(), 2);
 }
 
 TEST_F(DeleteAndClear, FailedDeleteShowsTheSqlErrorAndKeepsTheRow)

@@ -1,6 +1,7 @@
 // GUI tests of the help and about dialogs: placement over the main window, close handling and contents.
 #include "app/DialogAbout.h"
 #include "app/DialogHelp.h"
+#include "constants/GeneralConstants.h"
 #include "constants/HelpConstants.h"
 
 #include <gtest/gtest.h>
@@ -323,4 +324,10 @@ TEST(HelpPageHtml, ListsTheColumnsOfANewQuote)
     const std::vector<std::string> terms = Captures(HelpPage(), "<dt><i>([^<]*)</i></dt>");
     const std::vector<std::string> expected = {"Name", "Customer", "Material", "Size"};
     EXPECT_EQ(terms, expected);
+}
+
+TEST(HelpPageHtml, NamesTheDatabaseFileTheProgramUses)
+{
+    const std::vector<std::string> files = Captures(HelpPage(), "blank database file, <i>([^<]*)</i>");
+    EXPECT_EQ(files, std::vector<std::string>{DEFAULT_DATABASE_FILE_NAME.utf8_string()});
 }

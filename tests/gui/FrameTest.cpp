@@ -240,14 +240,17 @@ TEST_F(FrameTest, StripButtonsRunSchemaHandlers)
     struct Case
     {
         int id;
+        bool asksFirst;
         wxString message;
     };
-    const Case cases[] = {{TessalyFrame::ID_SETUP, "ALHAMDOLILLAAH, database setup successful."},
-                          {TessalyFrame::ID_DELETE, "ALHAMDOLILLAAH, tables dropped successfully.\n\n"}};
+    const Case cases[] = {{TessalyFrame::ID_SETUP, false, "ALHAMDOLILLAAH, database setup successful."},
+                          {TessalyFrame::ID_DELETE, true, "ALHAMDOLILLAAH, tables dropped successfully.\n\n"}};
     for (const auto& c : cases)
     {
+        if (c.asksFirst)
+            recorder.QueueAnswer(wxID_YES);
         SendCommand(frame->FindWindow(c.id), wxEVT_BUTTON, c.id);
-        ASSERT_EQ(1u, recorder.Count());
+        ASSERT_EQ(c.asksFirst ? 2u : 1u, recorder.Count());
         EXPECT_EQ(c.message, recorder.Last().message);
         recorder.Clear();
     }

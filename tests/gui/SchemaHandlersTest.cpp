@@ -54,8 +54,10 @@ protected:
         frame->SetupDatabase(click);
     }
 
-    void RunDrop()
+    /// Presses the strip's Delete and answers its question with answer.
+    void RunDrop(int answer = wxID_YES)
     {
+        recorder.QueueAnswer(answer);
         wxCommandEvent click(wxEVT_BUTTON, TessalyFrame::ID_DELETE);
         frame->DropTables(click);
     }
@@ -124,7 +126,7 @@ TEST_F(SchemaHandlersTest, SetupOnNewFileCreatesSchemaAndReportsSuccess)
     EXPECT_EQ(wxOK | wxCENTRE, MeaningfulStyle(recorder.Last().style));
 }
 
-TEST_F(SchemaHandlersTest, SetupAgainReportsBothCreateErrorsInOneBoxAndStillAddsVersionRow)
+TEST_F(SchemaHandlersTest, SetupAgainReportsBothCreateErrorsInOneBoxAndAddsNoVersionRow)
 {
     RunSetup();
     recorder.Clear();
@@ -139,7 +141,7 @@ TEST_F(SchemaHandlersTest, SetupAgainReportsBothCreateErrorsInOneBoxAndStillAdds
     EXPECT_EQ(wxMessageBoxCaptionStr, recorder.Last().caption);
     EXPECT_EQ(wxOK | wxCENTRE, MeaningfulStyle(recorder.Last().style));
 
-    EXPECT_EQ((std::vector<wxString>{"1 0.1 NULL NULL NULL", "2 0.1 NULL NULL NULL"}), VersionRows());
+    EXPECT_EQ((std::vector<wxString>{"1 0.1 NULL NULL NULL"}), VersionRows());
 }
 
 TEST_F(SchemaHandlersTest, DropReportsOutcomeForEachStartingSchema)
@@ -173,7 +175,7 @@ TEST_F(SchemaHandlersTest, DropReportsOutcomeForEachStartingSchema)
         RunDrop();
 
         EXPECT_EQ(c.tablesLeft, TableNames());
-        ASSERT_EQ(1u, recorder.Count());
+        ASSERT_EQ(2u, recorder.Count());
         const RecordedBox& box = recorder.Last();
         if (c.succeeds)
         {
@@ -190,5 +192,23 @@ TEST_F(SchemaHandlersTest, DropReportsOutcomeForEachStartingSchema)
             EXPECT_EQ(wxOK | wxCENTRE | wxICON_ERROR, MeaningfulStyle(box.style));
         }
     }
+}
+TEST_F(SchemaHandlersTest, DropAsksFirstAndOnlyYesDropsTheTables)
+{
+    RunSetup();
+    Query("INSERT INTO Quotes (Name) VALUES ('kept')");
+    recorder.Clear();
+    RunDrop(wxID_NO);
+    ASSERT_EQ(1u, recorder.Count());
+    EXPECT_EQ("All quotes would be permanently deleted from the database. Are you sure?", recorder.Last().message);
+    EXPECT_EQ("Are you sure?", recorder.Last().caption);
+    EXPECT_EQ(wxYES_NO | wxICON_WARNING, MeaningfulStyle(recorder.Last().style));
+    EXPECT_EQ((std::vector<wxString>{"Database", "Quotes"}), TableNames());
+    EXPECT_EQ(1u, Query("SELECT * FROM Quotes").size());
+
+    RunDrop(wxID_YES);
+    ASSERT_EQ(3u, recorder.Count());
+    EXPECT_EQ("ALHAMDOLILLAAH, tables dropped successfully.\n\n", recorder.Last().message);
+    EXPECT_TRUE(TableNames().empty());
 }
 } // namespace

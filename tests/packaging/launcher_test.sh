@@ -90,4 +90,13 @@ said "Created a blank quote database: $(cd "$tmp/shared" && pwd -P)/quotes.db"
 [ ! -e "$xdg/tessaly/database1.db" ] || fail "created a database the config does not name"
 [ ! -e "$tmp/home-other/.local" ] || fail "ignored XDG_DATA_HOME"
 
+# Without DatabasePath the program opens database1.db beside its executable, so the helper prepares that one.
+helpers="$tmp/prefix/libexec/tessaly"
+bare="$tmp/bare"
+mkdir "$bare"
+printf '[Application]\nDebug: 0\n' >"$bare/config.ini"
+"$helpers/tessaly-init" "$bare" >/dev/null || fail "tessaly-init failed on a config.ini without DatabasePath"
+has_schema "$helpers/database1.db"
+[ ! -e "$bare/database1.db" ] || fail "tessaly-init prepared a database the program would not open"
+
 echo "launcher: all checks passed"
