@@ -75,6 +75,7 @@ DialogAbout::DialogAbout(wxWindow* parent)
     SetSizerAndFit(dialogSizer);
 
     Bind(wxEVT_CLOSE_WINDOW, EndModalOnClose(this));
+    Bind(wxEVT_CHAR_HOOK, CloseOnEscape(this));
     Bind(wxEVT_BUTTON, &DialogAbout::OnOk, this, wxID_OK);
 }
 

@@ -35,6 +35,7 @@ DialogHelp::DialogHelp(wxWindow* parent)
     SetSize(parentWidth - (2 * parentWidth) / 8, HELP_HEIGHT);
 
     Bind(wxEVT_CLOSE_WINDOW, EndModalOnClose(this));
+    Bind(wxEVT_CHAR_HOOK, CloseOnEscape(this));
     LoadPage();
 }
 

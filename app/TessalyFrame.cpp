@@ -3,6 +3,7 @@
 
 #include "app/DialogAbout.h"
 #include "app/DialogHelp.h"
+#include "app/QuotesKeys.h"
 #include "app/QuotesMenu.h"
 #include "data/DatabaseSchema.h"
 #include "data/SqlError.h"
@@ -56,6 +57,7 @@ TessalyFrame::TessalyFrame(wxWindow* parent, const wxString& title, wxSharedPtr<
     SetSizerAndFit(mainSizer);
 
     CreateMenus();
+    QuotesKeys::Attach(this, GetQuotesPage());
     CreateStatusFields();
     SetMinSize(MIN_FRAME_SIZE);
     Maximize();

@@ -175,6 +175,9 @@ void QuotesPage::OnAdd(wxCommandEvent&)
     SetCellChoices(0, MATERIAL_COLUMN, quotesDataStore->GetMaterials().names);
     SetCellChoices(0, SIZE_COLUMN, quotesDataStore->GetSizes().names);
     SetRowStatus(0, STATUS_NEW, wxString());
+    // The name can be typed at once; typing opens the cell's editor.
+    grid->GoToCell(0, NAME_COLUMN);
+    grid->SetFocus();
 }
 
 void QuotesPage::OnDelete(wxCommandEvent&)

@@ -3,6 +3,7 @@
 #include "app/DialogHelp.h"
 #include "constants/GeneralConstants.h"
 #include "constants/HelpConstants.h"
+#include "support/ModalRun.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -13,7 +14,6 @@
 #include <wx/image.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
-#include <wx/timer.h>
 #include <wx/webview.h>
 
 #include <algorithm>
@@ -25,44 +25,6 @@
 
 namespace
 {
-// Long enough for any machine to reach the action; only a broken close handler ever waits for it.
-constexpr int MODAL_GUARD_MILLISECONDS = 20000;
-
-// Every descendant of the window that is a T, depth first in creation order.
-template <typename T> std::vector<T*> FindAll(wxWindow* window)
-{
-    std::vector<T*> found;
-    for (wxWindow* child : window->GetChildren())
-    {
-        if (auto* match = dynamic_cast<T*>(child))
-            found.push_back(match);
-        const std::vector<T*> nested = FindAll<T>(child);
-        found.insert(found.end(), nested.begin(), nested.end());
-    }
-    return found;
-}
-
-// Runs the dialog's real modal loop, calls the action from inside it and returns what the loop returned. A guard
-// timer ends a loop that nothing else ends with wxID_CANCEL, so a broken handler fails the test instead of hanging.
-int RunModal(wxDialog& dialog, const std::function<void()>& action)
-{
-    wxTimer guard;
-    guard.Bind(wxEVT_TIMER,
-               [&dialog](wxTimerEvent&)
-               {
-                   if (dialog.IsModal())
-                       dialog.EndModal(wxID_CANCEL);
-               });
-    guard.StartOnce(MODAL_GUARD_MILLISECONDS);
-    dialog.CallAfter(
-        [&dialog, action]
-        {
-            EXPECT_TRUE(dialog.IsModal());
-            action();
-        });
-    return dialog.ShowModal();
-}
-
 void ClickOk(wxDialog& dialog)
 {
     auto* button = dynamic_cast<wxButton*>(dialog.FindWindow(wxID_OK));

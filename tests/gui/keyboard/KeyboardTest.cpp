@@ -61,8 +61,20 @@ struct KeyCase
 };
 } // namespace
 
-TEST_F(KeyboardTest, MenuShortcutsRunThePageHandlersOnce)
+TEST_F(KeyboardTest, ShortcutsRunThePageHandlersOnce)
 {
+    const auto searchAndSelectRow = [this]
+    {
+        Click(wxID_FIND);
+        SelectRows({0});
+    };
+    // The question is answered No, so every row stays.
+    const auto askedOnceToDelete = [this]
+    {
+        ASSERT_EQ(boxes.Count(), 1u);
+        EXPECT_EQ(boxes.Last().caption, "Are you sure?");
+        EXPECT_EQ(Rows(), db->CountQuotes());
+    };
     const KeyCase cases[] = {
         {"F5 searches", WXK_F5, wxMOD_NONE, [this] { SetSearchField(QUOTES_COLUMN_NAME, "Alpha"); },
          [this]
@@ -85,19 +97,19 @@ TEST_F(KeyboardTest, MenuShortcutsRunThePageHandlersOnce)
              EXPECT_EQ(db->CountQuotes(), 3);
              EXPECT_EQ(boxes.Count(), 0u);
          }},
-        {"Ctrl+Delete asks once", WXK_DELETE, wxMOD_CONTROL,
-         [this]
-         {
-             Click(wxID_FIND);
-             SelectRows({0});
-         },
-         [this]
-         {
-             ASSERT_EQ(boxes.Count(), 1u);
-             EXPECT_EQ(boxes.Last().caption, "Are you sure?");
-             EXPECT_EQ(Rows(), db->CountQuotes());
-         }},
+        {"Ctrl+Delete asks once", WXK_DELETE, wxMOD_CONTROL, searchAndSelectRow, askedOnceToDelete},
+        {"Delete on selected rows asks once", WXK_DELETE, wxMOD_NONE, searchAndSelectRow, askedOnceToDelete},
+        {"Delete without selected rows asks nothing", WXK_DELETE, wxMOD_NONE, [this] { Click(wxID_FIND); },
+         [this] { EXPECT_EQ(boxes.Count(), 0u); }},
         {"Ctrl+L clears", 'l', wxMOD_CONTROL, [this] { Click(wxID_FIND); }, [this] { EXPECT_EQ(Rows(), 0); }},
+        {"Ctrl+F selects the Name search text", 'f', wxMOD_CONTROL,
+         [this] { SetSearchField(QUOTES_COLUMN_NAME, "Alpha"); },
+         [this]
+         {
+             EXPECT_EQ(wxWindow::FindFocus(), page->FindControl(QUOTES_COLUMN_NAME));
+             EXPECT_EQ(page->GetSearchFields().at(QUOTES_COLUMN_NAME).entry->GetStringSelection(), "Alpha");
+             EXPECT_EQ(Rows(), 0);
+         }},
     };
     for (const KeyCase& c : cases)
     {
@@ -115,14 +127,13 @@ TEST_F(KeyboardTest, ShortcutsTypedIntoAnOpenCellEditorRunNoCommand)
 {
     SetSearchField(QUOTES_COLUMN_NAME, "Alpha");
     Click(wxID_ADD);
-    Grid()->SetGridCursor(0, NAME);
-    Grid()->SetFocus();
     Type("Ga");
     ASSERT_TRUE(Grid()->IsCellEditControlShown());
 
-    const std::pair<int, int> shortcuts[] = {{WXK_F5, wxMOD_NONE}, {'r', wxMOD_CONTROL}, {'n', wxMOD_CONTROL},
-                                             {'s', wxMOD_CONTROL}, {'l', wxMOD_CONTROL}, {WXK_DELETE, wxMOD_CONTROL}};
-    for (const auto& [key, modifiers] : shortcuts)
+    const std::pair<int, int> keys[] = {{WXK_F5, wxMOD_NONE},     {'r', wxMOD_CONTROL}, {'n', wxMOD_CONTROL},
+                                        {'s', wxMOD_CONTROL},     {'l', wxMOD_CONTROL}, {WXK_DELETE, wxMOD_CONTROL},
+                                        {WXK_DELETE, wxMOD_NONE}, {'f', wxMOD_CONTROL}};
+    for (const auto& [key, modifiers] : keys)
         Press(key, modifiers);
     // Menu commands that reach the window while the editor is open are held back as well.
     for (const int id : {wxID_FIND, wxID_RESET, wxID_ADD, wxID_SAVE, wxID_DELETE, wxID_CLEAR})
@@ -139,4 +150,40 @@ TEST_F(KeyboardTest, ShortcutsTypedIntoAnOpenCellEditorRunNoCommand)
     EXPECT_EQ(Stage(0), STATUS_NEW);
     EXPECT_EQ(SearchText(QUOTES_COLUMN_NAME), "Alpha");
     EXPECT_EQ(boxes.Count(), 0u);
+}
+
+TEST_F(KeyboardTest, EnterInATextSearchFieldSearches)
+{
+    const struct
+    {
+        const wxString& column;
+        const char* typed;
+        const char* foundName;
+    } fields[] = {{QUOTES_COLUMN_NAME, "Alpha", "Alpha"},
+                  {QUOTES_COLUMN_CUSTOMER, "Bob", "Beta"},
+                  {QUOTES_COLUMN_PRICE, "10", "Alpha"}};
+    for (const auto& field : fields)
+    {
+        SCOPED_TRACE(field.column.utf8_string());
+        Reopen();
+        page->FindControl(field.column)->SetFocus();
+        Type(field.typed);
+        Press(WXK_RETURN);
+        ASSERT_EQ(Rows(), 1);
+        EXPECT_EQ(Cell(0, NAME), field.foundName);
+        EXPECT_EQ(SearchText(field.column), field.typed);
+    }
+}
+
+TEST_F(KeyboardTest, AddedRowTakesTheTypedNameThenTabMovesToCustomer)
+{
+    Press('n', wxMOD_CONTROL);
+    Type("Gamma");
+    Press(WXK_TAB);
+    Type("Carol");
+    Press(WXK_RETURN);
+    ASSERT_EQ(Rows(), 1);
+    EXPECT_EQ(Cell(0, NAME), "Gamma");
+    EXPECT_EQ(Cell(0, CUSTOMER), "Carol");
+    EXPECT_EQ(Stage(0), STATUS_NEW);
 }
