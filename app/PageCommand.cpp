@@ -3,6 +3,8 @@
 
 #include "pages/QuotesPage.h"
 
+#include <wx/menu.h>
+
 #include <utility>
 
 PageCommand::PageCommand(QuotesPage* target, Action run) : page(target), action(std::move(run)) {}
@@ -21,5 +23,12 @@ void PageCommand::operator()(wxCommandEvent& event) const
 
 void PageCommand::operator()(wxUpdateUIEvent& event) const
 {
+    // The page's buttons share the ids and their update events rise to the frame as well; they stay usable, since
+    // clicking one ends the edit first.
+    if (!wxDynamicCast(event.GetEventObject(), wxMenu))
+    {
+        event.Skip();
+        return;
+    }
     event.Enable(IsAvailable(*page));
 }

@@ -20,7 +20,8 @@ public:
 
     /// Runs the action unless a cell is being edited.
     void operator()(wxCommandEvent& event) const;
-    /// Greys the command's menu item (which also holds back its accelerator) while a cell is being edited.
+    /// Greys the command's menu item (which also holds back its accelerator) while a cell is being edited; leaves the
+    /// page's buttons alone.
     void operator()(wxUpdateUIEvent& event) const;
 
 private:

@@ -5,6 +5,7 @@
 #include "support/QuotesPageFixture.h"
 
 #include <wx/app.h>
+#include <wx/menu.h>
 #include <wx/textentry.h>
 #include <wx/uiaction.h>
 
@@ -129,6 +130,14 @@ TEST_F(KeyboardTest, ShortcutsTypedIntoAnOpenCellEditorRunNoCommand)
     Click(wxID_ADD);
     Type("Ga");
     ASSERT_TRUE(Grid()->IsCellEditControlShown());
+    // The menu greys its items while the cell is edited; the buttons stay usable.
+    frame->GetMenuBar()->UpdateMenus();
+    frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    for (const int id : {wxID_FIND, wxID_RESET, wxID_ADD, wxID_SAVE, wxID_DELETE, wxID_CLEAR})
+    {
+        EXPECT_FALSE(frame->GetMenuBar()->IsEnabled(id)) << id;
+        EXPECT_TRUE(page->FindWindow(id)->IsEnabled()) << id;
+    }
 
     const std::pair<int, int> keys[] = {{WXK_F5, wxMOD_NONE},     {'r', wxMOD_CONTROL}, {'n', wxMOD_CONTROL},
                                         {'s', wxMOD_CONTROL},     {'l', wxMOD_CONTROL}, {WXK_DELETE, wxMOD_CONTROL},
