@@ -71,7 +71,8 @@ public:
     void OnSave(wxCommandEvent& event);
     bool CollectRowsForSave(std::vector<SaveRecord>& records, wxString& errorText, bool markErrors);
     bool ValidateRow(int row, SaveRecord& record, wxString& message, bool validate);
-    void ReloadRow(const SearchCriteria& conditions, int row, const wxString& table, const wxString& key, bool clear);
+    /// Reads one record into the row; false, with the row untouched, when the read fails or finds nothing.
+    bool ReloadRow(const SearchCriteria& conditions, int row, const wxString& table, const wxString& key, bool clear);
 
     // Clearing
     void OnClear(wxCommandEvent& event);
@@ -124,6 +125,7 @@ private:
     void ConfigureGridColumns();
     void ClassifyForSave(std::vector<SaveRecord>& records);
     void WriteRecord(SaveRecord& record);
+    void KeepUnreadWrite(SaveRecord& record);
     bool InsertRecord(SaveRecord& record, wxString& statement);
     wxString BuildUpdateStatement(const SaveRecord& record) const;
     bool IsDuplicate(SaveRecord& record);

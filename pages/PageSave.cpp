@@ -13,6 +13,8 @@ namespace
 const wxString MSG_ID_NOT_FOUND = "ID not found in database.";
 const wxString MSG_CHANGED_MEANWHILE = "The entry has changed meanwhile.";
 const wxString MSG_NO_KEY_RETURNED = "The entry was inserted, but the database returned no ID for it.";
+const wxString MSG_STORED_NOT_READ = "The stored quote could not be read, so nothing was saved.";
+const wxString MSG_NOT_READ_BACK = "Saved, but it could not be read back: search again to see it.";
 
 wxString ValueOr(const QueryRow& row, const wxString& column, const wxString& fallback = wxString())
 {
@@ -112,6 +114,7 @@ void Page::ClassifyForSave(std::vector<SaveRecord>& records)
             keys += (keys.empty() ? "" : ", ") + record.id;
     }
     QueryResult stored;
+    bool storedUnread = false;
     if (!keys.empty())
     {
         const wxString statement = "SELECT * FROM " + tableName + " WHERE " + keyColumnName + " IN (" + keys + ")";
@@ -120,6 +123,7 @@ void Page::ClassifyForSave(std::vector<SaveRecord>& records)
         {
             ShowSqlError(error, statement);
             stored.clear();
+            storedUnread = true;
         }
     }
     for (auto& record : records)
@@ -127,6 +131,13 @@ void Page::ClassifyForSave(std::vector<SaveRecord>& records)
         if (record.id.empty())
         {
             record.saveStatus = STATUS_NEW;
+            continue;
+        }
+        if (storedUnread)
+        {
+            // Without the stored copy there is no telling whether someone changed it, so nothing is written.
+            record.saveStatus = STATUS_ERROR;
+            SetRowStatus(record.row, STATUS_ERROR, MSG_STORED_NOT_READ);
             continue;
         }
         const auto match = std::find_if(stored.begin(), stored.end(),
@@ -196,8 +207,26 @@ void Page::WriteRecord(SaveRecord& record)
             return;
         }
     }
-    ReloadRow({{keyColumnName, SearchCriterion{record.id, true, false}}}, record.row, tableName, keyColumnName, true);
+    if (!ReloadRow({{keyColumnName, SearchCriterion{record.id, true, false}}}, record.row, tableName, keyColumnName,
+                   true))
+    {
+        KeepUnreadWrite(record);
+        return;
+    }
     SetRowStatus(record.row, STATUS_SAVED, wxString());
+}
+
+void Page::KeepUnreadWrite(SaveRecord& record)
+{
+    // The row keeps what was typed and takes the key and stamps that were stored, so that saving it again
+    // updates the same quote instead of inserting it a second time.
+    const bool inserted = !record.newUpdated.empty();
+    SetCellValueChecked(record.row, KEY_COLUMN, record.id);
+    SetCellValueChecked(record.row, generatedColumnIndex, record.generated);
+    SetCellValueChecked(record.row, updatedColumnIndex,
+                        inserted ? record.newUpdated : record.values[COLUMN_DATETIME_UPDATED]);
+    record.saveStatus = STATUS_ERROR;
+    SetRowStatus(record.row, STATUS_ERROR, MSG_NOT_READ_BACK);
 }
 
 wxString Page::BuildUpdateStatement(const SaveRecord& record) const
@@ -263,23 +292,26 @@ bool Page::IsDuplicate(SaveRecord& record)
     return true;
 }
 
-void Page::ReloadRow(const SearchCriteria& conditions, int row, const wxString& table, const wxString& key, bool clear)
+bool Page::ReloadRow(const SearchCriteria& conditions, int row, const wxString& table, const wxString& key, bool clear)
 {
     const wxString tableToRead = table.empty() ? tableName : table;
     const wxString keyColumn = key.empty() ? keyColumnName : key;
     const wxString statement = dataStore->BuildSelect(tableToRead, keyColumn, conditions);
-    if (clear && IsValidRow(row))
-    {
-        for (int column = FIRST_VALUE_COLUMN; column < grid->GetNumberCols(); ++column)
-            grid->SetCellValue(row, column, wxString());
-    }
     QueryResult rows;
     wxString error;
     if (!dataStore->Execute(statement, rows, error))
     {
         ShowSqlError(error, statement);
-        return;
+        return false;
     }
-    if (!rows.empty())
-        SetRowValues(row, rows.front(), GetStage(row), wxString(), false, clear);
+    if (rows.empty())
+        return false;
+    // Cleared only once the stored copy is at hand, so a failed read never leaves the row blank.
+    if (clear && IsValidRow(row))
+    {
+        for (int column = FIRST_VALUE_COLUMN; column < grid->GetNumberCols(); ++column)
+            grid->SetCellValue(row, column, wxString());
+    }
+    SetRowValues(row, rows.front(), GetStage(row), wxString(), false, clear);
+    return true;
 }

@@ -233,8 +233,16 @@ void QuotesPage::OnCellChanged(wxGridEvent& event)
 
 void QuotesPage::OnCellDoubleClick(wxGridEvent& event)
 {
-    if (event.GetCol() == PRICE_COLUMN)
-        UpdatePrice(event.GetRow());
+    const int row = event.GetRow();
+    if (event.GetCol() == PRICE_COLUMN && IsValidRow(row))
+    {
+        const wxString shownPrice = grid->GetCellValue(row, PRICE_COLUMN);
+        UpdatePrice(row);
+        // A stored row showing a price it does not store holds an unsaved change.
+        const wxString stage = GetStage(row);
+        if (grid->GetCellValue(row, PRICE_COLUMN) != shownPrice && (stage == STATUS_IDLE || stage == STATUS_SAVED))
+            SetRowStatus(row, STATUS_MODIFIED, wxString());
+    }
     // The grid's own handling still opens the editor of an editable cell.
     event.Skip();
 }

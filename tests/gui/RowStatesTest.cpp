@@ -78,15 +78,30 @@ TEST_F(RowStates, PriceFollowsMaterialAndSize)
     EXPECT_EQ(Stage(0), STATUS_NEW);
 }
 
-TEST_F(RowStates, DoubleClickOnPriceRecomputesWithoutChangingTheState)
+TEST_F(RowStates, DoubleClickOnPriceRecomputesAndAChangedPriceOfAStoredRowIsUnsaved)
 {
     CreatePage();
-    db->AddQuote("Q", "C", "Metal", "L", "999");
-    Click(wxID_FIND);
-    wxGridEvent click(Grid()->GetId(), wxEVT_GRID_CELL_LEFT_DCLICK, Grid(), 0, PRICE);
-    Grid()->GetEventHandler()->ProcessEvent(click);
-    EXPECT_EQ(Cell(0, PRICE), "70");
-    EXPECT_EQ(Stage(0), STATUS_IDLE);
+    struct Case
+    {
+        wxString shownPrice;
+        wxString stage;
+        wxString expectedStage;
+    };
+    const Case cases[] = {{"999", STATUS_IDLE, STATUS_MODIFIED}, {"999", STATUS_SAVED, STATUS_MODIFIED},
+                          {"70", STATUS_IDLE, STATUS_IDLE},       {"70", STATUS_SAVED, STATUS_SAVED},
+                          {"999", STATUS_NEW, STATUS_NEW},        {"999", STATUS_OBSOLETE, STATUS_OBSOLETE}};
+    db->AddQuote("Q", "C", "Metal", "L", "70");
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE((c.shownPrice + " " + c.stage).utf8_string());
+        SearchDiscardingUnsaved();
+        Grid()->SetCellValue(0, PRICE, c.shownPrice);
+        page->SetRowStatus(0, c.stage, "");
+        wxGridEvent click(Grid()->GetId(), wxEVT_GRID_CELL_LEFT_DCLICK, Grid(), 0, PRICE);
+        Grid()->GetEventHandler()->ProcessEvent(click);
+        EXPECT_EQ(Cell(0, PRICE), "70");
+        EXPECT_EQ(Stage(0), c.expectedStage);
+    }
 }
 
 TEST_F(RowStates, AddInsertsAnEmptyCentredCyanRowAtTheTopAndResetsChoiceFields)

@@ -1,5 +1,6 @@
 // Saving: validation, inserts, updates, stamps, concurrent changes, duplicates and round trips.
 #include "constants/GeneralConstants.h"
+#include "data/SqliteEngine.h"
 #include "support/QuotesPageFixture.h"
 
 #include <wx/msgdlg.h>
@@ -232,4 +233,113 @@ TEST_F(Save, NewRowWithAnApostropheIsInsertedAndShownUnchanged)
     EXPECT_EQ(Stage(0), STATUS_SAVED);
     EXPECT_EQ(Cell(0, CUSTOMER), customer);
     EXPECT_EQ(db->Query("SELECT Customer FROM Quotes")[0].at("Customer"), customer);
+}
+
+namespace
+{
+// The SQLite engine, except that statements starting with a chosen text fail as a broken file would make them.
+class FailingEngine : public SqliteEngine
+{
+public:
+    using SqliteEngine::SqliteEngine;
+
+    /// Statements starting with prefix fail from now on; an empty prefix lets everything run again.
+    void FailStatementsStartingWith(const wxString& prefix) { failingPrefix = prefix; }
+
+    bool Run(const wxString& statement, RowSink& sink, wxString& error) override
+    {
+        if (failingPrefix.empty() || !statement.StartsWith(failingPrefix))
+            return SqliteEngine::Run(statement, sink, error);
+        error = "SQL error: disk I/O error\n\nQuery: " + statement;
+        return false;
+    }
+
+private:
+    wxString failingPrefix;
+};
+
+const wxString READ_BACK = "SELECT * FROM Quotes WHERE QID IN";
+const wxString RELOAD = "SELECT Quotes.*";
+
+class SaveWithFailingReads : public QuotesPageFixture
+{
+protected:
+    void CreateFailingPage()
+    {
+        auto failing = std::make_unique<FailingEngine>(DatabasePath());
+        engine = failing.get();
+        CreatePageOn(std::move(failing));
+    }
+
+    void ExpectSqlErrorThenErrorBox()
+    {
+        ASSERT_EQ(boxes.Count(), 2u);
+        EXPECT_EQ(boxes.Boxes()[0].caption, "SQL query execution error");
+        EXPECT_EQ(boxes.Last().message, "One or more errors occurred.");
+        boxes.Clear();
+    }
+
+    FailingEngine* engine = nullptr;
+};
+} // namespace
+
+TEST_F(SaveWithFailingReads, UnreadStoredCopiesWriteNothingForStoredRowsAndNewRowsAreStillInserted)
+{
+    db = std::make_unique<TestDatabase>(DatabasePath());
+    db->AddQuote("Q", "C", "Wood", "S", "10");
+    CreateFailingPage();
+    Click(wxID_FIND);
+    Edit(0, CUSTOMER, "mine");
+    AddQuote("new", "N", "Metal", "L"); // rows: 0 new, 1 key 1 modified
+    engine->FailStatementsStartingWith(READ_BACK);
+    Click(wxID_SAVE);
+    ExpectSqlErrorThenErrorBox();
+    EXPECT_EQ(Stage(1), STATUS_ERROR);
+    EXPECT_EQ(Cell(1, MESSAGE), "The stored quote could not be read, so nothing was saved.");
+    EXPECT_EQ(Cell(1, CUSTOMER), "mine");
+    EXPECT_EQ(db->Query("SELECT Customer FROM Quotes WHERE QID = 1")[0].at("Customer"), "C");
+    EXPECT_EQ(Stage(0), STATUS_SAVED);
+    EXPECT_EQ(Cell(0, QID), "2");
+    EXPECT_EQ(db->CountQuotes(), 2);
+}
+
+TEST_F(SaveWithFailingReads, WriteThatCannotBeReadBackKeepsTheRowAndSavingAgainStoresItOnce)
+{
+    CreateFailingPage();
+    AddQuote("new", "N", "Metal", "L");
+    engine->FailStatementsStartingWith(RELOAD);
+    Click(wxID_SAVE);
+    ExpectSqlErrorThenErrorBox();
+    const QueryRow stored = db->Query("SELECT * FROM Quotes")[0];
+    const auto expectKeptRow = [&](const wxString& customer)
+    {
+        EXPECT_EQ(Stage(0), STATUS_ERROR);
+        EXPECT_EQ(Cell(0, MESSAGE), "Saved, but it could not be read back: search again to see it.");
+        EXPECT_EQ(Cell(0, QID), "1");
+        EXPECT_EQ(Cell(0, NAME), "new");
+        EXPECT_EQ(Cell(0, CUSTOMER), customer);
+        EXPECT_EQ(Cell(0, PRICE), "70");
+        EXPECT_EQ(Cell(0, GENERATED), stored.at("DateTimeGenerated"));
+        EXPECT_EQ(db->CountQuotes(), 1);
+    };
+    expectKeptRow("N");
+    EXPECT_EQ(Cell(0, UPDATED), stored.at("DateTimeUpdated"));
+
+    engine->FailStatementsStartingWith("");
+    Click(wxID_SAVE);
+    EXPECT_EQ(Stage(0), STATUS_SAVED);
+    EXPECT_EQ(db->CountQuotes(), 1);
+
+    // The same for an update: the edit is stored, the row keeps it, and the next save writes the same quote.
+    Edit(0, CUSTOMER, "changed");
+    engine->FailStatementsStartingWith(RELOAD);
+    Click(wxID_SAVE);
+    ExpectSqlErrorThenErrorBox();
+    expectKeptRow("changed");
+    EXPECT_EQ(db->Query("SELECT Customer FROM Quotes")[0].at("Customer"), "changed");
+    engine->FailStatementsStartingWith("");
+    Click(wxID_SAVE);
+    EXPECT_EQ(Stage(0), STATUS_SAVED);
+    EXPECT_EQ(boxes.Count(), 0u);
+    EXPECT_EQ(db->CountQuotes(), 1);
 }

@@ -16,6 +16,18 @@ QuotesPageFixture::~QuotesPageFixture()
 void QuotesPageFixture::CreatePage(bool debug)
 {
     OpenStore(debug);
+    ShowPage();
+}
+
+void QuotesPageFixture::CreatePageOn(std::unique_ptr<DatabaseEngine> engine)
+{
+    OpenStore(false);
+    store = wxSharedPtr<DataStore>(new DataStore(std::move(engine)));
+    ShowPage();
+}
+
+void QuotesPageFixture::ShowPage()
+{
     frame = new wxFrame(nullptr, wxID_ANY, "Test", wxDefaultPosition, wxSize(1200, 700));
     page = new QuotesPage(frame, store, "Quotes");
     frame->Show();
@@ -32,7 +44,7 @@ void QuotesPageFixture::CreateMainWindow()
 
 void QuotesPageFixture::OpenStore(bool debug)
 {
-    const wxString path = dir.File("quotes.db");
+    const wxString path = DatabasePath();
     dir.Write("config.ini", std::string("[Application]\nDatabasePath: ") + path.utf8_string() +
                                 "\nDebug: " + (debug ? "1" : "0") + "\n");
     if (!db)

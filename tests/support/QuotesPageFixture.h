@@ -38,6 +38,10 @@ protected:
     void CreatePage(bool debug = false);
     /// Like CreatePage, but inside the program's main window, with its menus and keys.
     void CreateMainWindow();
+    /// Like CreatePage, but the page's store runs every statement on the given engine.
+    void CreatePageOn(std::unique_ptr<DatabaseEngine> engine);
+    /// The database file the page works on.
+    wxString DatabasePath() const { return dir.File("quotes.db"); }
 
     wxGrid* Grid() const { return page->GetGrid(); }
     int Rows() const { return Grid()->GetNumberRows(); }
@@ -68,4 +72,5 @@ protected:
 private:
     /// Writes config.ini, creates the database schema once, and opens a fresh store on it.
     void OpenStore(bool debug);
+    void ShowPage();
 };
