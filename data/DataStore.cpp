@@ -191,5 +191,10 @@ wxString DataStore::PrefixIfNotEmpty(const wxString& prefix, const wxString& tex
 
 wxString DataStore::CurrentTimestamp()
 {
-    return wxDateTime::Now().Format(TIMESTAMP_FORMAT);
+    return FormatTimestamp(wxDateTime::Now());
+}
+
+wxString DataStore::FormatTimestamp(const wxDateTime& moment)
+{
+    return moment.Format(TIMESTAMP_FORMAT);
 }

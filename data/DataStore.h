@@ -7,6 +7,7 @@
 #include "data/QueryResult.h"
 #include "data/SearchCriterion.h"
 
+#include <wx/datetime.h>
 #include <wx/object.h>
 #include <wx/string.h>
 
@@ -59,6 +60,8 @@ public:
     static wxString PrefixIfNotEmpty(const wxString& prefix, const wxString& text);
     /// Local time as "%Y/%m/%d %H:%M:%S".
     static wxString CurrentTimestamp();
+    /// A moment in local time as the text CurrentTimestamp gives for it.
+    static wxString FormatTimestamp(const wxDateTime& moment);
 
 private:
     void ShowConfigurationSummary() const;

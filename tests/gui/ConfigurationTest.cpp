@@ -52,6 +52,9 @@ TEST_P(ConfigurationFile, BoxesAndDebugSwitch)
         EXPECT_EQ(recorder.Boxes()[i].caption, c.boxes[i].first);
         EXPECT_EQ(recorder.Boxes()[i].message, c.boxes[i].second);
         EXPECT_TRUE(recorder.Boxes()[i].style & wxOK);
+        // Problems carry the warning icon; the summary the toolkit's default information icon.
+        const long icon = c.boxes[i].first == wxMessageBoxCaptionStr ? wxICON_INFORMATION : wxICON_WARNING;
+        EXPECT_EQ(recorder.Boxes()[i].style & wxICON_MASK, icon) << recorder.Boxes()[i].message;
     }
 }
 

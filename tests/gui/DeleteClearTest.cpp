@@ -1,6 +1,7 @@
 // Deleting selected quotes and clearing the grid, with their confirmations.
 #include "constants/GeneralConstants.h"
 #include "support/QuotesPageFixture.h"
+#include "support/RowColours.h"
 
 #include <wx/msgdlg.h>
 
@@ -44,7 +45,7 @@ TEST_F(DeleteAndClear, DeleteRemovesSelectedIdleRowsFromFileAndGridAfterYes)
     for (int row = 0; row < 4; ++row)
     {
         EXPECT_EQ(Cell(row, QID), remaining[row]);
-        EXPECT_TRUE(RowHasColour(row, COLOUR_IDLE));
+        EXPECT_TRUE(RowHasColour(row, rgb::IDLE_ROW));
     }
 }
 

@@ -93,14 +93,30 @@ protected:
 };
 } // namespace
 
+// Parent geometries to place the dialogs over: the worked example of a 1,000 by 800 window at (100, 50), and one
+// whose sizes do not divide evenly. Expected places come from the geometry the parent really got.
+const wxRect PARENT_GEOMETRIES[] = {wxRect(100, 50, 1000, 800), wxRect(37, 21, 1003, 797)};
+
 TEST_F(DialogsTest, HelpOpensAtTheSamePlaceAndSizeEachTime)
 {
-    for (int opening = 0; opening < 2; ++opening)
+    for (const wxRect& geometry : PARENT_GEOMETRIES)
     {
-        DialogHelp help(parent);
-        EXPECT_EQ(help.GetTitle(), "Tessaly Help");
-        EXPECT_EQ(help.GetPosition(), wxPoint(225, 100));
-        EXPECT_EQ(help.GetSize(), wxSize(750, 600));
+        parent->SetSize(geometry);
+        const wxRect real = parent->GetRect();
+        SCOPED_TRACE(testing::Message() << "parent at " << real.x << "," << real.y << " size " << real.width << "x"
+                                        << real.height);
+        for (int opening = 0; opening < 2; ++opening)
+        {
+            DialogHelp help(parent);
+            EXPECT_EQ(help.GetTitle(), "Tessaly Help");
+            EXPECT_EQ(help.GetPosition(), wxPoint(real.x + real.width / 8, real.y + real.height / 16));
+            EXPECT_EQ(help.GetSize(), wxSize(real.width - (2 * real.width) / 8, 600));
+            if (real == wxRect(100, 50, 1000, 800))
+            {
+                EXPECT_EQ(help.GetPosition(), wxPoint(225, 100));
+                EXPECT_EQ(help.GetSize(), wxSize(750, 600));
+            }
+        }
     }
 }
 
@@ -143,9 +159,18 @@ TEST_F(DialogsTest, HelpShowsTheBuiltInPage)
 
 TEST_F(DialogsTest, AboutSitsAQuarterIntoItsParent)
 {
-    DialogAbout about(parent);
-    EXPECT_EQ(about.GetTitle(), "About Tessaly");
-    EXPECT_EQ(about.GetPosition(), wxPoint(350, 250));
+    for (const wxRect& geometry : PARENT_GEOMETRIES)
+    {
+        parent->SetSize(geometry);
+        const wxRect real = parent->GetRect();
+        DialogAbout about(parent);
+        EXPECT_EQ(about.GetTitle(), "About Tessaly");
+        EXPECT_EQ(about.GetPosition(), wxPoint(real.x + real.width / 4, real.y + real.height / 4));
+        if (real == wxRect(100, 50, 1000, 800))
+        {
+            EXPECT_EQ(about.GetPosition(), wxPoint(350, 250));
+        }
+    }
 }
 
 TEST_F(DialogsTest, AboutCloseBoxAndOkButtonBothEndModalLoopWithOk)

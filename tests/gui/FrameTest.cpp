@@ -9,11 +9,18 @@
 #include <wx/accel.h>
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/dialog.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/statusbr.h>
 #include <wx/weakref.h>
+
+#include <wx/stopwatch.h>
+#include <wx/utils.h>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
 
 #include <functional>
 #include <memory>
@@ -29,6 +36,29 @@ void SendCommand(wxWindow* source, wxEventType type, int id)
     wxCommandEvent event(type, id);
     event.SetEventObject(source);
     source->ProcessWindowEvent(event);
+}
+
+// Whether a window manager that follows the desktop conventions (the only kind that maximises) runs on the display.
+bool WindowManagerRuns()
+{
+    const wxDisplayInfo info = wxGetDisplayInfo();
+    if (info.type != wxDisplayX11 || !info.dpy)
+        return false;
+    auto* display = static_cast<Display*>(info.dpy);
+    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
+    if (check == None)
+        return false;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    const bool found = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW, &type,
+                                          &format, &count, &remaining, &data) == Success &&
+                       count == 1;
+    if (data)
+        XFree(data);
+    return found;
 }
 
 class FrameTest : public testing::Test
@@ -227,6 +257,23 @@ TEST_F(FrameTest, StatusBarHasTwoFieldsWithProgramNameInSecond)
     EXPECT_EQ("Tessaly", statusBar->GetStatusText(1));
 }
 
+TEST_F(FrameTest, StartsMaximisedUnderAWindowManager)
+{
+    if (!WindowManagerRuns())
+        GTEST_SKIP() << "no window manager runs on this display, so no window can be maximised";
+    OpenFrame(DEBUG_OFF);
+    frame->Show();
+    // The window manager grants the request asynchronously; the guard only ends a wait that would never succeed.
+    const long guardMilliseconds = 20000;
+    wxStopWatch waited;
+    while (!frame->IsMaximized() && waited.Time() < guardMilliseconds)
+    {
+        wxTheApp->Yield(true);
+        wxMilliSleep(10);
+    }
+    EXPECT_TRUE(frame->IsMaximized());
+}
+
 TEST_F(FrameTest, CannotBeMadeSmallerThan500By400)
 {
     OpenFrame(DEBUG_OFF);
@@ -265,14 +312,24 @@ TEST_F(FrameTest, HelpAndAboutOpenTheirDialogs)
         wxString title;
     };
     const Case cases[] = {{TessalyFrame::ID_HELP, "Tessaly Help"}, {TessalyFrame::ID_ABOUT, "About Tessaly"}};
+    const auto dialogsOfFrame = [this] {
+        size_t count = 0;
+        for (const wxWindow* child : frame->GetChildren())
+            count += dynamic_cast<const wxDialog*>(child) != nullptr ? 1 : 0;
+        return count;
+    };
     for (const auto& c : cases)
     {
+        SCOPED_TRACE(c.title.ToStdString());
         SendCommand(frame, wxEVT_MENU, c.id);
         ASSERT_EQ(1u, recorder.Count());
         EXPECT_EQ(c.title, recorder.Last().caption);
+        EXPECT_EQ(frame.get(), recorder.Last().parent);
+        // The handler destroys the dialog once its modal loop returns.
+        wxTheApp->ProcessIdle();
+        EXPECT_EQ(0u, dialogsOfFrame());
         recorder.Clear();
     }
-    EXPECT_TRUE(frame);
 }
 
 const std::string CLOSE_ASK_PREFIX = "Following rows are unsaved, are you sure you want to quit?\n";

@@ -82,13 +82,31 @@ TEST(Resources, UnknownNamesGiveInvalidImagesAndAnEmptyBundle)
     EXPECT_TRUE(Resources::Has("aaaa"));
 }
 
+namespace
+{
+// Takes the PNG handler out of the toolkit's global list for its lifetime, and puts one back when it ends if the
+// code under test did not, so no later test runs without it.
+class PngHandlerRemoved
+{
+public:
+    PngHandlerRemoved()
+    {
+        if (const wxImageHandler* registered = wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+            wxImage::RemoveHandler(registered->GetName());
+    }
+    ~PngHandlerRemoved()
+    {
+        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+            wxImage::AddHandler(new wxPNGHandler);
+    }
+    PngHandlerRemoved(const PngHandlerRemoved&) = delete;
+    PngHandlerRemoved& operator=(const PngHandlerRemoved&) = delete;
+};
+} // namespace
+
 TEST(Resources, LoadPngWorksEvenWithoutARegisteredPngHandler)
 {
-    const wxImageHandler* registered = wxImage::FindHandler(wxBITMAP_TYPE_PNG);
-    if (registered != nullptr)
-    {
-        ASSERT_TRUE(wxImage::RemoveHandler(registered->GetName()));
-    }
+    const PngHandlerRemoved removed;
     ASSERT_EQ(nullptr, wxImage::FindHandler(wxBITMAP_TYPE_PNG));
 
     EXPECT_TRUE(Resources::LoadPng("iconSplashScreen").IsOk());

@@ -1,6 +1,7 @@
 // Row states and editing: tags and colours, transitions on edit, prices, Add, tooltips, and many rows.
 #include "constants/GeneralConstants.h"
 #include "support/QuotesPageFixture.h"
+#include "support/RowColours.h"
 
 #include <wx/textentry.h>
 #include <wx/tooltip.h>
@@ -11,11 +12,19 @@ TEST_F(RowStates, EachTagPaintsTheWholeRowInItsColour)
 {
     CreatePage();
     const std::vector<std::pair<wxString, wxColour>> cases = {
-        {STATUS_NEW, COLOUR_NEW},           {STATUS_IDLE, COLOUR_IDLE},   {STATUS_MODIFIED, COLOUR_MODIFIED},
-        {STATUS_OBSOLETE, COLOUR_OBSOLETE}, {STATUS_ERROR, COLOUR_ERROR}, {STATUS_SAVED, COLOUR_SAVED},
-        {STATUS_TO_BE_SAVED, COLOUR_TO_BE_SAVED},
-        {"", COLOUR_NEW},                   {"NEW", COLOUR_NEW},          {"9-LATER-", COLOUR_DEFAULT},
-        {"7", COLOUR_DEFAULT},              {"-1-X", COLOUR_DEFAULT},     {" 2-padded", COLOUR_MODIFIED}};
+        {"0-NEW-", rgb::NEW_ROW},
+        {"1-IDLE-", rgb::IDLE_ROW},
+        {"2-MODIFIED-", rgb::MODIFIED_ROW},
+        {"3-OBSOLETE-", rgb::OBSOLETE_ROW},
+        {"4-ERROR-", rgb::ERROR_ROW},
+        {"5-SAVED-", rgb::SAVED_ROW},
+        {"6-TO-BE-SAVED-", rgb::TO_BE_SAVED_ROW},
+        {"", rgb::NEW_ROW},
+        {"NEW", rgb::NEW_ROW},
+        {"9-LATER-", rgb::OTHER_ROW},
+        {"7", rgb::OTHER_ROW},
+        {"-1-X", rgb::OTHER_ROW},
+        {" 2-padded", rgb::MODIFIED_ROW}};
     Click(wxID_ADD);
     for (const auto& [tag, colour] : cases)
     {
@@ -23,21 +32,25 @@ TEST_F(RowStates, EachTagPaintsTheWholeRowInItsColour)
         EXPECT_EQ(Stage(0), tag);
         EXPECT_TRUE(RowHasColour(0, colour)) << tag;
     }
-    EXPECT_EQ(COLOUR_NEW, wxColour(0, 255, 255));
-    EXPECT_EQ(COLOUR_DEFAULT, wxColour(192, 192, 192));
 }
 
 TEST_F(RowStates, MessageIsKeptUntilAnotherMessageReplacesIt)
 {
     CreatePage();
     Click(wxID_ADD);
-    page->SetRowStatus(0, STATUS_ERROR, "first");
-    page->SetRowStatus(0, STATUS_MODIFIED, "");
-    EXPECT_EQ(Cell(0, MESSAGE), "first");
-    page->SetRowStatus(0, STATUS_ERROR, "second");
-    EXPECT_EQ(Cell(0, MESSAGE), "second");
-    page->SetRowStatus(5, STATUS_ERROR, "outside"); // ignored
-    EXPECT_EQ(Rows(), 1);
+    Click(wxID_ADD);
+    page->SetRowStatus(1, STATUS_ERROR, "first");
+    page->SetRowStatus(1, STATUS_MODIFIED, "");
+    EXPECT_EQ(Cell(1, MESSAGE), "first");
+    page->SetRowStatus(1, STATUS_ERROR, "second");
+    EXPECT_EQ(Cell(1, MESSAGE), "second");
+
+    // A row number just past the last row is ignored: the last row keeps its state, message and colour.
+    page->SetRowStatus(Rows(), STATUS_SAVED, "outside");
+    EXPECT_EQ(Stage(1), STATUS_ERROR);
+    EXPECT_EQ(Cell(1, MESSAGE), "second");
+    EXPECT_TRUE(RowHasColour(1, rgb::ERROR_ROW));
+    EXPECT_EQ(Stage(0), STATUS_NEW);
 }
 
 TEST_F(RowStates, EditingMovesRowsToModifiedExceptNewAndObsolete)
@@ -58,7 +71,7 @@ TEST_F(RowStates, EditingMovesRowsToModifiedExceptNewAndObsolete)
     }
     SearchDiscardingUnsaved();
     Edit(0, NAME, "Renamed");
-    EXPECT_TRUE(RowHasColour(0, wxColour(220, 220, 255)));
+    EXPECT_TRUE(RowHasColour(0, rgb::MODIFIED_ROW));
 }
 
 TEST_F(RowStates, PriceFollowsMaterialAndSize)
@@ -113,24 +126,78 @@ TEST_F(RowStates, AddInsertsAnEmptyCentredCyanRowAtTheTopAndResetsChoiceFields)
     SetSearchField("Size", "L");
     Click(wxID_ADD);
     ASSERT_EQ(Rows(), 2);
-    EXPECT_EQ(Stage(0), STATUS_NEW);
-    EXPECT_TRUE(RowHasColour(0, COLOUR_NEW));
+    EXPECT_EQ(Stage(0), "0-NEW-");
+    EXPECT_TRUE(RowHasColour(0, rgb::NEW_ROW));
+    EXPECT_TRUE(RowIsCentred(0));
     for (int column = 0; column < 13; ++column)
     {
         if (column != STAGE)
         {
             EXPECT_TRUE(Cell(0, column).empty()) << column;
         }
-        int horizontal = 0;
-        int vertical = 0;
-        Grid()->GetCellAlignment(0, column, &horizontal, &vertical);
-        EXPECT_EQ(horizontal, wxALIGN_CENTRE) << column;
     }
     EXPECT_EQ(page->GetSearchFields().at("Material").entry->GetValue(), "-all-");
     EXPECT_EQ(page->GetSearchFields().at("Size").entry->GetValue(), "-all-");
     EXPECT_EQ(Cell(1, NAME), "Q");
-    EXPECT_TRUE(RowHasColour(1, COLOUR_IDLE));
-    EXPECT_NE(dynamic_cast<wxGridCellChoiceEditor*>(Grid()->GetCellEditor(0, MATERIAL)), nullptr);
+    EXPECT_TRUE(RowHasColour(1, rgb::IDLE_ROW));
+}
+
+// The Material and Size cells of every row offer exactly the vocabularies, in order, and nothing typed freely;
+// the other cells offer no choices.
+TEST_F(RowStates, MaterialAndSizeCellsOfferTheirVocabulary)
+{
+    CreatePage();
+    db->AddQuote("Q", "C", "Metal", "L", "70");
+    Click(wxID_FIND);
+    Click(wxID_ADD);
+    Click(wxID_ADD); // rows: 0 and 1 new, 2 loaded
+    const std::vector<wxString> materials = {"Wood", "Metal"};
+    const std::vector<wxString> sizes = {"S", "M", "L"};
+    for (const int row : {0, 1, 2})
+    {
+        SCOPED_TRACE(Stage(row));
+        EXPECT_EQ(ChoicesOffered(row, MATERIAL), materials);
+        EXPECT_EQ(ChoicesOffered(row, SIZE), sizes);
+        for (const int column : {NAME, CUSTOMER, PRICE})
+            EXPECT_TRUE(ChoicesOffered(row, column).empty()) << column;
+    }
+}
+
+// Whichever way a row came into the grid, its cells are centred and the whole row shows its state's colour.
+TEST_F(RowStates, LoadedAddedEditedAndSavedRowsAreCentredInTheirColour)
+{
+    CreatePage();
+    db->AddQuote("loaded", "C", "Wood", "S", "10");
+    db->AddQuote("edited", "C", "Wood", "S", "10");
+    db->AddQuote("edited and saved", "C", "Wood", "S", "10");
+    Click(wxID_FIND); // rows: 0 key 3, 1 key 2, 2 key 1
+    Edit(0, CUSTOMER, "changed");
+    AddQuote("added and saved", "Ann", "Metal", "M");
+    Click(wxID_SAVE);
+    AddQuote("added", "Bob", "Wood", "L"); // rows: 0 new, 1 saved new, 2 key 3 saved, 3 key 2, 4 key 1
+    ASSERT_EQ(Rows(), 5);
+    Edit(3, NAME, "edited");
+    const struct
+    {
+        int row;
+        const char* name;
+        const char* stage;
+        wxColour colour;
+    } cases[] = {
+        {0, "added", "0-NEW-", rgb::NEW_ROW},
+        {1, "added and saved", "5-SAVED-", rgb::SAVED_ROW},
+        {2, "edited and saved", "5-SAVED-", rgb::SAVED_ROW},
+        {3, "edited", "2-MODIFIED-", rgb::MODIFIED_ROW},
+        {4, "loaded", "1-IDLE-", rgb::IDLE_ROW},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Cell(c.row, NAME), c.name);
+        EXPECT_EQ(Stage(c.row), c.stage);
+        EXPECT_TRUE(RowHasColour(c.row, c.colour));
+        EXPECT_TRUE(RowIsCentred(c.row));
+    }
 }
 
 TEST_F(RowStates, ErrorRowsShowTheirMessageAsTooltip)
@@ -181,13 +248,16 @@ TEST_F(RowStates, ManyLoadedRowsKeepOrderColourAndCentring)
     {
         EXPECT_EQ(Cell(row, QID), wxString::Format("%d", count - row));
         EXPECT_EQ(Cell(row, NAME), wxString::Format("Quote %d", count - row));
-        EXPECT_EQ(Stage(row), STATUS_IDLE);
+        EXPECT_EQ(Stage(row), "1-IDLE-");
         EXPECT_EQ(Cell(row, STATUS), "NULL");
-        EXPECT_TRUE(RowHasColour(row, COLOUR_IDLE));
+        EXPECT_TRUE(RowHasColour(row, rgb::IDLE_ROW));
+        EXPECT_TRUE(RowIsCentred(row));
     }
     Click(wxID_ADD);
     EXPECT_EQ(Rows(), count + 1);
-    EXPECT_TRUE(RowHasColour(0, COLOUR_NEW));
+    EXPECT_TRUE(RowHasColour(0, rgb::NEW_ROW));
+    EXPECT_TRUE(RowIsCentred(0));
     EXPECT_EQ(Cell(count, QID), "1");
-    EXPECT_TRUE(RowHasColour(count, COLOUR_IDLE));
+    EXPECT_TRUE(RowHasColour(count, rgb::IDLE_ROW));
+    EXPECT_TRUE(RowIsCentred(count));
 }

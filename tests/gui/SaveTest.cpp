@@ -2,15 +2,29 @@
 #include "constants/GeneralConstants.h"
 #include "data/SqliteEngine.h"
 #include "support/QuotesPageFixture.h"
+#include "support/RowColours.h"
 
+#include <wx/datetime.h>
 #include <wx/msgdlg.h>
+#include <wx/regex.h>
 
 using Save = QuotesPageFixture;
 
 namespace
 {
 const wxString NOT_SAVED = "One or more rows have errors. Data not saved:\n\n";
+
+// The local time now, written as stored time stamps are.
+wxString Now()
+{
+    return wxDateTime::Now().Format("%Y/%m/%d %H:%M:%S");
 }
+
+bool IsTimestamp(const wxString& text)
+{
+    return wxRegEx("^[0-9]{4}/[0-9]{2}/[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}$").Matches(text);
+}
+} // namespace
 
 TEST_F(Save, NothingToSaveDoesNothing)
 {
@@ -46,7 +60,7 @@ TEST_F(Save, EmptyFieldsStopTheWholeSaveWithMessagesLowerRowFirst)
     EXPECT_EQ(boxes.Last().message, NOT_SAVED + row2 + row1);
     EXPECT_EQ(Stage(2), STATUS_ERROR);
     EXPECT_EQ(Cell(2, MESSAGE), row2);
-    EXPECT_TRUE(RowHasColour(1, COLOUR_ERROR));
+    EXPECT_TRUE(RowHasColour(1, rgb::ERROR_ROW));
     EXPECT_EQ(Stage(0), STATUS_NEW);
     EXPECT_EQ(db->CountQuotes(), 0);
 }
@@ -56,20 +70,33 @@ TEST_F(Save, CompleteNewRowIsInsertedAndReadBack)
     CreatePage();
     AddQuote("  Bay window ", "Ann", "Wood", "M");
     EXPECT_EQ(Cell(0, PRICE), "30");
+    const wxString before = Now();
     Click(wxID_SAVE);
+    const wxString after = Now();
     EXPECT_EQ(boxes.Count(), 0u);
-    EXPECT_EQ(Stage(0), STATUS_SAVED);
-    EXPECT_TRUE(RowHasColour(0, wxColour(200, 225, 200)));
+    EXPECT_EQ(Stage(0), "5-SAVED-");
+    EXPECT_TRUE(RowHasColour(0, rgb::SAVED_ROW));
     EXPECT_EQ(Cell(0, QID), "1");
     EXPECT_EQ(Cell(0, NAME), "Bay window");
-    EXPECT_FALSE(Cell(0, GENERATED).empty());
-    EXPECT_EQ(Cell(0, GENERATED), Cell(0, UPDATED));
     EXPECT_EQ(Cell(0, STATUS), "NULL");
+    // Both stamps are the local time of the save; a second may pass between the two readings.
+    const wxString generated = Cell(0, GENERATED);
+    const wxString updated = Cell(0, UPDATED);
+    EXPECT_TRUE(IsTimestamp(generated)) << generated;
+    EXPECT_TRUE(IsTimestamp(updated)) << updated;
+    EXPECT_LE(before, generated);
+    EXPECT_LE(generated, updated);
+    EXPECT_LE(updated, after);
     const auto stored = db->Query("SELECT * FROM Quotes");
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored[0].at("Name"), "Bay window");
+    EXPECT_EQ(stored[0].at("Customer"), "Ann");
+    EXPECT_EQ(stored[0].at("Material"), "Wood");
+    EXPECT_EQ(stored[0].at("Size"), "M");
     EXPECT_EQ(stored[0].at("Price"), "30");
     EXPECT_EQ(stored[0].at("Status"), "NULL");
+    EXPECT_EQ(stored[0].at("DateTimeGenerated"), generated);
+    EXPECT_EQ(stored[0].at("DateTimeUpdated"), updated);
 }
 
 TEST_F(Save, LowerNewRowIsInsertedFirst)
@@ -100,81 +127,103 @@ TEST_F(Save, SavedRowCanBeEditedAndSavedAgain)
     EXPECT_EQ(Cell(0, PRICE), "50");
 }
 
-TEST_F(Save, RowChangedByAnotherUserBeforeSaveBecomesObsolete)
-{
-    CreatePage();
-    const long key = db->AddQuote("Q", "C", "Wood", "S", "10");
-    Click(wxID_FIND);
-    db->Query("UPDATE Quotes SET Customer = 'theirs', DateTimeUpdated = '2030/01/01 00:00:00' WHERE QID = " +
-              wxString::Format("%ld", key));
-    Edit(0, CUSTOMER, "mine");
-    Click(wxID_SAVE);
-    EXPECT_EQ(Stage(0), STATUS_OBSOLETE);
-    EXPECT_EQ(Cell(0, MESSAGE), "The entry has changed meanwhile.");
-    EXPECT_TRUE(RowHasColour(0, COLOUR_OBSOLETE));
-    EXPECT_EQ(boxes.Count(), 0u);
-    EXPECT_EQ(db->Query("SELECT Customer FROM Quotes")[0].at("Customer"), "theirs");
-    Edit(0, CUSTOMER, "again");
-    EXPECT_EQ(Stage(0), STATUS_OBSOLETE);
-}
-
-TEST_F(Save, RowDeletedByAnotherUserIsAnError)
-{
-    CreatePage();
-    db->AddQuote("Q", "C", "Wood", "S", "10");
-    Click(wxID_FIND);
-    db->Query("DELETE FROM Quotes");
-    Edit(0, CUSTOMER, "mine");
-    Click(wxID_SAVE);
-    EXPECT_EQ(Stage(0), STATUS_ERROR);
-    EXPECT_EQ(Cell(0, MESSAGE), "ID not found in database.");
-    ASSERT_EQ(boxes.Count(), 1u);
-    EXPECT_EQ(boxes.Last().message, "One or more errors occurred.");
-    EXPECT_EQ(boxes.Last().caption, "Error");
-    EXPECT_EQ(db->CountQuotes(), 0);
-}
-
 namespace
 {
-// Two loaded quotes, both edited; while the first (key 1) is written, another user acts on key 2 —
-// after both rows passed the stamp comparison.
-class SaveRace : public QuotesPageFixture
+struct OtherUserCase
 {
-protected:
-    void SaveWhileAnotherUserDoes(const wxString& otherUsersStatement)
-    {
-        CreatePage();
-        db->AddQuote("Q", "C", "Wood", "S", "10");
-        db->AddQuote("R", "D", "Wood", "S", "10");
-        Click(wxID_FIND);
-        Edit(0, CUSTOMER, "mine");
-        Edit(1, CUSTOMER, "mine too");
-        db->Query("CREATE TRIGGER other_user AFTER UPDATE OF Customer ON Quotes WHEN NEW.QID = 1 BEGIN " +
-                  otherUsersStatement + "; END");
-        Click(wxID_SAVE);
-    }
+    const char* name;
+    /// What the other user runs on quote 2 ("%s" stands for its key).
+    const char* statement;
+    /// Whether it runs before the save reads the stored stamps, or between that comparison and the write.
+    bool beforeComparison;
+    const char* stage;
+    const char* message;
+    /// The closing box Save shows, if any.
+    const char* box;
+};
+
+void PrintTo(const OtherUserCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+// Two loaded quotes, both edited and saved together; another user acts on quote 2 (grid row 0) either before the
+// save reads the stored stamps or, through a trigger on the write of quote 1 (written first, from the bottom row),
+// after both rows passed the comparison.
+class SaveAgainstAnotherUser : public QuotesPageFixture, public testing::WithParamInterface<OtherUserCase>
+{
 };
 } // namespace
 
-// A change stored between the stamp comparison and the write must not be overwritten.
-TEST_F(SaveRace, ConditionalWriteDetectsAChangeAfterTheComparison)
+TEST_P(SaveAgainstAnotherUser, KeepsTheOtherUsersChangeAndMarksTheRow)
 {
-    SaveWhileAnotherUserDoes(
-        "UPDATE Quotes SET Customer = 'theirs', DateTimeUpdated = '2030/01/01 00:00:00' WHERE QID = 2");
-    EXPECT_EQ(Stage(1), STATUS_SAVED);
-    EXPECT_EQ(Stage(0), STATUS_OBSOLETE);
-    EXPECT_EQ(Cell(0, MESSAGE), "The entry has changed meanwhile.");
-    EXPECT_EQ(db->Query("SELECT Customer FROM Quotes WHERE QID = 2")[0].at("Customer"), "theirs");
-    EXPECT_EQ(boxes.Count(), 0u);
+    const OtherUserCase& c = GetParam();
+    CreatePage();
+    db->AddQuote("Q", "C", "Wood", "S", "10", "2024/01/01 10:00:00");
+    db->AddQuote("R", "D", "Wood", "S", "10", "2024/01/01 10:00:00");
+    Click(wxID_FIND);
+    ASSERT_EQ(Cell(0, QID), "2");
+    ASSERT_EQ(Cell(1, QID), "1");
+    Edit(0, CUSTOMER, "mine");
+    Edit(1, CUSTOMER, "mine too");
+    const wxString statement = wxString::Format(c.statement, "2");
+    if (c.beforeComparison)
+        db->Query(statement);
+    else
+        db->Query("CREATE TRIGGER other_user AFTER UPDATE OF Customer ON Quotes WHEN NEW.QID = 1 BEGIN " + statement +
+                  "; END");
+    Click(wxID_SAVE);
+
+    EXPECT_EQ(Stage(0), c.stage);
+    EXPECT_EQ(Cell(0, MESSAGE), c.message);
+    EXPECT_EQ(Cell(0, CUSTOMER), "mine");
+    EXPECT_EQ(Stage(1), "5-SAVED-");
+    EXPECT_EQ(Cell(1, CUSTOMER), "mine too");
+    if (c.box)
+    {
+        ASSERT_EQ(boxes.Count(), 1u);
+        EXPECT_EQ(boxes.Last().message, c.box);
+        EXPECT_EQ(boxes.Last().caption, "Error");
+    }
+    else
+    {
+        EXPECT_EQ(boxes.Count(), 0u) << boxes.Last().message;
+    }
+    const auto stored = db->Query("SELECT Customer FROM Quotes WHERE QID = 2");
+    if (!stored.empty())
+    {
+        EXPECT_EQ(stored[0].at("Customer"), "theirs");
+    }
+    EXPECT_EQ(db->Query("SELECT Customer FROM Quotes WHERE QID = 1")[0].at("Customer"), "mine too");
 }
 
-TEST_F(SaveRace, ConditionalWriteReportsAQuoteDeletedAfterTheComparison)
+INSTANTIATE_TEST_SUITE_P(
+    Save, SaveAgainstAnotherUser,
+    testing::Values(
+        OtherUserCase{"ChangedBeforeTheComparison",
+                      "UPDATE Quotes SET Customer = 'theirs', DateTimeUpdated = '2030/01/01 00:00:00' WHERE QID = %s",
+                      true, "3-OBSOLETE-", "The entry has changed meanwhile.", nullptr},
+        OtherUserCase{"DeletedBeforeTheComparison", "DELETE FROM Quotes WHERE QID = %s", true, "4-ERROR-",
+                      "ID not found in database.", "One or more errors occurred."},
+        OtherUserCase{"ChangedAfterTheComparison",
+                      "UPDATE Quotes SET Customer = 'theirs', DateTimeUpdated = '2030/01/01 00:00:00' WHERE QID = %s",
+                      false, "3-OBSOLETE-", "The entry has changed meanwhile.", nullptr},
+        OtherUserCase{"DeletedAfterTheComparison", "DELETE FROM Quotes WHERE QID = %s", false, "4-ERROR-",
+                      "ID not found in database.", "One or more errors occurred."}),
+    [](const testing::TestParamInfo<OtherUserCase>& param) { return std::string(param.param.name); });
+
+TEST_F(Save, EditsOnAnObsoleteRowLeaveItObsolete)
 {
-    SaveWhileAnotherUserDoes("DELETE FROM Quotes WHERE QID = 2");
-    EXPECT_EQ(Stage(0), STATUS_ERROR);
-    EXPECT_EQ(Cell(0, MESSAGE), "ID not found in database.");
-    ASSERT_EQ(boxes.Count(), 1u);
-    EXPECT_EQ(boxes.Last().message, "One or more errors occurred.");
+    CreatePage();
+    db->AddQuote("Q", "C", "Wood", "S", "10", "2024/01/01 10:00:00");
+    Click(wxID_FIND);
+    db->Query("UPDATE Quotes SET Customer = 'theirs', DateTimeUpdated = '2030/01/01 00:00:00'");
+    Edit(0, CUSTOMER, "mine");
+    Click(wxID_SAVE);
+    ASSERT_EQ(Stage(0), "3-OBSOLETE-");
+    Edit(0, CUSTOMER, "again");
+    EXPECT_EQ(Stage(0), "3-OBSOLETE-");
+    EXPECT_TRUE(RowHasColour(0, rgb::OBSOLETE_ROW));
 }
 
 TEST_F(Save, QuoteWithNullStampsCanStillBeEdited)
@@ -207,33 +256,64 @@ TEST_F(Save, DuplicateNewRowIsRefused)
     EXPECT_EQ(db->CountQuotes(), 1);
 }
 
-TEST_F(Save, QuotesAndNonAsciiTextRoundTripAndStatusIsNeverWritten)
+namespace
 {
-    CreatePage();
-    const long key = db->AddQuote("Q", "C", "Wood", "S", "10");
-    db->Query("UPDATE Quotes SET Status = 'kept' WHERE QID = " + wxString::Format("%ld", key));
-    const wxString name = wxString::FromUTF8("O'Brien's \"bay\" – Zoë");
-    Click(wxID_FIND);
-    Edit(0, NAME, name);
-    Click(wxID_SAVE);
-    EXPECT_EQ(boxes.Count(), 0u) << (boxes.Count() ? boxes.Last().message : "");
-    const auto stored = db->Query("SELECT * FROM Quotes ORDER BY QID");
-    ASSERT_EQ(stored.size(), 1u);
-    EXPECT_EQ(stored[0].at("Name"), name);
-    EXPECT_EQ(stored[0].at("Status"), "kept");
-    EXPECT_EQ(Cell(0, NAME), name);
+struct SpecialTextCase
+{
+    const char* name;
+    bool newRow; // else an edited loaded quote
+    const char* column;
+    wxString text;
+};
+
+void PrintTo(const SpecialTextCase& c, std::ostream* out)
+{
+    *out << c.name;
 }
 
-TEST_F(Save, NewRowWithAnApostropheIsInsertedAndShownUnchanged)
+class SaveSpecialText : public QuotesPageFixture, public testing::WithParamInterface<SpecialTextCase>
 {
+};
+} // namespace
+
+// Quotes, SQL-looking text and non-ASCII letters are stored and shown back exactly; the stored Status of a quote
+// is never written.
+TEST_P(SaveSpecialText, IsStoredAndShownUnchanged)
+{
+    const SpecialTextCase& c = GetParam();
+    const int gridColumn = wxString(c.column) == "Name" ? NAME : CUSTOMER;
     CreatePage();
-    const wxString customer = wxString::FromUTF8("Müller'); DROP TABLE Quotes; --");
-    AddQuote("O'Brien", customer, "Metal", "L");
+    db->AddQuote("Q", "C", "Wood", "S", "10");
+    db->Query("UPDATE Quotes SET Status = 'kept'");
+    if (c.newRow)
+    {
+        AddQuote("Q", "C", "Metal", "L");
+        Edit(0, gridColumn, c.text);
+    }
+    else
+    {
+        Click(wxID_FIND);
+        Edit(0, gridColumn, c.text);
+    }
     Click(wxID_SAVE);
-    EXPECT_EQ(Stage(0), STATUS_SAVED);
-    EXPECT_EQ(Cell(0, CUSTOMER), customer);
-    EXPECT_EQ(db->Query("SELECT Customer FROM Quotes")[0].at("Customer"), customer);
+    EXPECT_EQ(boxes.Count(), 0u) << (boxes.Count() ? boxes.Last().message : "");
+    EXPECT_EQ(Stage(0), "5-SAVED-");
+    EXPECT_EQ(Cell(0, gridColumn), c.text);
+    const auto stored = db->Query("SELECT * FROM Quotes WHERE QID = " + Cell(0, QID));
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].at(c.column), c.text);
+    EXPECT_EQ(stored[0].at("Status"), c.newRow ? "NULL" : "kept");
+    EXPECT_EQ(db->CountQuotes(), c.newRow ? 2 : 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Save, SaveSpecialText,
+    testing::Values(
+        SpecialTextCase{"QuotesAndNonAsciiInALoadedName", false, "Name",
+                        wxString::FromUTF8("O'Brien's \"bay\" – Zoë")},
+        SpecialTextCase{"SqlLookingCustomerOfANewRow", true, "Customer",
+                        wxString::FromUTF8("Müller'); DROP TABLE Quotes; --")}),
+    [](const testing::TestParamInfo<SpecialTextCase>& param) { return std::string(param.param.name); });
 
 namespace
 {

@@ -1,6 +1,5 @@
 // Tests of the main window's schema maintenance handlers: setup and dropping of the tables.
 #include "app/TessalyFrame.h"
-#include "data/DatabaseSchema.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/TempDir.h"
 
@@ -18,6 +17,11 @@ namespace
 const wxString DATABASE_FILE = "quotes.db";
 const wxString SUCCESS_CAPTION = "BISMILLAAHIRRAHMAANIRRAHEEM";
 const wxString SQL_ERROR_CAPTION = "SQL query execution error";
+const wxString CREATE_DATABASE = "CREATE TABLE Database (DBID INTEGER PRIMARY KEY ASC, Version TEXT, Status TEXT, "
+                                 "DateTimeGenerated TEXT, DateTimeUpdated TEXT);";
+const wxString CREATE_QUOTES = "CREATE TABLE Quotes (QID INTEGER PRIMARY KEY ASC, Name TEXT, Customer TEXT, Material "
+                               "TEXT, Size TEXT, Price TEXT, Status TEXT, DateTimeGenerated TEXT, DateTimeUpdated TEXT);";
+const wxString DROP_BOTH = "DROP TABLE Database;DROP TABLE Quotes;";
 
 // wxMessageBox adds an information icon to boxes that name none, so that bit is left out.
 long MeaningfulStyle(long style)
@@ -111,8 +115,7 @@ TEST_F(SchemaHandlersTest, SetupOnNewFileCreatesSchemaAndReportsSuccess)
     EXPECT_EQ((std::vector<wxString>{"Database", "Quotes"}), TableNames());
     // The engine keeps each table's CREATE text without the closing semicolon.
     const auto stored = Query("SELECT sql FROM sqlite_master WHERE type = 'table'");
-    for (const wxString& create : {DatabaseSchema::CreateDatabaseTable(inspector.Engine()),
-                                   DatabaseSchema::CreateQuotesTable(inspector.Engine())})
+    for (const wxString& create : {CREATE_DATABASE, CREATE_QUOTES})
     {
         const bool found = std::any_of(stored.begin(), stored.end(),
                                        [&](const QueryRow& row) { return row.at("sql") + ";" == create; });
@@ -132,12 +135,11 @@ TEST_F(SchemaHandlersTest, SetupAgainReportsBothCreateErrorsInOneBoxAndAddsNoVer
     recorder.Clear();
     RunSetup();
 
-    const wxString expected = FailureOf(DatabaseSchema::CreateDatabaseTable(inspector.Engine())) +
-                              FailureOf(DatabaseSchema::CreateQuotesTable(inspector.Engine()));
+    const wxString expected = FailureOf(CREATE_DATABASE) + FailureOf(CREATE_QUOTES);
     ASSERT_EQ(1u, recorder.Count());
     EXPECT_EQ(expected, recorder.Last().message);
-    EXPECT_EQ(1u, CountOccurrences(recorder.Last().message, DatabaseSchema::CreateDatabaseTable(inspector.Engine())));
-    EXPECT_EQ(1u, CountOccurrences(recorder.Last().message, DatabaseSchema::CreateQuotesTable(inspector.Engine())));
+    EXPECT_EQ(1u, CountOccurrences(recorder.Last().message, CREATE_DATABASE));
+    EXPECT_EQ(1u, CountOccurrences(recorder.Last().message, CREATE_QUOTES));
     EXPECT_EQ(wxMessageBoxCaptionStr, recorder.Last().caption);
     EXPECT_EQ(wxOK | wxCENTRE, MeaningfulStyle(recorder.Last().style));
 
@@ -154,16 +156,12 @@ TEST_F(SchemaHandlersTest, DropReportsOutcomeForEachStartingSchema)
         std::vector<wxString> tablesLeft;
     };
     const Case cases[] = {
-        {"both tables",
-         {DatabaseSchema::CreateDatabaseTable(inspector.Engine()),
-          DatabaseSchema::CreateQuotesTable(inspector.Engine())},
-         true,
-         {}},
+        {"both tables", {CREATE_DATABASE, CREATE_QUOTES}, true, {}},
         {"no tables", {}, false, {}},
-        {"Quotes missing", {DatabaseSchema::CreateDatabaseTable(inspector.Engine())}, false, {}},
-        {"Database missing", {DatabaseSchema::CreateQuotesTable(inspector.Engine())}, false, {"Quotes"}},
+        {"Quotes missing", {CREATE_DATABASE}, false, {}},
+        {"Database missing", {CREATE_QUOTES}, false, {"Quotes"}},
     };
-    const wxString drop = DatabaseSchema::DropTables();
+    const wxString drop = DROP_BOTH;
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);

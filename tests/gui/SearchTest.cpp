@@ -1,6 +1,7 @@
 // Searching and resetting: conditions from the search fields, LIKE semantics, failures, and Reset.
 #include "constants/GeneralConstants.h"
 #include "support/QuotesPageFixture.h"
+#include "support/RowColours.h"
 
 #include <wx/textentry.h>
 
@@ -9,9 +10,9 @@ using Search = QuotesPageFixture;
 TEST_F(Search, NeutralFieldsLoadEveryQuoteHighestKeyFirstAsIdleRows)
 {
     CreatePage();
-    db->AddQuote("First", "Ann", "Wood", "S", "10");
-    db->AddQuote("Second", "Bob", "Metal", "L", "70");
-    db->AddQuote("Third", "Cy", "Wood", "M", "30");
+    db->AddQuote("First", "Ann", "Wood", "S", "10", "2024/01/01 10:00:00");
+    db->AddQuote("Second", "Bob", "Metal", "L", "70", "2024/01/01 10:00:00");
+    db->AddQuote("Third", "Cy", "Wood", "M", "30", "2024/02/03 04:05:06");
     Click(wxID_FIND);
     ASSERT_EQ(Rows(), 3);
     EXPECT_EQ(Cell(0, NAME), "Third");
@@ -20,11 +21,13 @@ TEST_F(Search, NeutralFieldsLoadEveryQuoteHighestKeyFirstAsIdleRows)
     for (int row = 0; row < 3; ++row)
     {
         EXPECT_EQ(Stage(row), STATUS_IDLE);
-        EXPECT_TRUE(RowHasColour(row, COLOUR_IDLE));
+        EXPECT_TRUE(RowHasColour(row, rgb::IDLE_ROW));
+        EXPECT_TRUE(RowIsCentred(row));
         EXPECT_TRUE(Cell(row, INDICATOR).empty());
     }
     EXPECT_EQ(Cell(0, QID), "3");
-    EXPECT_EQ(Cell(0, GENERATED), "2024/01/01 10:00:00");
+    EXPECT_EQ(Cell(0, GENERATED), "2024/02/03 04:05:06");
+    EXPECT_EQ(Cell(0, UPDATED), "2024/02/03 04:05:06");
     EXPECT_EQ(Cell(0, STATUS), "NULL");
     EXPECT_EQ(boxes.Count(), 0u);
 }

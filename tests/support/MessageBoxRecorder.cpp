@@ -32,6 +32,7 @@ int MessageBoxRecorder::Enter(wxDialog* dialog)
         box.caption = dialog->GetTitle();
     }
     box.style = style;
+    box.parent = dialog->GetParent();
     boxes.push_back(box);
 
     if (!answers.empty())

@@ -3,6 +3,7 @@
 
 #include <wx/modalhook.h>
 #include <wx/string.h>
+#include <wx/window.h>
 
 #include <deque>
 #include <vector>
@@ -12,6 +13,8 @@ struct RecordedBox
     wxString message;
     wxString caption;
     long style = 0;
+    /// The dialog's parent window when it was shown.
+    const wxWindow* parent = nullptr;
 };
 
 class MessageBoxRecorder : public wxModalDialogHook

@@ -5,6 +5,7 @@
 #include <wx/app.h>
 #include <wx/ctrlsub.h>
 #include <wx/textentry.h>
+#include <wx/tokenzr.h>
 
 QuotesPageFixture::~QuotesPageFixture()
 {
@@ -66,6 +67,54 @@ bool QuotesPageFixture::RowHasColour(int row, const wxColour& colour) const
             return false;
     }
     return true;
+}
+
+bool QuotesPageFixture::RowIsCentred(int row) const
+{
+    for (int column = 0; column < Grid()->GetNumberCols(); ++column)
+    {
+        int horizontal = 0;
+        int vertical = 0;
+        Grid()->GetCellAlignment(row, column, &horizontal, &vertical);
+        if (horizontal != wxALIGN_CENTRE)
+            return false;
+    }
+    return true;
+}
+
+namespace
+{
+// Reads what a choice editor holds through its public copy constructor.
+class ChoiceEditorView : public wxGridCellChoiceEditor
+{
+public:
+    explicit ChoiceEditorView(const wxGridCellChoiceEditor& editor) : wxGridCellChoiceEditor(editor) {}
+    const wxArrayString& Choices() const { return m_choices; }
+    bool AllowsOthers() const { return m_allowOthers; }
+};
+} // namespace
+
+std::vector<wxString> QuotesPageFixture::ChoicesOffered(int row, int column) const
+{
+    const wxGridCellEditorPtr editor(Grid()->GetCellEditor(row, column));
+    const auto* choice = dynamic_cast<const wxGridCellChoiceEditor*>(editor.get());
+    if (!choice)
+        return {};
+    const ChoiceEditorView view(*choice);
+    if (view.AllowsOthers())
+        return {};
+    return std::vector<wxString>(view.Choices().begin(), view.Choices().end());
+}
+
+void QuotesPageFixture::RefuseWrites(const wxString& statementKinds)
+{
+    wxStringTokenizer kinds(statementKinds, ", ", wxTOKEN_STRTOK);
+    while (kinds.HasMoreTokens())
+    {
+        const wxString kind = kinds.GetNextToken();
+        db->Query("CREATE TRIGGER refuse_" + kind + " BEFORE " + kind +
+                  " ON Quotes BEGIN SELECT RAISE(ABORT, 'no " + kind + " expected'); END");
+    }
 }
 
 void QuotesPageFixture::Edit(int row, int column, const wxString& value)

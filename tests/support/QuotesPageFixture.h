@@ -11,6 +11,7 @@
 #include <wx/frame.h>
 
 #include <memory>
+#include <vector>
 
 class QuotesPageFixture : public testing::Test
 {
@@ -51,6 +52,13 @@ protected:
     wxColour Background(int row, int column) const;
     /// True when every cell of the row has the colour.
     bool RowHasColour(int row, const wxColour& colour) const;
+    /// True when every cell of the row is centred horizontally.
+    bool RowIsCentred(int row) const;
+    /// The entries the cell's editor offers; empty when it is not a choice editor or accepts free text.
+    std::vector<wxString> ChoicesOffered(int row, int column) const;
+    /// Fails the test when any Save, Delete or Clear writes to the quotes table, so a row that must be passed over
+    /// shows an SQL error box if it is written.
+    void RefuseWrites(const wxString& statementKinds = "INSERT, UPDATE, DELETE");
 
     /// Edits a cell as the user would: new text, then the grid's cell-changed event.
     void Edit(int row, int column, const wxString& value);

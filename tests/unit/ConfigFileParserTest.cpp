@@ -22,6 +22,7 @@ TEST(ConfigFileParser, ReadsSectionsAndTrimmedEntries)
 
 struct EntryCase
 {
+    const char* name;
     std::string line;
     bool accepted;
     wxString key;
@@ -31,7 +32,7 @@ struct EntryCase
 // Names the case in failure messages instead of dumping its bytes.
 void PrintTo(const EntryCase& c, std::ostream* out)
 {
-    *out << c.line;
+    *out << c.name << ": " << c.line;
 }
 
 class ConfigEntryTest : public testing::TestWithParam<EntryCase>
@@ -57,15 +58,17 @@ TEST_P(ConfigEntryTest, AcceptsExactlyTwoPieces)
     EXPECT_TRUE(config.at("[S]").empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(ConfigFileParser, ConfigEntryTest,
-                         testing::Values(EntryCase{"DatabasePath:", false, "", ""},
-                                         EntryCase{"DatabasePath:::", false, "", ""},
-                                         EntryCase{"one:two:three", false, "", ""},
-                                         EntryCase{"a::b", false, "", ""}, EntryCase{" : ", false, "", ""},
-                                         EntryCase{"C:\\data\\q.db", true, "C", "\\data\\q.db"},
-                                         EntryCase{":word", true, "", "word"},
-                                         EntryCase{"key : value :", true, "key", "value"}),
-                         [](const testing::TestParamInfo<EntryCase>& param) { return "Line" + std::to_string(param.index); });
+INSTANTIATE_TEST_SUITE_P(
+    ConfigFileParser, ConfigEntryTest,
+    testing::Values(EntryCase{"KeyWithNothingAfterItsColon", "DatabasePath:", false, "", ""},
+                    EntryCase{"KeyWithThreeColons", "DatabasePath:::", false, "", ""},
+                    EntryCase{"ThreeWordsTwoColons", "one:two:three", false, "", ""},
+                    EntryCase{"DoubleColonBetweenWords", "a::b", false, "", ""},
+                    EntryCase{"BlankColonBlank", " : ", false, "", ""},
+                    EntryCase{"DriveLetterSplitsThePath", "C:\\data\\q.db", true, "C", "\\data\\q.db"},
+                    EntryCase{"EmptyKeyBeforeAWord", ":word", true, "", "word"},
+                    EntryCase{"TrailingColonIsIgnored", "key : value :", true, "key", "value"}),
+    [](const testing::TestParamInfo<EntryCase>& param) { return std::string(param.param.name); });
 
 TEST(ConfigFileParser, RepeatedSectionWarnsAndStartsOver)
 {

@@ -21,8 +21,15 @@ TEST(GridRowStore, CellsReadBackWhateverTheirLength)
     EXPECT_EQ(store.Cell(1, 2), "");
     EXPECT_EQ(store.Cell(2, 0), "");  // outside
     EXPECT_EQ(store.Cell(0, 3), "");  // outside
-    store.SetCell(5, 0, "ignored");
+    // Writes just past the last row or column must not land in a neighbouring cell.
+    store.SetCell(1, 0, "last");
+    store.SetCell(2, 0, "past the last row");
+    store.SetCell(1, 3, "past the last column");
     EXPECT_EQ(store.RowCount(), 2u);
+    EXPECT_EQ(store.Cell(1, 0), "last");
+    EXPECT_EQ(store.Cell(1, 1), "");
+    EXPECT_EQ(store.Cell(1, 2), "");
+    EXPECT_EQ(store.Cell(0, 0), "a");
 }
 
 TEST(GridRowStore, BulkRowsGoInInOrderAndKeepTheirFacts)

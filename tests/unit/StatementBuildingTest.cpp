@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <wx/regex.h>
-
 namespace
 {
 SearchCriterion Like(const wxString& value)
@@ -67,11 +65,29 @@ TEST(DataStore, PrefixIfNotEmptyKeepsBlankText)
     EXPECT_EQ(DataStore::PrefixIfNotEmpty(" WHERE ", " "), " WHERE  ");
 }
 
-TEST(DataStore, CurrentTimestampHasTheSortableLocalPattern)
+TEST(DataStore, TimestampIsYearMonthDayThenTwentyFourHourTime)
 {
+    const struct
+    {
+        wxDateTime moment;
+        const char* text;
+    } cases[] = {
+        {wxDateTime(5, wxDateTime::Mar, 2024, 21, 7, 3), "2024/03/05 21:07:03"},
+        {wxDateTime(31, wxDateTime::Dec, 1999, 0, 0, 0), "1999/12/31 00:00:00"},
+        {wxDateTime(1, wxDateTime::Feb, 2030, 9, 59, 58), "2030/02/01 09:59:58"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DataStore::FormatTimestamp(c.moment), c.text);
+}
+
+TEST(DataStore, CurrentTimestampIsTheLocalTimeNow)
+{
+    const auto format = [](const wxDateTime& moment) { return moment.Format("%Y/%m/%d %H:%M:%S"); };
+    const wxString before = format(wxDateTime::Now());
     const wxString stamp = DataStore::CurrentTimestamp();
-    wxRegEx pattern("^[0-9]{4}/[0-9]{2}/[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}$");
-    EXPECT_TRUE(pattern.Matches(stamp)) << stamp;
+    const wxString after = format(wxDateTime::Now());
+    EXPECT_LE(before, stamp);
+    EXPECT_LE(stamp, after);
 }
 
 TEST(SqlText, LiteralDoublesEverySingleQuote)
