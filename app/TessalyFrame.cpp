@@ -15,6 +15,8 @@
 #include <wx/panel.h>
 #include <wx/sizer.h>
 
+#include <algorithm>
+
 namespace
 {
 const wxString QUOTES_PAGE_NAME = "Quotes";
@@ -72,8 +74,13 @@ void TessalyFrame::CreateControlStrip(wxSizer* mainSizer)
 {
     auto* strip = new wxPanel(this, wxID_ANY, wxPoint(0, 0), STRIP_INITIAL_SIZE);
     strip->SetBackgroundColour(STRIP_COLOUR);
-    new wxButton(strip, ID_SETUP, _("Setup"));
-    new wxButton(strip, ID_DELETE, _("Delete"), DELETE_BUTTON_POSITION);
+    auto* setup = new wxButton(strip, ID_SETUP, _("Setup"));
+    // Right of Setup even where a desktop draws Setup wider than the usual place of Delete.
+    const wxPoint deletePosition(std::max(DELETE_BUTTON_POSITION.x, setup->GetSize().x), DELETE_BUTTON_POSITION.y);
+    auto* drop = new wxButton(strip, ID_DELETE, _("Delete"), deletePosition);
+    // The strip has no sizer, so it is made as tall as its buttons by hand.
+    const int buttonHeight = std::max(setup->GetSize().y, drop->GetSize().y);
+    strip->SetMinSize(wxSize(STRIP_INITIAL_SIZE.x, std::max(STRIP_INITIAL_SIZE.y, buttonHeight)));
 
     Bind(wxEVT_BUTTON, &TessalyFrame::SetupDatabase, this, ID_SETUP);
     Bind(wxEVT_BUTTON, &TessalyFrame::DropTables, this, ID_DELETE);

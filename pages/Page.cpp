@@ -4,6 +4,7 @@
 #include "constants/GeneralConstants.h"
 #include "data/SqlError.h"
 #include "data/TextUtil.h"
+#include "pages/ControlSizing.h"
 #include "pages/PageGridTable.h"
 
 #include <wx/combobox.h>
@@ -78,6 +79,7 @@ void Page::BuildSearchField(const ColumnField& field)
                                      nullptr, wxCB_READONLY);
         control = combo;
         entry = combo;
+        KeepGrownToBestSize(combo, field.fieldSize);
     }
     else
     {

@@ -3,11 +3,14 @@
 
 #include "constants/QuotesColumns.h"
 #include "data/TextUtil.h"
+#include "pages/ControlSizing.h"
 #include "pages/PageGridTable.h"
 
 #include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/msgdlg.h>
+
+#include <algorithm>
 
 namespace
 {
@@ -50,6 +53,14 @@ ColumnField SearchableColumn(ColumnField field, int kind, const wxSize& fieldSiz
     field.fieldSize = fieldSize;
     field.fieldKind = kind;
     return field;
+}
+
+// The size the page description gives the search control of a column.
+wxSize GivenFieldSize(const std::vector<ColumnField>& fields, const wxString& columnName)
+{
+    const auto field = std::find_if(fields.begin(), fields.end(),
+                                    [&](const ColumnField& candidate) { return candidate.columnName == columnName; });
+    return field == fields.end() ? wxDefaultSize : field->fieldSize;
 }
 
 // Price of a panel by material and size; empty when either is unknown.
@@ -117,6 +128,7 @@ void QuotesPage::DescribeColumns()
 void QuotesPage::AddButton(const wxString& name, const wxString& label, wxWindowID id, const wxSize& size)
 {
     auto* button = new wxButton(this, id, label, wxDefaultPosition, size, 0);
+    KeepGrownToBestSize(button, size);
     controls.push_back(PageControl{name, button, false, 0});
 }
 
@@ -146,6 +158,7 @@ void QuotesPage::RefreshChoiceLists()
     const auto material = searchFields.find(QUOTES_COLUMN_MATERIAL);
     const auto size = searchFields.find(QUOTES_COLUMN_SIZE);
     wxASSERT(material != searchFields.end() && size != searchFields.end());
+    bool grown = false;
     for (const auto& [field, list] : {std::pair(material, &quotesDataStore->GetMaterials()),
                                       std::pair(size, &quotesDataStore->GetSizes())})
     {
@@ -153,7 +166,11 @@ void QuotesPage::RefreshChoiceLists()
             continue;
         if (auto* choice = dynamic_cast<wxItemContainer*>(field->second.entry))
             FillChoiceControl(choice, *list, SEARCH_ALL, 0, false);
+        if (auto* window = dynamic_cast<wxWindow*>(field->second.entry))
+            grown = GrowToBestSize(window, GivenFieldSize(columnFields, field->first)) || grown;
     }
+    if (grown)
+        Layout();
     SetColumnChoices(MATERIAL_COLUMN, quotesDataStore->GetMaterials().names);
     SetColumnChoices(SIZE_COLUMN, quotesDataStore->GetSizes().names);
 }

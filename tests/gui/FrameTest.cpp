@@ -133,6 +133,24 @@ TEST_F(FrameTest, StripHoldsSetupAndDeleteButtons)
     }
 }
 
+TEST_F(FrameTest, StripIsAsTallAsItsButtonsWhichShowTheirBestSize)
+{
+    OpenFrame(DEBUG_ON);
+    frame->Layout();
+    wxWindow* setup = frame->FindWindow(TessalyFrame::ID_SETUP);
+    wxWindow* drop = frame->FindWindow(TessalyFrame::ID_DELETE);
+    ASSERT_TRUE(setup && drop);
+    const wxSize strip = setup->GetParent()->GetClientSize();
+    EXPECT_GE(strip.y, 25);
+    for (wxWindow* button : {setup, drop})
+    {
+        EXPECT_GE(button->GetSize().x, button->GetBestSize().x);
+        EXPECT_GE(button->GetSize().y, button->GetBestSize().y);
+        EXPECT_LE(button->GetRect().GetBottom(), strip.y - 1);
+    }
+    EXPECT_GT(drop->GetPosition().x, setup->GetRect().GetRight());
+}
+
 TEST_F(FrameTest, StripSitsAbovePagePanelWithThinBorders)
 {
     OpenFrame(DEBUG_ON);
