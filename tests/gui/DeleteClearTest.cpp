@@ -13,15 +13,42 @@ const wxString DELETE_QUESTION = "Following rows would be permanently deleted fr
 const wxString CLEAR_QUESTION = "Following rows are unsaved, are you sure you want to clear?\n";
 } // namespace
 
-TEST_F(DeleteAndClear, DeleteWithNothingSelectedDoesNothing)
+// Delete with nothing selected asks nothing; a question answered No (or closed) changes nothing.
+TEST_F(DeleteAndClear, NothingChangesWithoutASelectionOrAYes)
 {
+    const struct
+    {
+        const char* name;
+        std::vector<int> selected;
+        int button;
+        size_t boxesShown;
+    } cases[] = {
+        {"Delete with nothing selected", {}, wxID_DELETE, 0},
+        {"Delete answered No", {0, 1, 2}, wxID_DELETE, 1},
+        {"Clear answered No", {}, wxID_CLEAR, 1},
+    };
     CreatePage();
     db->AddQuote("Q", "C", "Wood", "S", "10");
-    Click(wxID_FIND);
-    Grid()->ClearSelection();
-    Click(wxID_DELETE);
-    EXPECT_EQ(boxes.Count(), 0u);
-    EXPECT_EQ(Rows(), 1);
+    db->AddQuote("R", "D", "Metal", "L", "70");
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        SearchDiscardingUnsaved();
+        Click(wxID_ADD); // rows: 0 new, 1 key 2, 2 key 1
+        Grid()->ClearSelection();
+        for (const int row : c.selected)
+            Grid()->SelectRow(row, true);
+        boxes.Clear();
+        Click(c.button);
+        EXPECT_EQ(boxes.Count(), c.boxesShown);
+        ASSERT_EQ(Rows(), 3);
+        EXPECT_EQ(Stage(0), "0-NEW-");
+        EXPECT_EQ(Cell(1, QID), "2");
+        EXPECT_EQ(Cell(2, QID), "1");
+        EXPECT_EQ(Stage(1), "1-IDLE-");
+        EXPECT_EQ(Stage(2), "1-IDLE-");
+        EXPECT_EQ(db->CountQuotes(), 2);
+    }
 }
 
 TEST_F(DeleteAndClear, DeleteRemovesSelectedIdleRowsFromFileAndGridAfterYes)
@@ -47,18 +74,6 @@ TEST_F(DeleteAndClear, DeleteRemovesSelectedIdleRowsFromFileAndGridAfterYes)
         EXPECT_EQ(Cell(row, QID), remaining[row]);
         EXPECT_TRUE(RowHasColour(row, rgb::IDLE_ROW));
     }
-}
-
-TEST_F(DeleteAndClear, NoKeepsEverything)
-{
-    CreatePage();
-    db->AddQuote("Q", "C", "Wood", "S", "10");
-    Click(wxID_FIND);
-    SelectRows({0});
-    boxes.QueueAnswer(wxID_NO);
-    Click(wxID_DELETE);
-    EXPECT_EQ(Rows(), 1);
-    EXPECT_EQ(db->CountQuotes(), 1);
 }
 
 TEST_F(DeleteAndClear, UnstoredRowsOnlyLeaveTheGridAndRowsWithUnsavedChangesStayWithAReport)

@@ -1,0 +1,375 @@
+// What Save, Delete and Clear do with a row in each state, through the page's own handlers; and a write the engine
+// refuses.
+#include "support/QuotesPageFixture.h"
+#include "support/RowColours.h"
+
+#include <wx/msgdlg.h>
+
+#include <map>
+
+namespace
+{
+enum class Make
+{
+    NewComplete,
+    NewIncomplete,
+    Idle,
+    Modified,
+    Obsolete,
+    ErrorKeyNotFound,
+    ErrorDuplicate,
+    ErrorDuplicateRemovedMeanwhile,
+    Saved,
+    ToBeSaved,
+    OtherTag
+};
+
+enum class Written
+{
+    Nothing,
+    Inserted,
+    Updated
+};
+
+struct SaveOutcome
+{
+    const char* stage;
+    const char* message; // the row's Message cell afterwards
+    const char* box;     // the one box Save shows, or none
+    Written written;
+};
+
+struct DeleteOutcome
+{
+    bool leavesGrid;
+    long quotesLeft; // of the two stored at the start
+    const char* report; // the line of the closing "Error" box, or none
+};
+
+struct StateCase
+{
+    const char* name;
+    Make make;
+    const char* stage; // row 0's Stage once made
+    SaveOutcome save;
+    DeleteOutcome del;
+    bool clearAsks;
+};
+
+void PrintTo(const StateCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+const wxString STAMP = "2024/01/01 10:00:00";
+const wxString NOT_SAVED = "One or more rows have errors. Data not saved:\n\n";
+const char* const NAME_MISSING = "(Row: 0, Col: \"Name\"): Field must not be empty.\n";
+const char* const DUPLICATE = "Data already exists in database (ID: 2): \n\nCustomer = 'C' AND Material = 'Wood' AND "
+                              "Name = 'subject' AND Price = '10' AND Size = 'S'";
+const char* const KEPT = "(Row: 0) Not deleted: the row has unsaved changes. Save or clear them first.\n";
+const char* const ERRORS_OCCURRED = "One or more errors occurred.";
+
+wxColour ColourOf(const wxString& stage)
+{
+    static const std::map<wxString, wxColour> colours = {
+        {"0-NEW-", rgb::NEW_ROW},     {"1-IDLE-", rgb::IDLE_ROW},   {"2-MODIFIED-", rgb::MODIFIED_ROW},
+        {"3-OBSOLETE-", rgb::OBSOLETE_ROW}, {"4-ERROR-", rgb::ERROR_ROW}, {"5-SAVED-", rgb::SAVED_ROW},
+        {"6-TO-BE-SAVED-", rgb::TO_BE_SAVED_ROW}};
+    const auto found = colours.find(stage);
+    return found == colours.end() ? rgb::OTHER_ROW : found->second;
+}
+
+// Two stored quotes: key 1 "bystander", which no case touches, and key 2 "subject". A search shows them as
+// grid rows 0 (key 2) and 1 (key 1); each case then brings grid row 0 into its state.
+class RowStateOutcomes : public QuotesPageFixture, public testing::WithParamInterface<StateCase>
+{
+protected:
+    void MakeState()
+    {
+        CreatePage();
+        db->AddQuote("bystander", "B", "Metal", "L", "70", STAMP);
+        db->AddQuote("subject", "C", "Wood", "S", "10", STAMP);
+        Click(wxID_FIND);
+        ASSERT_EQ(Cell(0, QID), "2");
+        ASSERT_EQ(Cell(1, QID), "1");
+        switch (GetParam().make)
+        {
+        case Make::NewComplete:
+            AddQuote("fresh", "Ann", "Wood", "M");
+            break;
+        case Make::NewIncomplete:
+            AddQuote("", "Ann", "Wood", "M");
+            break;
+        case Make::Idle:
+            break;
+        case Make::Modified:
+            Edit(0, CUSTOMER, "edited");
+            break;
+        case Make::Obsolete:
+            Edit(0, CUSTOMER, "edited");
+            db->Query("UPDATE Quotes SET Customer = 'theirs', DateTimeUpdated = '2030/01/01 00:00:00' WHERE QID = 2");
+            Click(wxID_SAVE);
+            break;
+        case Make::ErrorKeyNotFound:
+            Edit(0, CUSTOMER, "edited");
+            db->Query("DELETE FROM Quotes WHERE QID = 2");
+            Click(wxID_SAVE);
+            break;
+        case Make::ErrorDuplicate:
+            AddQuote("subject", "C", "Wood", "S");
+            Click(wxID_SAVE);
+            break;
+        case Make::ErrorDuplicateRemovedMeanwhile:
+            AddQuote("subject", "C", "Wood", "S");
+            Click(wxID_SAVE);
+            db->Query("DELETE FROM Quotes WHERE QID = 2");
+            break;
+        case Make::Saved:
+            Edit(0, CUSTOMER, "edited");
+            Click(wxID_SAVE);
+            break;
+        case Make::ToBeSaved:
+            // No handler sets this state.
+            page->SetRowStatus(0, "6-TO-BE-SAVED-", "");
+            break;
+        case Make::OtherTag:
+            page->SetRowStatus(0, "9-LATER-", "");
+            break;
+        }
+        ASSERT_EQ(Stage(0), GetParam().stage);
+        boxes.Clear();
+        quotesBefore = db->CountQuotes();
+        rowsBefore = Rows();
+        nameBefore = Cell(0, NAME);
+        keyBefore = Cell(0, QID);
+    }
+
+    /// The bystander quote is still stored unchanged and still shown, idle, in the grid.
+    void ExpectBystanderUntouched()
+    {
+        const auto stored = db->Query("SELECT Customer FROM Quotes WHERE QID = 1");
+        ASSERT_EQ(stored.size(), 1u);
+        EXPECT_EQ(stored[0].at("Customer"), "B");
+        const int row = Rows() - 1;
+        ASSERT_GE(row, 0);
+        EXPECT_EQ(Cell(row, QID), "1");
+        EXPECT_EQ(Stage(row), "1-IDLE-");
+    }
+
+    long quotesBefore = 0;
+    int rowsBefore = 0;
+    wxString nameBefore;
+    wxString keyBefore;
+};
+} // namespace
+
+TEST_P(RowStateOutcomes, Save)
+{
+    MakeState();
+    const SaveOutcome& expected = GetParam().save;
+    switch (expected.written)
+    {
+    case Written::Nothing:
+        RefuseWrites();
+        break;
+    case Written::Inserted:
+        RefuseWrites("UPDATE, DELETE");
+        break;
+    case Written::Updated:
+        RefuseWrites("INSERT, DELETE");
+        break;
+    }
+    Click(wxID_SAVE);
+
+    EXPECT_EQ(Stage(0), expected.stage);
+    EXPECT_EQ(Cell(0, MESSAGE), expected.message);
+    EXPECT_TRUE(RowHasColour(0, ColourOf(expected.stage)));
+    EXPECT_EQ(Cell(0, NAME), nameBefore);
+    if (expected.box)
+    {
+        ASSERT_EQ(boxes.Count(), 1u);
+        EXPECT_EQ(boxes.Last().message, expected.box);
+    }
+    else
+    {
+        EXPECT_EQ(boxes.Count(), 0u) << boxes.Last().caption << ": " << boxes.Last().message;
+    }
+    switch (expected.written)
+    {
+    case Written::Nothing:
+        EXPECT_EQ(db->CountQuotes(), quotesBefore);
+        EXPECT_EQ(Cell(0, QID), keyBefore);
+        break;
+    case Written::Inserted:
+    {
+        EXPECT_EQ(db->CountQuotes(), quotesBefore + 1);
+        ASSERT_FALSE(Cell(0, QID).empty());
+        const auto stored = db->Query("SELECT Name FROM Quotes WHERE QID = " + Cell(0, QID));
+        ASSERT_EQ(stored.size(), 1u);
+        EXPECT_EQ(stored[0].at("Name"), nameBefore);
+        break;
+    }
+    case Written::Updated:
+        EXPECT_EQ(db->CountQuotes(), quotesBefore);
+        EXPECT_EQ(db->Query("SELECT Customer FROM Quotes WHERE QID = 2")[0].at("Customer"), "edited");
+        break;
+    }
+    ExpectBystanderUntouched();
+}
+
+TEST_P(RowStateOutcomes, Delete)
+{
+    MakeState();
+    const DeleteOutcome& expected = GetParam().del;
+    SelectRows({0});
+    boxes.QueueAnswer(wxID_YES);
+    Click(wxID_DELETE);
+
+    ASSERT_GE(boxes.Count(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].message,
+              "Following rows would be permanently deleted from the database. Are you sure?\n\n(Row: 0, ID: " +
+                  keyBefore + "): Name: \"" + nameBefore + "\"");
+    if (expected.report)
+    {
+        ASSERT_EQ(boxes.Count(), 2u);
+        EXPECT_EQ(boxes.Last().message, wxString("One or more entries could not be deleted:\n\n") + expected.report);
+        EXPECT_EQ(boxes.Last().caption, "Error");
+    }
+    else
+    {
+        EXPECT_EQ(boxes.Count(), 1u) << boxes.Last().message;
+    }
+    if (expected.leavesGrid)
+    {
+        EXPECT_EQ(Rows(), rowsBefore - 1);
+    }
+    else
+    {
+        ASSERT_EQ(Rows(), rowsBefore);
+        EXPECT_EQ(Stage(0), GetParam().stage);
+        EXPECT_EQ(Cell(0, NAME), nameBefore);
+        EXPECT_TRUE(RowHasColour(0, ColourOf(GetParam().stage)));
+    }
+    EXPECT_EQ(db->CountQuotes(), expected.quotesLeft);
+    ExpectBystanderUntouched();
+}
+
+TEST_P(RowStateOutcomes, Clear)
+{
+    MakeState();
+    Click(wxID_CLEAR); // a question, if any, is answered No
+    if (GetParam().clearAsks)
+    {
+        ASSERT_EQ(boxes.Count(), 1u);
+        EXPECT_EQ(boxes.Last().message, "Following rows are unsaved, are you sure you want to clear?\n\n0");
+        EXPECT_EQ(boxes.Last().caption, "Are you sure?");
+        ASSERT_EQ(Rows(), rowsBefore);
+        EXPECT_EQ(Stage(0), GetParam().stage);
+        EXPECT_EQ(Cell(0, NAME), nameBefore);
+        boxes.QueueAnswer(wxID_YES);
+        Click(wxID_CLEAR);
+        EXPECT_EQ(boxes.Count(), 2u);
+    }
+    else
+    {
+        EXPECT_EQ(boxes.Count(), 0u) << boxes.Last().message;
+    }
+    EXPECT_EQ(Rows(), 0);
+    EXPECT_EQ(db->CountQuotes(), quotesBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    QuotesPage, RowStateOutcomes,
+    testing::Values(
+        StateCase{"NewComplete", Make::NewComplete, "0-NEW-", {"5-SAVED-", "", nullptr, Written::Inserted},
+                  {true, 2, nullptr}, true},
+        StateCase{"NewWithoutName", Make::NewIncomplete, "0-NEW-",
+                  {"4-ERROR-", NAME_MISSING, "One or more rows have errors. Data not saved:\n\n"
+                                             "(Row: 0, Col: \"Name\"): Field must not be empty.\n",
+                   Written::Nothing},
+                  {true, 2, nullptr}, true},
+        StateCase{"Idle", Make::Idle, "1-IDLE-", {"1-IDLE-", "", nullptr, Written::Nothing}, {true, 1, nullptr},
+                  false},
+        StateCase{"Modified", Make::Modified, "2-MODIFIED-", {"5-SAVED-", "", nullptr, Written::Updated},
+                  {false, 2, KEPT}, true},
+        StateCase{"Obsolete", Make::Obsolete, "3-OBSOLETE-",
+                  {"3-OBSOLETE-", "The entry has changed meanwhile.", nullptr, Written::Nothing}, {false, 2, KEPT},
+                  true},
+        StateCase{"ErrorWhoseKeyIsGone", Make::ErrorKeyNotFound, "4-ERROR-",
+                  {"4-ERROR-", "ID not found in database.", ERRORS_OCCURRED, Written::Nothing}, {false, 1, KEPT},
+                  true},
+        StateCase{"ErrorDuplicate", Make::ErrorDuplicate, "4-ERROR-",
+                  {"4-ERROR-", DUPLICATE, ERRORS_OCCURRED, Written::Nothing}, {true, 2, nullptr}, true},
+        StateCase{"ErrorDuplicateRemovedMeanwhile", Make::ErrorDuplicateRemovedMeanwhile, "4-ERROR-",
+                  {"5-SAVED-", DUPLICATE, nullptr, Written::Inserted}, {true, 1, nullptr}, true},
+        StateCase{"Saved", Make::Saved, "5-SAVED-", {"5-SAVED-", "", nullptr, Written::Nothing}, {true, 1, nullptr},
+                  false},
+        StateCase{"ToBeSaved", Make::ToBeSaved, "6-TO-BE-SAVED-",
+                  {"6-TO-BE-SAVED-", "", nullptr, Written::Nothing}, {false, 2, KEPT}, false},
+        StateCase{"OtherTag", Make::OtherTag, "9-LATER-", {"9-LATER-", "", nullptr, Written::Nothing}, {false, 2, KEPT},
+                  false}),
+    [](const testing::TestParamInfo<StateCase>& param) { return std::string(param.param.name); });
+
+namespace
+{
+struct RefusedCase
+{
+    const char* name;
+    bool newRow; // else the loaded quote 2, edited
+    const char* trigger;
+    const char* statementStart;
+    const char* stage;
+};
+
+void PrintTo(const RefusedCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class RefusedWrite : public QuotesPageFixture, public testing::WithParamInterface<RefusedCase>
+{
+};
+} // namespace
+
+// A write the engine refuses shows its error box; the row keeps its state, colour and values, and the other
+// pending row of the same save is still written.
+TEST_P(RefusedWrite, ShowsTheSqlErrorAndKeepsTheRow)
+{
+    const RefusedCase& c = GetParam();
+    CreatePage();
+    db->AddQuote("other", "B", "Metal", "L", "70", STAMP);
+    db->AddQuote("subject", "C", "Wood", "S", "10", STAMP);
+    Click(wxID_FIND); // rows: 0 key 2, 1 key 1
+    Edit(1, CUSTOMER, "other edit");
+    if (c.newRow)
+        AddQuote("subject", "Ann", "Wood", "M"); // rows: 0 new, 1 key 2, 2 key 1
+    Edit(0, CUSTOMER, "mine");
+    db->Query(wxString("CREATE TRIGGER refuse ") + c.trigger + " BEGIN SELECT RAISE(ABORT, 'refused here'); END");
+    const int otherRow = Rows() - 1;
+    const wxString before = Stage(0);
+    Click(wxID_SAVE);
+
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(boxes.Last().caption, "SQL query execution error");
+    EXPECT_EQ(boxes.Last().style & (wxOK | wxICON_ERROR), wxOK | wxICON_ERROR);
+    EXPECT_TRUE(boxes.Last().message.StartsWith("SQL error: refused here")) << boxes.Last().message;
+    EXPECT_TRUE(boxes.Last().message.Contains(wxString("\n\nQuery: ") + c.statementStart)) << boxes.Last().message;
+    EXPECT_EQ(Stage(0), c.stage);
+    EXPECT_EQ(Stage(0), before);
+    EXPECT_TRUE(RowHasColour(0, ColourOf(c.stage)));
+    EXPECT_EQ(Cell(0, NAME), "subject");
+    EXPECT_EQ(Cell(0, CUSTOMER), "mine");
+    EXPECT_EQ(Cell(0, QID), c.newRow ? "" : "2");
+
+    EXPECT_EQ(Stage(otherRow), "5-SAVED-");
+    EXPECT_EQ(db->Query("SELECT Customer FROM Quotes WHERE QID = 1")[0].at("Customer"), "other edit");
+    EXPECT_EQ(db->Query("SELECT Customer FROM Quotes WHERE QID = 2")[0].at("Customer"), "C");
+    EXPECT_EQ(db->CountQuotes(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Save, RefusedWrite,
+    testing::Values(RefusedCase{"Insert", true, "BEFORE INSERT ON Quotes", "INSERT INTO Quotes", "0-NEW-"},
+                    RefusedCase{"Update", false, "BEFORE UPDATE ON Quotes WHEN OLD.QID = 2", "UPDATE Quotes SET",
+                                "2-MODIFIED-"}),
+    [](const testing::TestParamInfo<RefusedCase>& param) { return std::string(param.param.name); });
