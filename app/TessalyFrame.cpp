@@ -152,7 +152,7 @@ void TessalyFrame::DropTables(wxCommandEvent&)
 void TessalyFrame::OnClose(wxCloseEvent& event)
 {
     // When the desktop session ends the close cannot be refused, so there is no point in asking.
-    const QuotesPage* page = GetQuotesPage();
+    QuotesPage* page = GetQuotesPage();
     if (event.CanVeto() && page && !page->ConfirmDiscardUnsaved("quit"))
     {
         event.Veto();

@@ -230,8 +230,11 @@ std::vector<int> Page::UnsavedRows() const
     return rows;
 }
 
-bool Page::ConfirmDiscardUnsaved(const wxString& action) const
+bool Page::ConfirmDiscardUnsaved(const wxString& action)
 {
+    // Text still in a cell editor counts as an edit of its row; closing the window would otherwise drop it.
+    if (grid->IsCellEditControlEnabled())
+        grid->DisableCellEditControl();
     const std::vector<int> rows = UnsavedRows();
     if (rows.empty())
         return true;

@@ -82,8 +82,8 @@ public:
     /// error rows.
     std::vector<int> UnsavedRows() const;
     /// When rows hold unsaved work, asks "Following rows are unsaved, are you sure you want to <action>?" with
-    /// their list; true when there are none or the user answered Yes.
-    bool ConfirmDiscardUnsaved(const wxString& action) const;
+    /// their list; true when there are none or the user answered Yes. A cell being edited is committed first.
+    bool ConfirmDiscardUnsaved(const wxString& action);
 
 protected:
     // Grid columns every page has in these places.

@@ -10,10 +10,12 @@
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/dialog.h>
+#include <wx/grid.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/statusbr.h>
+#include <wx/textctrl.h>
 #include <wx/weakref.h>
 
 #include <wx/stopwatch.h>
@@ -389,6 +391,32 @@ TEST_F(FrameTest, ClosingWithUnsavedRowsAsksAndNoKeepsTheWindow)
         EXPECT_EQ(1, store.use_count());
         recorder.Clear();
     }
+}
+
+TEST_F(FrameTest, ClosingCountsTextStillInACellEditor)
+{
+    OpenFrame(DEBUG_OFF);
+    QuotesPage* page = frame->GetQuotesPage();
+    SendCommand(page, wxEVT_BUTTON, wxID_ADD);
+    page->SetRowStatus(0, STATUS_SAVED, "");
+    wxGrid* grid = page->GetGrid();
+    const int nameColumn = 5;
+    grid->SetGridCursor(0, nameColumn);
+    grid->EnableCellEditControl();
+    ASSERT_TRUE(grid->IsCellEditControlEnabled());
+    const wxGridCellEditorPtr editor(grid->GetCellEditor(0, nameColumn));
+    auto* text = dynamic_cast<wxTextCtrl*>(editor->GetControl());
+    ASSERT_NE(nullptr, text);
+    text->SetValue("typed, not yet committed");
+
+    recorder.QueueAnswer(wxID_NO);
+    frame->Close();
+    wxTheApp->ProcessIdle();
+    ASSERT_TRUE(frame);
+    ASSERT_EQ(1u, recorder.Count());
+    EXPECT_EQ(CLOSE_ASK_PREFIX + "\n0", recorder.Last().message);
+    EXPECT_EQ("typed, not yet committed", grid->GetCellValue(0, nameColumn));
+    EXPECT_EQ(STATUS_MODIFIED, grid->GetCellValue(0, 1));
 }
 
 TEST_F(FrameTest, ClosingThatCannotBeRefusedDoesNotAsk)
