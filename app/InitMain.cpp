@@ -25,20 +25,23 @@ bool WriteDefaultConfig(const wxString& path)
 }
 
 // The database file the program opens when started in this directory; this helper sits beside the program, so
-// the default beside its own executable is the program's default too.
-wxString ConfiguredDatabasePath(const wxString& configPath)
+// the default beside its own executable is the program's default too. False when the configured path did not
+// decode cleanly and so names no file the user meant.
+bool ConfiguredDatabasePath(const wxString& configPath, wxString& path)
 {
-    std::string bytes;
-    std::vector<ConfigMessage> ignored;
-    wxString path;
-    if (ConfigFileParser::ReadFile(configPath, bytes))
+    ConfigReadResult result;
+    path.clear();
+    if (ConfigFileParser::ReadFile(configPath, result))
     {
-        const auto configuration = ConfigFileParser::Parse(bytes, ignored);
+        if (result.UndecodedLine(CONFIG_SECTION_APPLICATION, CONFIG_KEY_DATABASE_PATH) != 0)
+            return false;
+        const auto& configuration = result.configuration;
         const auto section = configuration.find(CONFIG_SECTION_APPLICATION);
         if (section != configuration.end() && section->second.count(CONFIG_KEY_DATABASE_PATH))
             path = section->second.at(CONFIG_KEY_DATABASE_PATH);
     }
-    return DataStore::DatabasePathFor(path);
+    path = DataStore::DatabasePathFor(path);
+    return true;
 }
 
 void ReportCreated(const wxString& what, const wxString& path)
@@ -75,7 +78,9 @@ int main(int argc, char** argv)
         ReportCreated("the configuration", CONFIG_FILE_NAME);
     }
 
-    const wxString databasePath = ConfiguredDatabasePath(CONFIG_FILE_NAME);
+    wxString databasePath;
+    if (!ConfiguredDatabasePath(CONFIG_FILE_NAME, databasePath))
+        return Fail(CONFIG_KEY_DATABASE_PATH + " in " + CONFIG_FILE_NAME + " is not valid UTF-8");
     if (wxFileName::FileExists(databasePath))
         return 0;
     DataStore store(databasePath);

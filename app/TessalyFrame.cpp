@@ -7,6 +7,7 @@
 #include "app/QuotesMenu.h"
 #include "data/DatabaseSchema.h"
 #include "data/SqlError.h"
+#include "data/TextUtil.h"
 #include "pages/QuotesPage.h"
 
 #include <wx/button.h>
@@ -42,7 +43,7 @@ template <typename Dialog> void ShowModalDialog(wxWindow* parent)
 
 void ShowInfo(const wxString& message, const wxString& caption = wxMessageBoxCaptionStr)
 {
-    wxMessageBox(message, caption, wxOK | wxCENTRE);
+    wxMessageBox(FitForMessageBox(message), caption, wxOK | wxCENTRE);
 }
 } // namespace
 

@@ -51,6 +51,9 @@ inline const wxColour COLOUR_TO_BE_SAVED = wxColour(220, 255, 220);
 inline const wxColour COLOUR_DEFAULT = *wxLIGHT_GREY;
 inline const wxColour COLOUR_GRID_SELECTION = wxColour(250, 250, 255);
 
+// Longest text a field of a quote may hold, in characters; Save refuses longer fields.
+inline constexpr size_t FIELD_MAX_LENGTH = 1000;
+
 // Materials and sizes, numbered from 1 in list order by the data store.
 inline const wxString MATERIAL_WOOD = "Wood";
 inline const wxString MATERIAL_METAL = "Metal";

@@ -3,33 +3,48 @@
 
 #include "data/TextUtil.h"
 
+#include <array>
 #include <fstream>
-#include <iterator>
+#include <sstream>
 
 namespace
 {
-// Splits bytes into lines ending at LF, CR or CR LF.
-std::vector<std::string> SplitLines(const std::string& bytes)
+enum WarningKind
 {
-    std::vector<std::string> lines;
-    std::string current;
-    for (size_t i = 0; i < bytes.size(); ++i)
+    INVALID_ENTRY,
+    REPEATED_SECTION,
+    WARNING_KIND_COUNT
+};
+
+// Hands out one line at a time, so a large file never sits in memory whole.
+class LineReader
+{
+public:
+    explicit LineReader(std::istream& input) : buffer(input.rdbuf()) {}
+
+    /// The next line without its end, at most MAX_LINE_BYTES of it; skipped counts the characters left out.
+    bool Next(std::string& line, size_t& skipped)
     {
-        const char c = bytes[i];
-        if (c != '\n' && c != '\r')
+        line.clear();
+        skipped = 0;
+        int c = buffer ? buffer->sbumpc() : EOF;
+        if (c == EOF)
+            return false;
+        for (; c != EOF && c != '\n' && c != '\r'; c = buffer->sbumpc())
         {
-            current += c;
-            continue;
+            if (line.size() < ConfigFileParser::MAX_LINE_BYTES)
+                line += static_cast<char>(c);
+            else if ((c & 0xC0) != 0x80)
+                ++skipped;
         }
-        lines.push_back(current);
-        current.clear();
-        if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
-            ++i;
+        if (c == '\r' && buffer->sgetc() == '\n')
+            buffer->sbumpc();
+        return true;
     }
-    if (!current.empty())
-        lines.push_back(current);
-    return lines;
-}
+
+private:
+    std::streambuf* buffer;
+};
 
 // Pieces of an entry split at every colon, without the empty pieces after the last non-colon character.
 std::vector<wxString> SplitEntry(const wxString& line)
@@ -51,41 +66,108 @@ wxString Trimmed(wxString text)
 {
     return text.Trim(true).Trim(false);
 }
-} // namespace
 
-Configuration ConfigFileParser::Parse(const std::string& bytes, std::vector<ConfigMessage>& warnings)
+wxString InvalidEntryText(const wxString& line)
 {
-    Configuration configuration;
-    wxString section;
-    for (const auto& rawLine : SplitLines(bytes))
-    {
-        const wxString line = Trimmed(FromUtf8Lenient(rawLine.data(), rawLine.size()));
-        if (line.empty())
-            continue;
-        if (line.Contains(":"))
-        {
-            const auto pieces = SplitEntry(line);
-            if (pieces.size() == 2)
-                configuration[section][Trimmed(pieces[0])] = Trimmed(pieces[1]);
-            else
-                warnings.push_back({"Invalid format for configuration entry section \"" + line + "\".", "Warning"});
-            continue;
-        }
-        // Any line without a colon starts a section, brackets and all.
-        section = line;
-        if (configuration.count(section))
-            warnings.push_back(
-                {"Configuration section \"" + section + "\" already parsed. Overwriting...", "Warning"});
-        configuration[section].clear();
-    }
-    return configuration;
+    return "Invalid format for configuration entry section \"" + line + "\".";
 }
 
-bool ConfigFileParser::ReadFile(const wxString& fileName, std::string& bytes)
+// The state of one pass over the lines of a file.
+class ConfigParser
+{
+public:
+    void ReadLine(const std::string& raw, size_t skipped, size_t number)
+    {
+        bool clean = true;
+        const wxString line = Trimmed(FromUtf8Lenient(raw.data(), raw.size(), &clean));
+        // A NUL cannot be part of a name or path; such a line counts as badly encoded.
+        clean = clean && raw.find('\0') == std::string::npos;
+        if (skipped > 0)
+            Warn(INVALID_ENTRY, InvalidEntryText(ShortenForDisplay(line, line.length() + skipped)));
+        else if (line.empty())
+            return;
+        else if (line.Contains(":"))
+            ReadEntry(line, clean, number);
+        else
+            StartSection(line);
+    }
+
+    ConfigReadResult result;
+
+private:
+    void ReadEntry(const wxString& line, bool clean, size_t number)
+    {
+        const auto pieces = SplitEntry(line);
+        if (pieces.size() != 2)
+        {
+            Warn(INVALID_ENTRY, InvalidEntryText(line));
+            return;
+        }
+        const wxString key = Trimmed(pieces[0]);
+        result.configuration[section][key] = Trimmed(pieces[1]);
+        if (clean)
+            result.undecodedLines.erase({section, key});
+        else
+            result.undecodedLines[{section, key}] = number;
+    }
+
+    // Any line without a colon starts a section, brackets and all.
+    void StartSection(const wxString& line)
+    {
+        section = line;
+        if (result.configuration.count(section))
+            Warn(REPEATED_SECTION, "Configuration section \"" + section + "\" already parsed. Overwriting...");
+        result.configuration[section].clear();
+        auto& undecoded = result.undecodedLines;
+        auto it = undecoded.lower_bound({section, wxString()});
+        while (it != undecoded.end() && it->first.first == section)
+            it = undecoded.erase(it);
+    }
+
+    void Warn(WarningKind kind, const wxString& text)
+    {
+        if (warned[kind] < ConfigFileParser::WARNINGS_PER_KIND)
+        {
+            ++warned[kind];
+            result.warnings.push_back({text, "Warning"});
+        }
+        else
+            ++result.moreWarnings;
+    }
+
+    wxString section;
+    std::array<size_t, WARNING_KIND_COUNT> warned{};
+};
+} // namespace
+
+size_t ConfigReadResult::UndecodedLine(const wxString& section, const wxString& key) const
+{
+    const auto found = undecodedLines.find({section, key});
+    return found == undecodedLines.end() ? 0 : found->second;
+}
+
+ConfigReadResult ConfigFileParser::Parse(std::istream& input)
+{
+    ConfigParser parser;
+    LineReader reader(input);
+    std::string line;
+    size_t skipped = 0;
+    for (size_t number = 1; reader.Next(line, skipped); ++number)
+        parser.ReadLine(line, skipped, number);
+    return std::move(parser.result);
+}
+
+ConfigReadResult ConfigFileParser::Parse(const std::string& bytes)
+{
+    std::istringstream input(bytes);
+    return Parse(input);
+}
+
+bool ConfigFileParser::ReadFile(const wxString& fileName, ConfigReadResult& result)
 {
     std::ifstream file(fileName.utf8_string(), std::ios::binary);
     if (!file)
         return false;
-    bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    result = Parse(file);
     return true;
 }

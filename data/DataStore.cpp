@@ -38,7 +38,7 @@ private:
 
 void ShowConfigMessage(const wxString& message, const wxString& caption)
 {
-    wxMessageBox(message, caption, wxOK | wxCENTRE | wxICON_WARNING);
+    wxMessageBox(FitForMessageBox(message), caption, wxOK | wxCENTRE | wxICON_WARNING);
 }
 } // namespace
 
@@ -46,6 +46,7 @@ DataStore::DataStore() : configFileName(CONFIG_FILE_NAME)
 {
     LoadConfiguration();
     databasePath = DatabasePathFor(GetConfigValue(CONFIG_SECTION_APPLICATION, CONFIG_KEY_DATABASE_PATH));
+    RejectUndecodedDatabasePath();
     debug = LeadingInteger(GetConfigValue(CONFIG_SECTION_APPLICATION, CONFIG_KEY_DEBUG)) != 0;
 
     BuildChoiceList(materials, MATERIALS);
@@ -84,16 +85,32 @@ void DataStore::LoadConfiguration()
         ShowConfigMessage("Configuration file `" + configFileName + "` not found. Using default parameters.", "Error");
         return;
     }
-    std::string bytes;
-    if (!ConfigFileParser::ReadFile(configFileName, bytes))
+    ConfigReadResult result;
+    if (!ConfigFileParser::ReadFile(configFileName, result))
         return;
-    std::vector<ConfigMessage> warnings;
-    configuration = ConfigFileParser::Parse(bytes, warnings);
-    for (const auto& warning : warnings)
+    configuration = std::move(result.configuration);
+    for (const auto& warning : result.warnings)
         ShowConfigMessage(warning.text, warning.caption);
+    // A damaged or huge file would otherwise bury the window under one box per line.
+    if (result.moreWarnings > 0)
+        ShowConfigMessage(FormatCount(result.moreWarnings) + " more invalid lines in " + configFileName +
+                              " were ignored.",
+                          "Warning");
+    databasePathLine = result.UndecodedLine(CONFIG_SECTION_APPLICATION, CONFIG_KEY_DATABASE_PATH);
 
     if (LeadingInteger(GetConfigValue(CONFIG_SECTION_APPLICATION, CONFIG_KEY_DEBUG)) != 0)
         ShowConfigurationSummary();
+}
+
+void DataStore::RejectUndecodedDatabasePath()
+{
+    if (databasePathLine == 0)
+        return;
+    // The decoded text names some other file; opening it would create a file of a mangled name.
+    databasePathError = "The database path is invalid: " + CONFIG_KEY_DATABASE_PATH + " on line " +
+                        FormatCount(databasePathLine) + " of " + configFileName + " is not valid UTF-8 (\"" +
+                        databasePath + "\"). No database file is used until the setting is fixed.";
+    ShowConfigMessage(databasePathError, "Warning");
 }
 
 void DataStore::ShowConfigurationSummary() const
@@ -106,7 +123,7 @@ void DataStore::ShowConfigurationSummary() const
             summary += "      " + key + " : " + value + "\n";
         summary += "\n";
     }
-    wxMessageBox(summary, wxMessageBoxCaptionStr, wxOK | wxCENTRE);
+    wxMessageBox(FitForMessageBox(summary), wxMessageBoxCaptionStr, wxOK | wxCENTRE);
 }
 
 wxString DataStore::GetConfigValue(const wxString& section, const wxString& key) const
@@ -143,6 +160,11 @@ bool DataStore::Execute(const wxString& statement, QueryResult& rows, wxString& 
 
 bool DataStore::ExecuteInto(const wxString& statement, RowSink& sink, wxString& error)
 {
+    if (!databasePathError.empty())
+    {
+        error = databasePathError;
+        return false;
+    }
     return engine->Run(statement, sink, error);
 }
 

@@ -65,6 +65,8 @@ public:
 
 private:
     void ShowConfigurationSummary() const;
+    /// Marks the configured database path unusable when its line did not decode cleanly, and says so.
+    void RejectUndecodedDatabasePath();
 
     ChoiceList materials;
     ChoiceList sizes;
@@ -73,4 +75,6 @@ private:
     wxString configFileName;
     Configuration configuration;
     std::unique_ptr<DatabaseEngine> engine;
+    size_t databasePathLine = 0; // line of a DatabasePath entry that did not decode cleanly, else 0
+    wxString databasePathError;  // why no database file may be opened; empty when the path is usable
 };

@@ -5,8 +5,9 @@
 
 #include <cstddef>
 
-/// Decodes UTF-8; invalid bytes become U+FFFD instead of losing the whole text.
-wxString FromUtf8Lenient(const char* data, size_t length);
+/// Decodes UTF-8; invalid bytes become U+FFFD instead of losing the whole text. clean, when given, tells whether
+/// every byte decoded.
+wxString FromUtf8Lenient(const char* data, size_t length, bool* clean = nullptr);
 wxString FromUtf8Lenient(const char* text);
 
 /// The leading integer of a text as wcstol reads it: blanks, optional sign, digits; no digits reads as 0.
@@ -14,3 +15,11 @@ long LeadingInteger(const wxString& text);
 
 /// Decimal text of an integer ("%i").
 wxString FormatInt(int value);
+wxString FormatCount(size_t value);
+
+/// The text cut after the first few hundred characters with an ellipsis and a note of fullLength, or unchanged
+/// when it is short enough to read in a message box.
+wxString ShortenForDisplay(const wxString& text, size_t fullLength);
+/// A message box text that fits the screen: long lines shortened, a long list of lines cut with a count of the
+/// rest, and long runs without blanks given invisible break opportunities so that the box can wrap them.
+wxString FitForMessageBox(const wxString& text);

@@ -5,6 +5,7 @@
 #include "data/SqlError.h"
 #include "data/TextUtil.h"
 #include "pages/ControlSizing.h"
+#include "pages/FieldTextEditor.h"
 #include "pages/PageGridTable.h"
 
 #include <wx/combobox.h>
@@ -112,6 +113,7 @@ void Page::BuildLayout()
     grid = new wxGrid(this, GRID_ID, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS);
     rowTable = new PageGridTable;
     grid->SetTable(rowTable, true, wxGrid::wxGridSelectCells);
+    grid->SetDefaultEditor(new FieldTextEditor(FIELD_MAX_LENGTH));
     grid->SetColMinimalAcceptableWidth(MIN_COLUMN_WIDTH);
     grid->AppendCols(static_cast<int>(columnFields.size()));
     ConfigureGridColumns();
@@ -241,6 +243,6 @@ bool Page::ConfirmDiscardUnsaved(const wxString& action)
     wxString list;
     for (const int row : rows)
         list += "\n" + FormatInt(row);
-    return wxMessageBox("Following rows are unsaved, are you sure you want to " + action + "?\n" + list,
+    return wxMessageBox(FitForMessageBox("Following rows are unsaved, are you sure you want to " + action + "?\n" + list),
                         "Are you sure?", wxYES_NO | wxICON_QUESTION) == wxYES;
 }

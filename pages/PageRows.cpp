@@ -3,6 +3,7 @@
 
 #include "constants/GeneralConstants.h"
 #include "data/TextUtil.h"
+#include "pages/FieldChoiceEditor.h"
 #include "pages/PageGridTable.h"
 
 #include <wx/clntdata.h>
@@ -87,7 +88,7 @@ void Page::CentreRowCells(int row)
 void Page::SetColumnChoices(int column, const wxArrayString& names)
 {
     auto* attr = new wxGridCellAttr;
-    attr->SetEditor(new wxGridCellChoiceEditor(names, false));
+    attr->SetEditor(new FieldChoiceEditor(names));
     grid->SetColAttr(column, attr);
 }
 
@@ -96,7 +97,7 @@ void Page::SetCellChoices(int row, int column, const wxArrayString& names)
     if (!IsValidRow(row))
         return;
     wxGridCellAttrPtr attr = grid->GetOrCreateCellAttrPtr(row, column);
-    attr->SetEditor(new wxGridCellChoiceEditor(names, false));
+    attr->SetEditor(new FieldChoiceEditor(names));
     grid->RefreshAttr(row, column);
     SetRowStatus(row, GetStage(row), wxString());
 }

@@ -27,6 +27,16 @@ wxString StampCondition(const wxString& column, const wxString& stamp)
 {
     return "COALESCE(" + column + ", 'NULL') = " + SqlLiteral(stamp);
 }
+
+// What keeps a field's value from being saved, or empty text when nothing does.
+wxString FieldProblem(const wxString& value, const PageColumn& column)
+{
+    if (value.empty() && !column.canBeEmpty)
+        return "Field must not be empty.";
+    if (value.length() > FIELD_MAX_LENGTH)
+        return "Field is longer than " + FormatCount(FIELD_MAX_LENGTH) + " characters.";
+    return wxString();
+}
 } // namespace
 
 bool Page::ValidateRow(int row, SaveRecord& record, wxString& message, bool validate)
@@ -44,9 +54,10 @@ bool Page::ValidateRow(int row, SaveRecord& record, wxString& message, bool vali
         wxString value = GetTrimmedCellValue(row, index);
         if (value.empty())
             value = column.defaultValue;
-        if (validate && value.empty() && !column.canBeEmpty)
+        const wxString problem = validate ? FieldProblem(value, column) : wxString();
+        if (!problem.empty())
         {
-            message += "(Row: " + FormatInt(row) + ", Col: \"" + column.columnName + "\"): Field must not be empty.\n";
+            message += "(Row: " + FormatInt(row) + ", Col: \"" + column.columnName + "\"): " + problem + "\n";
             valid = false;
             continue;
         }
@@ -86,8 +97,8 @@ void Page::OnSave(wxCommandEvent&)
     wxString errorText;
     if (!CollectRowsForSave(records, errorText, true))
     {
-        wxMessageBox("One or more rows have errors. Data not saved:\n\n" + errorText, "Error saving data",
-                     wxOK | wxCENTRE | wxICON_ERROR);
+        wxMessageBox(FitForMessageBox("One or more rows have errors. Data not saved:\n\n" + errorText),
+                     "Error saving data", wxOK | wxCENTRE | wxICON_ERROR);
         return;
     }
     if (records.empty())

@@ -206,7 +206,8 @@ void QuotesPage::OnDelete(wxCommandEvent&)
                 GetTrimmedCellValue(row, NAME_COLUMN) + "\"";
     if (list.empty())
         return;
-    if (wxMessageBox("Following rows would be permanently deleted from the database. Are you sure?\n" + list,
+    if (wxMessageBox(FitForMessageBox("Following rows would be permanently deleted from the database. Are you sure?\n" +
+                                      list),
                      "Are you sure?", wxYES_NO | wxICON_INFORMATION) != wxYES)
         return;
 
@@ -222,7 +223,7 @@ void QuotesPage::OnDelete(wxCommandEvent&)
     }
     GetTable()->DeleteRowSet(removed);
     if (!messages.empty())
-        wxMessageBox("One or more entries could not be deleted:\n\n" + messages, "Error",
+        wxMessageBox(FitForMessageBox("One or more entries could not be deleted:\n\n" + messages), "Error",
                      wxOK | wxCENTRE | wxICON_EXCLAMATION);
 }
 

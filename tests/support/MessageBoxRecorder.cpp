@@ -2,6 +2,37 @@
 
 #include <wx/msgdlg.h>
 
+#include <dlfcn.h>
+
+namespace
+{
+// Measures a text in the toolkit's native message box (GTK), looked up at run time so the tests need no GTK
+// headers: the box is built, asked for its natural size, and destroyed without being shown.
+wxSize MeasureNativeBox(const wxString& text)
+{
+    struct Requisition
+    {
+        int width;
+        int height;
+    };
+    using NewDialog = void* (*)(void*, int, int, int, const char*, ...);
+    using PreferredSize = void (*)(void*, Requisition*, Requisition*);
+    using Destroy = void (*)(void*);
+    const auto newDialog = reinterpret_cast<NewDialog>(dlsym(RTLD_DEFAULT, "gtk_message_dialog_new"));
+    const auto preferredSize = reinterpret_cast<PreferredSize>(dlsym(RTLD_DEFAULT, "gtk_widget_get_preferred_size"));
+    const auto destroy = reinterpret_cast<Destroy>(dlsym(RTLD_DEFAULT, "gtk_widget_destroy"));
+    if (!newDialog || !preferredSize || !destroy)
+        return wxSize();
+    constexpr int GTK_MESSAGE_ERROR = 3;
+    constexpr int GTK_BUTTONS_OK = 1;
+    void* dialog = newDialog(nullptr, 0, GTK_MESSAGE_ERROR, GTK_BUTTONS_OK, "%s", text.utf8_str().data());
+    Requisition natural{0, 0};
+    preferredSize(dialog, nullptr, &natural);
+    destroy(dialog);
+    return wxSize(natural.width, natural.height);
+}
+} // namespace
+
 MessageBoxRecorder::MessageBoxRecorder()
 {
     Register();
@@ -26,6 +57,7 @@ int MessageBoxRecorder::Enter(wxDialog* dialog)
         box.message = messageDialog->GetMessage();
         box.caption = messageDialog->GetCaption();
         style = messageDialog->GetMessageDialogStyle();
+        box.size = MeasureNativeBox(box.message);
     }
     else
     {

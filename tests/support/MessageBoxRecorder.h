@@ -1,6 +1,7 @@
 // Test fixture helper: intercepts every modal dialog, records message boxes and answers them.
 #pragma once
 
+#include <wx/gdicmn.h>
 #include <wx/modalhook.h>
 #include <wx/string.h>
 #include <wx/window.h>
@@ -15,6 +16,8 @@ struct RecordedBox
     long style = 0;
     /// The dialog's parent window when it was shown.
     const wxWindow* parent = nullptr;
+    /// The size the native message box takes for this text (0 x 0 where it cannot be measured).
+    wxSize size;
 };
 
 class MessageBoxRecorder : public wxModalDialogHook

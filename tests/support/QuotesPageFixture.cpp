@@ -14,9 +14,9 @@ QuotesPageFixture::~QuotesPageFixture()
     wxTheApp->ProcessIdle();
 }
 
-void QuotesPageFixture::CreatePage(bool debug)
+void QuotesPageFixture::CreatePage(bool debug, const std::string& extraConfig)
 {
-    OpenStore(debug);
+    OpenStore(debug, extraConfig);
     ShowPage();
 }
 
@@ -43,14 +43,15 @@ void QuotesPageFixture::CreateMainWindow()
     frame->Show();
 }
 
-void QuotesPageFixture::OpenStore(bool debug)
+void QuotesPageFixture::OpenStore(bool debug, const std::string& extraConfig)
 {
     const wxString path = DatabasePath();
     dir.Write("config.ini", std::string("[Application]\nDatabasePath: ") + path.utf8_string() +
-                                "\nDebug: " + (debug ? "1" : "0") + "\n");
+                                "\nDebug: " + (debug ? "1" : "0") + "\n" + extraConfig);
     if (!db)
         db = std::make_unique<TestDatabase>(path);
     store = wxSharedPtr<DataStore>(new DataStore);
+    startupBoxes = boxes.Boxes();
     boxes.Clear();
 }
 

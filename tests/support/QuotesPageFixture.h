@@ -35,8 +35,8 @@ protected:
 
     ~QuotesPageFixture() override;
 
-    /// Writes config.ini, creates the database schema, and builds the page.
-    void CreatePage(bool debug = false);
+    /// Writes config.ini (with extraConfig appended), creates the database schema, and builds the page.
+    void CreatePage(bool debug = false, const std::string& extraConfig = std::string());
     /// Like CreatePage, but inside the program's main window, with its menus and keys.
     void CreateMainWindow();
     /// Like CreatePage, but the page's store runs every statement on the given engine.
@@ -72,6 +72,7 @@ protected:
 
     TempDir dir;
     MessageBoxRecorder boxes;
+    std::vector<RecordedBox> startupBoxes; // the boxes the data store showed while the page was created
     std::unique_ptr<TestDatabase> db;
     wxSharedPtr<DataStore> store;
     wxFrame* frame = nullptr;
@@ -79,6 +80,6 @@ protected:
 
 private:
     /// Writes config.ini, creates the database schema once, and opens a fresh store on it.
-    void OpenStore(bool debug);
+    void OpenStore(bool debug, const std::string& extraConfig = std::string());
     void ShowPage();
 };

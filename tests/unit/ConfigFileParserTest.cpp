@@ -7,7 +7,9 @@ namespace
 {
 Configuration Parse(const std::string& bytes, std::vector<ConfigMessage>& warnings)
 {
-    return ConfigFileParser::Parse(bytes, warnings);
+    ConfigReadResult result = ConfigFileParser::Parse(bytes);
+    warnings = result.warnings;
+    return std::move(result.configuration);
 }
 } // namespace
 
@@ -96,4 +98,40 @@ TEST(ConfigFileParser, InvalidUtf8BecomesReplacementCharacterAndTheRestStillCoun
     EXPECT_EQ(config.at("[Application]").at("Customer"), wxString::FromUTF8("M\xEF\xBF\xBDller"));
     EXPECT_EQ(config.at("[Application]").at("Debug"), "1");
     EXPECT_EQ(config.at("[Application]").at("Name"), wxString::FromUTF8("Zo\xC3\xAB"));
+}
+
+TEST(ConfigFileParser, WarningsAreKeptFivePerKindAndTheRestCounted)
+{
+    std::string text = "[S]\n";
+    for (int i = 0; i < 8; ++i)
+        text += "a:b:c" + std::to_string(i) + "\n[S]\n";
+    const ConfigReadResult result = ConfigFileParser::Parse(text);
+    ASSERT_EQ(result.warnings.size(), 10u);
+    EXPECT_EQ(result.warnings[0].text, "Invalid format for configuration entry section \"a:b:c0\".");
+    EXPECT_EQ(result.warnings[1].text, "Configuration section \"[S]\" already parsed. Overwriting...");
+    EXPECT_EQ(result.warnings[8].text, "Invalid format for configuration entry section \"a:b:c4\".");
+    EXPECT_EQ(result.moreWarnings, 6u);
+}
+
+TEST(ConfigFileParser, OverLongLineIsAnInvalidEntryQuotedShortened)
+{
+    const std::string value(100000, 'v');
+    const ConfigReadResult result = ConfigFileParser::Parse("[A]\nKey: " + value + "\nOther: 1\n");
+    ASSERT_EQ(result.warnings.size(), 1u);
+    EXPECT_EQ(result.warnings[0].text, "Invalid format for configuration entry section \"Key: " +
+                                           wxString(195, 'v') + wxUniChar(0x2026) + " (100005 characters)\".");
+    EXPECT_EQ(result.configuration.at("[A]").size(), 1u);
+    EXPECT_EQ(result.configuration.at("[A]").at("Other"), "1");
+}
+
+TEST(ConfigFileParser, RemembersWhichEntriesCameFromLinesThatDidNotDecode)
+{
+    const auto lineOf = [](const std::string& text) {
+        return ConfigFileParser::Parse(text).UndecodedLine("[Application]", "DatabasePath");
+    };
+    EXPECT_EQ(lineOf("[Application]\nDatabasePath: Caf\xC3\xA9.db\n"), 0u);
+    EXPECT_EQ(lineOf("[Application]\nDebug: 0\nDatabasePath: Caf\xE9.db\n"), 3u);
+    EXPECT_EQ(lineOf("[Application]\nDatabasePath: Caf\xE9.db\nDatabasePath: ok.db\n"), 0u);
+    EXPECT_EQ(lineOf("[Application]\nDatabasePath: Caf\xE9.db\n[Application]\n"), 0u);
+    EXPECT_EQ(lineOf(std::string("[Application]\nDatabasePath: a\0b.db\n", 34)), 2u);
 }

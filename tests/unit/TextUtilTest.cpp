@@ -19,3 +19,58 @@ TEST(TextUtil, FormatIntIsPlainDecimal)
     EXPECT_EQ(FormatInt(-42), "-42");
     EXPECT_EQ(FormatInt(100000), "100000");
 }
+
+namespace
+{
+const wxUniChar ELLIPSIS(0x2026);
+const wxUniChar ZERO_WIDTH_SPACE(0x200B);
+
+wxString Visible(wxString text)
+{
+    text.Replace(wxString(ZERO_WIDTH_SPACE), "");
+    return text;
+}
+} // namespace
+
+TEST(TextUtil, FitForMessageBoxLeavesShortTextsAlone)
+{
+    wxString words;
+    while (words.length() < 200)
+        words += "word ";
+    for (const wxString& text : {wxString(), wxString("SQL error: locked\n\nQuery: SELECT 1"), words.Left(200)})
+        EXPECT_EQ(FitForMessageBox(text), text);
+}
+
+TEST(TextUtil, FitForMessageBoxShortensLongLinesAndNotesTheirLength)
+{
+    const wxString fitted = FitForMessageBox("SQL error: x\n\nQuery: " + wxString(60000, 'q') + "\nlast");
+    const wxString visible = Visible(fitted);
+    EXPECT_EQ(visible, "SQL error: x\n\nQuery: " + wxString(193, 'q') + ELLIPSIS + " (60007 characters)\nlast");
+    // Runs without blanks get break opportunities so the box can wrap them.
+    EXPECT_EQ(fitted.Freq(ZERO_WIDTH_SPACE), 4u);
+}
+
+TEST(TextUtil, FitForMessageBoxCutsLongListsWithACountOfTheRest)
+{
+    wxString list = "Following rows are unsaved:\n";
+    for (int row = 0; row < 1000; ++row)
+        list += "\n" + FormatInt(row);
+    const wxString fitted = FitForMessageBox(list);
+    EXPECT_TRUE(fitted.StartsWith("Following rows are unsaved:\n\n0\n1\n"));
+    EXPECT_TRUE(fitted.EndsWith("\n27\n" + wxString(ELLIPSIS) + " (972 more lines)")) << fitted;
+}
+
+TEST(TextUtil, ShortenForDisplayNotesTheGivenFullLength)
+{
+    EXPECT_EQ(ShortenForDisplay("abc", 3), "abc");
+    EXPECT_EQ(ShortenForDisplay(wxString(300, 'b'), 5000), wxString(200, 'b') + ELLIPSIS + " (5000 characters)");
+}
+
+TEST(TextUtil, LenientDecodingTellsWhetherEveryByteDecoded)
+{
+    bool clean = false;
+    EXPECT_EQ(FromUtf8Lenient("Caf\xC3\xA9", 5, &clean), wxString::FromUTF8("Caf\xC3\xA9"));
+    EXPECT_TRUE(clean);
+    EXPECT_EQ(FromUtf8Lenient("Caf\xE9", 4, &clean), "Caf" + wxString(wxUniChar(0xFFFD)));
+    EXPECT_FALSE(clean);
+}

@@ -1,0 +1,20 @@
+// Grid cell editor that offers a fixed list of choices and never changes a value the user did not choose.
+#pragma once
+
+#include <wx/grid.h>
+
+class FieldChoiceEditor : public wxGridCellChoiceEditor
+{
+public:
+    explicit FieldChoiceEditor(const wxArrayString& choices);
+
+    void Create(wxWindow* parent, wxWindowID id, wxEvtHandler* evtHandler) override;
+    void BeginEdit(int row, int col, wxGrid* grid) override;
+    bool EndEdit(int row, int col, const wxGrid* grid, const wxString& oldval, wxString* newval) override;
+    /// Shows the cell's value, or no choice at all when the value is not one of the choices.
+    void Reset() override;
+    wxGridCellEditor* Clone() const override { return new FieldChoiceEditor(m_choices); }
+
+private:
+    bool chosen = false; // whether the user picked an entry since editing began
+};
