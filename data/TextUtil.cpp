@@ -143,8 +143,8 @@ wxString FitForMessageBox(const wxString& text)
         size_t end = text.find('\n', start);
         if (end == wxString::npos)
             end = text.length();
-        const wxString line = ShortenForDisplay(text.substr(start, std::min(end - start, DISPLAY_LINE_CHARS + 1)),
-                                                end - start);
+        const wxString line =
+            ShortenForDisplay(text.substr(start, std::min(end - start, DISPLAY_LINE_CHARS + 1)), end - start);
         rows += DisplayRows(line);
         if (rows > DISPLAY_ROWS)
             break;

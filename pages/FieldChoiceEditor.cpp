@@ -3,17 +3,17 @@
 
 #include <wx/combobox.h>
 
-FieldChoiceEditor::FieldChoiceEditor(const wxArrayString& choices) : wxGridCellChoiceEditor(choices, false)
-{
-}
+FieldChoiceEditor::FieldChoiceEditor(const wxArrayString& choices) : wxGridCellChoiceEditor(choices, false) {}
 
 void FieldChoiceEditor::Create(wxWindow* parent, wxWindowID id, wxEvtHandler* evtHandler)
 {
     wxGridCellChoiceEditor::Create(parent, id, evtHandler);
-    Combo()->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent& event) {
-        chosen = true;
-        event.Skip();
-    });
+    Combo()->Bind(wxEVT_COMBOBOX,
+                  [this](wxCommandEvent& event)
+                  {
+                      chosen = true;
+                      event.Skip();
+                  });
 }
 
 void FieldChoiceEditor::BeginEdit(int row, int col, wxGrid* grid)

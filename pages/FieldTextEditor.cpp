@@ -8,18 +8,18 @@
 #include <wx/msgdlg.h>
 #include <wx/textctrl.h>
 
-FieldTextEditor::FieldTextEditor(size_t limit) : wxGridCellTextEditor(limit), maxLength(limit)
-{
-}
+FieldTextEditor::FieldTextEditor(size_t limit) : wxGridCellTextEditor(limit), maxLength(limit) {}
 
 void FieldTextEditor::Create(wxWindow* parent, wxWindowID id, wxEvtHandler* evtHandler)
 {
     wxGridCellTextEditor::Create(parent, id, evtHandler);
     // Programmatic changes use ChangeValue, which sends no text event, so every text event is the user's.
-    Text()->Bind(wxEVT_TEXT, [this](wxCommandEvent& event) {
-        edited = true;
-        event.Skip();
-    });
+    Text()->Bind(wxEVT_TEXT,
+                 [this](wxCommandEvent& event)
+                 {
+                     edited = true;
+                     event.Skip();
+                 });
     Text()->Bind(wxEVT_TEXT_PASTE, &FieldTextEditor::OnPaste, this);
     Text()->Bind(wxEVT_TEXT_MAXLEN, &FieldTextEditor::OnTooLong, this);
 }

@@ -26,8 +26,8 @@ private:
     void RefuseInput(const wxString& what) const;
 
     size_t maxLength;
-    wxString startValue;  // the cell's value when editing began
-    bool held = true;     // whether the control shows startValue whole
-    bool edited = false;  // whether the user changed the control's text since editing began
-    wxString newValue;    // the value EndEdit accepted, for ApplyEdit
+    wxString startValue; // the cell's value when editing began
+    bool held = true;    // whether the control shows startValue whole
+    bool edited = false; // whether the user changed the control's text since editing began
+    wxString newValue;   // the value EndEdit accepted, for ApplyEdit
 };

@@ -243,6 +243,7 @@ bool Page::ConfirmDiscardUnsaved(const wxString& action)
     wxString list;
     for (const int row : rows)
         list += "\n" + FormatInt(row);
-    return wxMessageBox(FitForMessageBox("Following rows are unsaved, are you sure you want to " + action + "?\n" + list),
-                        "Are you sure?", wxYES_NO | wxICON_QUESTION) == wxYES;
+    return wxMessageBox(
+               FitForMessageBox("Following rows are unsaved, are you sure you want to " + action + "?\n" + list),
+               "Are you sure?", wxYES_NO | wxICON_QUESTION) == wxYES;
 }

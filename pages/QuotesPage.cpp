@@ -206,9 +206,9 @@ void QuotesPage::OnDelete(wxCommandEvent&)
                 GetTrimmedCellValue(row, NAME_COLUMN) + "\"";
     if (list.empty())
         return;
-    if (wxMessageBox(FitForMessageBox("Following rows would be permanently deleted from the database. Are you sure?\n" +
-                                      list),
-                     "Are you sure?", wxYES_NO | wxICON_INFORMATION) != wxYES)
+    if (wxMessageBox(
+            FitForMessageBox("Following rows would be permanently deleted from the database. Are you sure?\n" + list),
+            "Are you sure?", wxYES_NO | wxICON_INFORMATION) != wxYES)
         return;
 
     wxArrayInt rows = grid->GetSelectedRows();

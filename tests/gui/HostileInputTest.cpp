@@ -56,13 +56,13 @@ class HostileInput : public QuotesPageFixture, public testing::WithParamInterfac
 public:
     using QuotesPageFixture::AddQuote;
     using QuotesPageFixture::Click;
-    using QuotesPageFixture::Edit;
-    using QuotesPageFixture::SelectRows;
-    using QuotesPageFixture::SetSearchField;
     using QuotesPageFixture::CUSTOMER;
+    using QuotesPageFixture::Edit;
     using QuotesPageFixture::MATERIAL;
     using QuotesPageFixture::MESSAGE;
     using QuotesPageFixture::NAME;
+    using QuotesPageFixture::SelectRows;
+    using QuotesPageFixture::SetSearchField;
     using QuotesPageFixture::SIZE;
 
     wxString Value(int row, int column) const { return Cell(row, column); }
@@ -144,7 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         HostileCase{"PasteTooLongIsRefusedWholeAndFittingPasteIsKeptExactly",
                     "",
-                    [](HostileInput& test) {
+                    [](HostileInput& test)
+                    {
                         test.Click(wxID_ADD);
                         test.FillOtherFields();
                         test.OpenEditor(0, HostileInput::NAME);
@@ -157,12 +158,12 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_EQ(test.RowStage(0), STATUS_SAVED);
                     },
                     {{"Warning", {"The pasted text has 1000000 characters. " + REFUSED}}},
-                    [](HostileInput& test) {
-                        EXPECT_EQ(StoredValue(test.Database(), "Name"), "Bay" + wxString(997, 'y'));
-                    }},
+                    [](HostileInput& test)
+                    { EXPECT_EQ(StoredValue(test.Database(), "Name"), "Bay" + wxString(997, 'y')); }},
         HostileCase{"OverLongFieldIsARowErrorAndNothingIsWritten",
                     "",
-                    [](HostileInput& test) {
+                    [](HostileInput& test)
+                    {
                         test.Click(wxID_ADD);
                         test.FillOtherFields();
                         test.Edit(0, HostileInput::NAME, wxString(1001, 'z'));
@@ -175,11 +176,12 @@ INSTANTIATE_TEST_SUITE_P(
                     [](HostileInput& test) { EXPECT_EQ(test.Database().CountQuotes(), 0); }},
         HostileCase{"OpeningAndClosingEditorsLeavesLongAndUnknownValuesAlone",
                     "",
-                    [](HostileInput& test) {
+                    [](HostileInput& test)
+                    {
                         test.Database().AddQuote(LONG_NAME, wxString(70000, wxUniChar(0xE9)), "Plastic", "XL", "10");
                         test.SearchAll();
-                        for (const int column : {HostileInput::NAME, HostileInput::CUSTOMER,
-                                                 HostileInput::MATERIAL, HostileInput::SIZE})
+                        for (const int column :
+                             {HostileInput::NAME, HostileInput::CUSTOMER, HostileInput::MATERIAL, HostileInput::SIZE})
                         {
                             test.OpenEditor(0, column);
                             test.CloseEditor();
@@ -190,14 +192,16 @@ INSTANTIATE_TEST_SUITE_P(
                         test.Click(wxID_SAVE);
                     },
                     {},
-                    [](HostileInput& test) {
+                    [](HostileInput& test)
+                    {
                         EXPECT_EQ(StoredValue(test.Database(), "Name"), LONG_NAME);
                         EXPECT_EQ(StoredValue(test.Database(), "Customer"), wxString(70000, wxUniChar(0xE9)));
                         EXPECT_EQ(StoredValue(test.Database(), "Material || Size"), "PlasticXL");
                     }},
         HostileCase{"EditingBesideALongStoredValueIsARowErrorAndNothingIsWritten",
                     "",
-                    [](HostileInput& test) {
+                    [](HostileInput& test)
+                    {
                         test.Database().AddQuote(LONG_NAME, "Ann", "Wood", "S", "10");
                         test.SearchAll();
                         test.Edit(0, HostileInput::CUSTOMER, "Bob");
@@ -205,13 +209,15 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_EQ(test.RowStage(0), STATUS_ERROR);
                     },
                     {{"Error saving data", {"(Row: 0, Col: \"Name\"): " + TOO_LONG}}},
-                    [](HostileInput& test) {
+                    [](HostileInput& test)
+                    {
                         EXPECT_EQ(StoredValue(test.Database(), "Name"), LONG_NAME);
                         EXPECT_EQ(StoredValue(test.Database(), "Customer"), "Ann");
                     }},
         HostileCase{"TypingOverALongStoredValueReplacesIt",
                     "",
-                    [](HostileInput& test) {
+                    [](HostileInput& test)
+                    {
                         test.Database().AddQuote(LONG_NAME, "Ann", "Wood", "S", "10");
                         test.SearchAll();
                         test.OpenEditor(0, HostileInput::NAME);
@@ -226,23 +232,26 @@ INSTANTIATE_TEST_SUITE_P(
                     [](HostileInput& test) { EXPECT_EQ(StoredValue(test.Database(), "Name"), "Short"); }},
         HostileCase{"FailingSearchWithAHugeValueShowsItShortened",
                     "",
-                    [](HostileInput& test) {
+                    [](HostileInput& test)
+                    {
                         test.Database().AddQuote("Kept", "Ann", "Wood", "S", "10");
                         test.Database().Query("ALTER TABLE Quotes RENAME TO Kept");
                         test.SetSearchField(COLUMN_NAME, wxString(60000, 'q'));
                         test.SearchAll();
                     },
                     {{"SQL query execution error", {"no such table: Quotes", ELLIPSIS, "characters)"}}},
-                    [](HostileInput& test) {
+                    [](HostileInput& test)
+                    {
                         const auto rows = test.Database().Query("SELECT Name FROM Kept");
                         ASSERT_EQ(rows.size(), 1u);
                         EXPECT_EQ(rows.front().at("Name"), "Kept");
                     }},
         HostileCase{"FailingInsertOfLongValuesShowsThemShortened",
                     "",
-                    [](HostileInput& test) {
+                    [](HostileInput& test)
+                    {
                         test.Database().Query("CREATE TRIGGER NoWrites BEFORE INSERT ON Quotes BEGIN "
-                                           "SELECT RAISE(ABORT, 'disk says no'); END");
+                                              "SELECT RAISE(ABORT, 'disk says no'); END");
                         test.Click(wxID_ADD);
                         test.FillOtherFields();
                         test.Edit(0, HostileInput::NAME, wxString(1000, 'w'));
@@ -254,7 +263,8 @@ INSTANTIATE_TEST_SUITE_P(
                     [](HostileInput& test) { EXPECT_EQ(test.Database().CountQuotes(), 0); }},
         HostileCase{"DeleteQuestionWithALongNameFits",
                     "",
-                    [](HostileInput& test) {
+                    [](HostileInput& test)
+                    {
                         test.Database().AddQuote(LONG_NAME, "Ann", "Wood", "S", "10");
                         test.SearchAll();
                         test.SelectRows({0});
@@ -263,7 +273,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"Are you sure?", {"Name: \"nnnn", ELLIPSIS, "characters)"}}},
                     [](HostileInput& test) { EXPECT_EQ(StoredValue(test.Database(), "Name"), LONG_NAME); }},
         HostileCase{"ManyBadConfigLinesGiveFiveBoxesOfEachKindAndOneCount",
-                    [] {
+                    []
+                    {
                         std::string lines;
                         for (int i = 0; i < 20; ++i)
                             lines += "# note: see: below\n";
@@ -286,7 +297,8 @@ INSTANTIATE_TEST_SUITE_P(
                     [](HostileInput& test) { EXPECT_EQ(test.Database().CountQuotes(), 0); }},
         HostileCase{"MisEncodedDatabasePathUsesNoFile",
                     "DatabasePath: Caf\xE9.db\n",
-                    [](HostileInput& test) {
+                    [](HostileInput& test)
+                    {
                         test.SearchAll();
                         test.Click(wxID_ADD);
                         test.Edit(0, HostileInput::NAME, "Q");
@@ -299,7 +311,8 @@ INSTANTIATE_TEST_SUITE_P(
                      {"SQL query execution error", {"The database path is invalid"}},
                      {"SQL query execution error", {"The database path is invalid"}},
                      {"SQL query execution error", {"The database path is invalid"}}},
-                    [](HostileInput& test) {
+                    [](HostileInput& test)
+                    {
                         wxArrayString files;
                         wxDir::GetAllFiles(test.Dir().Path(), &files);
                         EXPECT_EQ(files.size(), 2u) << "only config.ini and quotes.db may exist";
