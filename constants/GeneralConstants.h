@@ -14,6 +14,15 @@ inline const wxString CONFIG_KEY_DATABASE_PATH = "DatabasePath";
 inline const wxString CONFIG_FILE_NAME = "config.ini";
 inline const wxString DEFAULT_DATABASE_FILE_NAME = "database1.db";
 
+// Optional shop details printed on quote documents; a missing key leaves its line out.
+inline const wxString CONFIG_SECTION_SHOP = "[Shop]";
+inline const wxString CONFIG_KEY_SHOP_NAME = "Name";
+inline const wxString CONFIG_KEY_SHOP_ADDRESS = "Address";
+inline const wxString CONFIG_KEY_SHOP_PHONE = "Phone";
+inline const wxString CONFIG_KEY_SHOP_EMAIL = "Email";
+inline const wxString CONFIG_KEY_SHOP_CURRENCY = "Currency";
+inline const wxString CONFIG_KEY_SHOP_VALID_DAYS = "ValidDays";
+
 // Database schema
 inline const wxString DATABASE_VERSION = "0.1";
 inline const wxString TABLE_DATABASE = "Database";

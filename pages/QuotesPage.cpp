@@ -14,10 +14,6 @@
 
 namespace
 {
-constexpr int NAME_COLUMN = 5;
-constexpr int MATERIAL_COLUMN = 7;
-constexpr int SIZE_COLUMN = 8;
-constexpr int PRICE_COLUMN = 9;
 constexpr int REFRESH_COMMAND = 999;
 const wxSize SMALL_BUTTON(50, -1);
 

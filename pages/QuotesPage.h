@@ -1,7 +1,12 @@
 // The page that shows the Quotes table: search fields, buttons, and one grid row per quote.
 #pragma once
 
+#include "documents/SaveFileChooser.h"
 #include "pages/Page.h"
+
+#include <vector>
+
+struct QuoteDocument;
 
 class QuotesPage : public Page
 {
@@ -20,12 +25,37 @@ public:
     /// Derives the row's Price from its Material and Size.
     void UpdatePrice(int row);
 
+    // Documents for outside the program
+    /// Opens the print preview of the selected stored quotes, one page each.
+    void PrintSelectedQuotes();
+    /// Writes the selected stored quotes to one PDF file that the user names.
+    void ExportSelectedQuotesAsPdf();
+    /// Writes every grid row, as shown, to a CSV file that the user names.
+    void ExportViewAsCsv();
+    /// Replaces the save dialog that asks where exports go.
+    void SetSaveFileChooser(const SaveFileChooser::Function& chooser) { chooseSaveFile = chooser; }
+
 private:
+    // Grid columns of the quotes table.
+    static constexpr int NAME_COLUMN = 5;
+    static constexpr int CUSTOMER_COLUMN = 6;
+    static constexpr int MATERIAL_COLUMN = 7;
+    static constexpr int SIZE_COLUMN = 8;
+    static constexpr int PRICE_COLUMN = 9;
+    static constexpr int GENERATED_COLUMN = 10;
+    static constexpr int UPDATED_COLUMN = 11;
+
     void DescribeColumns();
     void AddButton(const wxString& name, const wxString& label, wxWindowID id, const wxSize& size);
     void BindHandlers();
     /// Deletes one confirmed row's quote where its state allows; true when the row is to leave the grid.
     bool DeleteConfirmedRow(int row, wxString& messages);
+    /// The selected rows that hold stored quotes, in grid order; tells the user about the others.
+    bool CollectSelectedQuotes(std::vector<QuoteDocument>& quotes) const;
+    QuoteDocument QuoteAt(int row) const;
+    std::vector<std::vector<wxString>> ViewRows() const;
+    wxString ChooseSaveFile(const wxString& title, const wxString& defaultName, const wxString& wildcard);
 
     wxSharedPtr<DataStore> quotesDataStore;
+    SaveFileChooser::Function chooseSaveFile;
 };

@@ -34,9 +34,9 @@ void QuotesPageFixture::ShowPage()
     frame->Show();
 }
 
-void QuotesPageFixture::CreateMainWindow()
+void QuotesPageFixture::CreateMainWindow(const std::string& extraConfig)
 {
-    OpenStore(false);
+    OpenStore(false, extraConfig);
     auto* mainWindow = new TessalyFrame(nullptr, "Tessaly", store);
     frame = mainWindow;
     page = mainWindow->GetQuotesPage();

@@ -11,6 +11,7 @@
 #include <wx/frame.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 class QuotesPageFixture : public testing::Test
@@ -38,7 +39,7 @@ protected:
     /// Writes config.ini (with extraConfig appended), creates the database schema, and builds the page.
     void CreatePage(bool debug = false, const std::string& extraConfig = std::string());
     /// Like CreatePage, but inside the program's main window, with its menus and keys.
-    void CreateMainWindow();
+    void CreateMainWindow(const std::string& extraConfig = std::string());
     /// Like CreatePage, but the page's store runs every statement on the given engine.
     void CreatePageOn(std::unique_ptr<DatabaseEngine> engine);
     /// The database file the page works on.

@@ -1,0 +1,22 @@
+// Writes quote pages to a PDF file through cairo's PDF surface and the toolkit's cairo graphics context, so the
+// text stays text: selectable and searchable.
+#pragma once
+
+#include "documents/QuoteDocument.h"
+#include "documents/ShopDetails.h"
+
+#include <wx/string.h>
+
+#include <string>
+#include <vector>
+
+class QuotePdfWriter
+{
+public:
+    /// One A4 page per quote, in order, into one PDF file; false with error text when it cannot be written.
+    static bool Write(const wxString& path, const std::vector<QuoteDocument>& quotes, const ShopDetails& shop,
+                      wxString& error);
+    /// The same document as bytes; false with error text when cairo fails.
+    static bool Render(const std::vector<QuoteDocument>& quotes, const ShopDetails& shop, std::string& pdf,
+                       wxString& error);
+};

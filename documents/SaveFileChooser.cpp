@@ -1,0 +1,13 @@
+// The save dialog behind every export.
+#include "documents/SaveFileChooser.h"
+
+#include <wx/filedlg.h>
+
+SaveFileChooser::Function SaveFileChooser::Dialog(wxWindow* parent)
+{
+    return [parent](const wxString& title, const wxString& defaultName, const wxString& wildcard)
+    {
+        wxFileDialog dialog(parent, title, wxString(), defaultName, wildcard, wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+        return dialog.ShowModal() == wxID_OK ? dialog.GetPath() : wxString();
+    };
+}

@@ -1,0 +1,29 @@
+// The shop's own details as printed on quote documents, read from the optional [Shop] configuration section.
+#pragma once
+
+#include <wx/string.h>
+
+#include <vector>
+
+class DataStore;
+
+class ShopDetails
+{
+public:
+    /// Reads the [Shop] section; every key is optional and nothing is written back.
+    static ShopDetails FromStore(const DataStore& store);
+
+    /// Address, phone and email lines, leaving out the ones not configured.
+    std::vector<wxString> ContactLines() const;
+    /// The amount followed by the currency, or the bare amount when no currency is configured.
+    wxString FormatAmount(const wxString& amount) const;
+    /// "Valid for N days." for a positive whole number of days, otherwise empty (the line is left out).
+    wxString ValidityLine() const;
+
+    wxString name;
+    wxString address;
+    wxString phone;
+    wxString email;
+    wxString currency;
+    wxString validDays;
+};

@@ -1,0 +1,127 @@
+// What the quotes page hands to the documents: which rows become quote pages, the rows of a CSV export, and the
+// messages around them. Drawing and writing files is the documents' part.
+#include "pages/QuotesPage.h"
+
+#include "constants/GeneralConstants.h"
+#include "data/TextUtil.h"
+#include "documents/CsvWriter.h"
+#include "documents/QuoteDocument.h"
+#include "documents/QuotePdfWriter.h"
+#include "documents/QuotePrintPreview.h"
+#include "documents/ShopDetails.h"
+
+#include <wx/msgdlg.h>
+#include <wx/toplevel.h>
+
+namespace
+{
+const wxString PDF_WILDCARD = "PDF files (*.pdf)|*.pdf";
+const wxString CSV_WILDCARD = "CSV files (*.csv)|*.csv";
+
+void ShowWarning(const wxString& message)
+{
+    wxMessageBox(message, _("Warning"), wxOK | wxCENTRE | wxICON_WARNING);
+}
+
+void ShowError(const wxString& message)
+{
+    wxMessageBox(message, _("Error"), wxOK | wxCENTRE | wxICON_ERROR);
+}
+
+void ShowWriteError(const wxString& path, const wxString& reason)
+{
+    ShowError(_("The file could not be written:\n") + path + "\n\n" + reason);
+}
+} // namespace
+
+void QuotesPage::PrintSelectedQuotes()
+{
+    std::vector<QuoteDocument> quotes;
+    if (!CollectSelectedQuotes(quotes))
+        return;
+    wxString error;
+    if (!QuotePrintPreview::Open(wxGetTopLevelParent(this), quotes, ShopDetails::FromStore(*quotesDataStore), error))
+        ShowError(error);
+}
+
+void QuotesPage::ExportSelectedQuotesAsPdf()
+{
+    std::vector<QuoteDocument> quotes;
+    if (!CollectSelectedQuotes(quotes))
+        return;
+    const wxString defaultName = quotes.size() == 1 ? "Quote-" + quotes.front().id + ".pdf" : wxString("Quotes.pdf");
+    const wxString path = ChooseSaveFile(_("Export quote as PDF"), defaultName, PDF_WILDCARD);
+    if (path.empty())
+        return;
+    wxString error;
+    if (!QuotePdfWriter::Write(path, quotes, ShopDetails::FromStore(*quotesDataStore), error))
+        ShowWriteError(path, error);
+}
+
+void QuotesPage::ExportViewAsCsv()
+{
+    const wxString path = ChooseSaveFile(_("Export view as CSV"), pageName + ".csv", CSV_WILDCARD);
+    if (path.empty())
+        return;
+    wxString error;
+    if (!CsvWriter::WriteFile(path, ViewRows(), error))
+        ShowWriteError(path, error);
+}
+
+bool QuotesPage::CollectSelectedQuotes(std::vector<QuoteDocument>& quotes) const
+{
+    wxArrayInt rows = grid->GetSelectedRows();
+    if (rows.empty())
+    {
+        ShowWarning(_("Select the quotes to print first."));
+        return false;
+    }
+    rows.Sort([](int* a, int* b) { return *a - *b; });
+    wxString unsaved;
+    for (const int row : rows)
+    {
+        // Only a row that matches its stored copy is a quote the customer can be given.
+        const wxString stage = GetStage(row);
+        if (stage == STATUS_IDLE || stage == STATUS_SAVED)
+            quotes.push_back(QuoteAt(row));
+        else
+            unsaved += "\n(Row: " + FormatInt(row) + ") " + _("Save the quote before printing it.");
+    }
+    if (!unsaved.empty())
+        ShowWarning(_("Only saved quotes are printed:\n") + unsaved);
+    return !quotes.empty();
+}
+
+QuoteDocument QuotesPage::QuoteAt(int row) const
+{
+    QuoteDocument quote;
+    quote.id = GetTrimmedCellValue(row, KEY_COLUMN);
+    quote.name = GetTrimmedCellValue(row, NAME_COLUMN);
+    quote.customer = GetTrimmedCellValue(row, CUSTOMER_COLUMN);
+    quote.material = GetTrimmedCellValue(row, MATERIAL_COLUMN);
+    quote.size = GetTrimmedCellValue(row, SIZE_COLUMN);
+    quote.price = GetTrimmedCellValue(row, PRICE_COLUMN);
+    quote.generated = GetTrimmedCellValue(row, GENERATED_COLUMN);
+    return quote;
+}
+
+std::vector<std::vector<wxString>> QuotesPage::ViewRows() const
+{
+    std::vector<std::vector<wxString>> rows(static_cast<size_t>(grid->GetNumberRows()) + 1);
+    for (int column = KEY_COLUMN; column <= UPDATED_COLUMN; ++column)
+        rows.front().push_back(grid->GetColLabelValue(column));
+    for (int row = 0; row < grid->GetNumberRows(); ++row)
+    {
+        auto& values = rows[static_cast<size_t>(row) + 1];
+        for (int column = KEY_COLUMN; column <= UPDATED_COLUMN; ++column)
+            values.push_back(grid->GetCellValue(row, column));
+    }
+    return rows;
+}
+
+wxString QuotesPage::ChooseSaveFile(const wxString& title, const wxString& defaultName, const wxString& wildcard)
+{
+    if (!chooseSaveFile)
+        chooseSaveFile = SaveFileChooser::Dialog(wxGetTopLevelParent(this));
+    return chooseSaveFile(title, defaultName, wildcard);
+}

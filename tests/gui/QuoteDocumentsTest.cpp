@@ -1,0 +1,253 @@
+// Quote documents from the page: the PDF file checked with poppler's tools, the print preview, the refusal of
+// unsaved rows, and the CSV export of the view.
+#include "constants/GeneralConstants.h"
+#include "support/QuotesPageFixture.h"
+
+#include <wx/app.h>
+#include <wx/filename.h>
+#include <wx/print.h>
+#include <wx/utils.h>
+
+#include <cstdio>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+namespace
+{
+const std::string SHOP_CONFIG = "[Shop]\nName: Window panels Ltd\nAddress: 1 High Street, Springfield\n"
+                                "Phone: 555 0100\nEmail: office@example.org\nCurrency: EUR\nValidDays: 30\n";
+const wxString REFUSAL = "Save the quote before printing it.";
+// Width of an A4 page and its side margins, in PDF points.
+constexpr double A4_WIDTH_POINTS = 595.276;
+constexpr double MARGIN_POINTS = 20 * 72 / 25.4;
+
+// Standard output of a command line, as bytes.
+std::string Output(const wxString& command)
+{
+    std::string output;
+    FILE* pipe = popen(command.utf8_string().c_str(), "r");
+    if (!pipe)
+        return output;
+    char buffer[4096];
+    size_t count = 0;
+    while ((count = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        output.append(buffer, count);
+    pclose(pipe);
+    return output;
+}
+
+std::string PdfText(const wxString& path, int page = 0)
+{
+    const wxString pages = page > 0 ? wxString::Format("-f %d -l %d ", page, page) : wxString();
+    return Output("pdftotext -enc UTF-8 " + pages + "'" + path + "' -");
+}
+
+std::string ReadBytes(const wxString& path)
+{
+    std::ifstream in(path.utf8_string(), std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+wxPreviewFrame* FindPreviewFrame()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+    {
+        if (auto* preview = dynamic_cast<wxPreviewFrame*>(window); preview && !preview->IsBeingDeleted())
+            return preview;
+    }
+    return nullptr;
+}
+} // namespace
+
+class QuoteDocuments : public QuotesPageFixture
+{
+protected:
+    void SetUp() override
+    {
+        CreatePage(false, SHOP_CONFIG);
+        page->SetSaveFileChooser(
+            [this](const wxString&, const wxString& defaultName, const wxString&)
+            {
+                offeredNames.push_back(defaultName);
+                return chosenPath;
+            });
+    }
+
+    void LoadAll() { Click(wxID_FIND); }
+
+    std::vector<wxString> offeredNames;
+    wxString chosenPath;
+};
+
+TEST_F(QuoteDocuments, PdfOfTwoQuotesHasTwoA4PagesWithEveryDetail)
+{
+    db->AddQuote("Kitchen window", L"J\u00fcrgen M\u00fcller-\u00c5str\u00f6m", "Wood", "M", "30",
+                 "2024/03/05 09:15:00");
+    db->AddQuote("Office", L"\u03a9\u03bc\u03ad\u03b3\u03b1 \u5c71\u7530\u592a\u90ce", "Metal", "L", "70",
+                 "2024/04/06 10:00:00");
+    LoadAll(); // grid order: key 2, then key 1
+    SelectRows({0, 1});
+    chosenPath = dir.File("two.pdf");
+    page->ExportSelectedQuotesAsPdf();
+
+    EXPECT_EQ(boxes.Count(), 0u);
+    ASSERT_EQ(offeredNames, std::vector<wxString>{"Quotes.pdf"});
+    const std::string info = Output("pdfinfo '" + chosenPath + "'");
+    EXPECT_TRUE(std::regex_search(info, std::regex("Pages:\\s+2\\n"))) << info;
+    EXPECT_TRUE(std::regex_search(info, std::regex("Page size:\\s+595.27\\d x 841.8\\d pts \\(A4\\)"))) << info;
+
+    const std::string first = PdfText(chosenPath, 1);
+    const std::string second = PdfText(chosenPath, 2);
+    for (const std::string& text : {first, second})
+    {
+        for (const char* expected : {"Window panels Ltd", "1 High Street, Springfield", "Phone: 555 0100",
+                                     "Email: office@example.org", "Valid for 30 days."})
+            EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+    }
+    for (const char* expected :
+         {"Quote no. 2", "Date: 2024/04/06", "Office", "Ωμέγα 山田太郎", "Window panel — Metal, size L", "70 EUR"})
+        EXPECT_NE(first.find(expected), std::string::npos) << expected << "\n" << first;
+    for (const char* expected : {"Quote no. 1", "Date: 2024/03/05", "Kitchen window", "Jürgen Müller-Åström",
+                                 "Window panel — Wood, size M", "30 EUR"})
+        EXPECT_NE(second.find(expected), std::string::npos) << expected << "\n" << second;
+}
+
+TEST_F(QuoteDocuments, UnsavedRowsAreRefusedInOneMessageAndTheOthersPrinted)
+{
+    db->AddQuote("stored", "C", "Wood", "S", "10");
+    db->AddQuote("edited", "C", "Wood", "S", "10");
+    LoadAll();                          // key 2, key 1
+    Edit(0, CUSTOMER, "changed");       // key 2 modified
+    AddQuote("new", "N", "Metal", "S"); // rows: new, key 2 modified, key 1 idle
+    SelectRows({0, 1, 2});
+    chosenPath = dir.File("one.pdf");
+    page->ExportSelectedQuotesAsPdf();
+
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(boxes.Last().message, "Only saved quotes are printed:\n\n(Row: 0) " + REFUSAL + "\n(Row: 1) " + REFUSAL);
+    EXPECT_EQ(boxes.Last().caption, "Warning");
+    EXPECT_EQ(offeredNames, std::vector<wxString>{"Quote-1.pdf"});
+    EXPECT_TRUE(std::regex_search(Output("pdfinfo '" + chosenPath + "'"), std::regex("Pages:\\s+1\\n")));
+    EXPECT_NE(PdfText(chosenPath).find("Quote no. 1"), std::string::npos);
+}
+
+TEST_F(QuoteDocuments, NothingIsWrittenWithoutAStoredQuoteOrAFileName)
+{
+    db->AddQuote("stored", "C", "Wood", "S", "10");
+    LoadAll();
+    AddQuote("new", "N", "Metal", "S");
+    chosenPath = dir.File("never.pdf");
+
+    Grid()->ClearSelection();
+    page->ExportSelectedQuotesAsPdf();
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(boxes.Last().message, "Select the quotes to print first.");
+
+    SelectRows({0});
+    page->ExportSelectedQuotesAsPdf();
+    ASSERT_EQ(boxes.Count(), 2u);
+    EXPECT_EQ(boxes.Last().message, "Only saved quotes are printed:\n\n(Row: 0) " + REFUSAL);
+    EXPECT_TRUE(offeredNames.empty());
+
+    SelectRows({1});
+    chosenPath.clear(); // the user cancels the save dialog
+    page->ExportSelectedQuotesAsPdf();
+    EXPECT_EQ(offeredNames.size(), 1u);
+    EXPECT_EQ(boxes.Count(), 2u);
+    EXPECT_FALSE(wxFileName::FileExists(dir.File("never.pdf")));
+}
+
+TEST_F(QuoteDocuments, LongNamesAndCustomersStayInsideThePageMargins)
+{
+    wxString longName;
+    wxString longCustomer;
+    for (int i = 0; i < 40; ++i)
+    {
+        longName += "Conservatory ";
+        longCustomer += L"\u00c9tablissements Fran\u00e7ois ";
+    }
+    longName += "Supercalifragilisticexpialidocious" + wxString('W', 200);
+    db->AddQuote(longName, longCustomer, "Wood", "L", "50");
+    LoadAll();
+    SelectRows({0});
+    chosenPath = dir.File("long.pdf");
+    page->ExportSelectedQuotesAsPdf();
+
+    const std::string boxesHtml = Output("pdftotext -bbox '" + chosenPath + "' -");
+    const std::regex word("<word xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\"");
+    int words = 0;
+    for (auto it = std::sregex_iterator(boxesHtml.begin(), boxesHtml.end(), word); it != std::sregex_iterator(); ++it)
+    {
+        ++words;
+        EXPECT_GE(std::stod((*it)[1]), MARGIN_POINTS - 0.5) << (*it)[0];
+        EXPECT_LE(std::stod((*it)[2]), A4_WIDTH_POINTS - MARGIN_POINTS + 0.5) << (*it)[0];
+    }
+    EXPECT_GT(words, 40);
+    const std::string text = PdfText(chosenPath);
+    EXPECT_NE(text.find("Conservatory Conservatory"), std::string::npos);
+    EXPECT_NE(text.find("\u2026"), std::string::npos) << "an ellipsis ends what does not fit";
+    EXPECT_NE(text.find("Window panel — Wood, size L"), std::string::npos);
+}
+
+TEST_F(QuoteDocuments, PrintQuoteOpensThePreviewWithOnePagePerQuote)
+{
+    for (const char* name : {"A", "B", "C"})
+        db->AddQuote(name, "C", "Wood", "S", "10");
+    LoadAll();
+    SelectRows({0, 2});
+    page->PrintSelectedQuotes();
+
+    wxPreviewFrame* preview = FindPreviewFrame();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(preview->IsShown());
+    ASSERT_NE(preview->GetControlBar(), nullptr);
+    wxPrintPreviewBase* pages = preview->GetControlBar()->GetPrintPreview();
+    EXPECT_TRUE(pages->RenderPage(1));
+    EXPECT_TRUE(pages->RenderPage(2));
+    EXPECT_EQ(pages->GetMinPage(), 1);
+    EXPECT_EQ(pages->GetMaxPage(), 2);
+    EXPECT_EQ(boxes.Count(), 0u);
+    preview->Close(true);
+    wxTheApp->ProcessIdle();
+    EXPECT_EQ(FindPreviewFrame(), nullptr);
+    EXPECT_TRUE(frame->IsEnabled());
+}
+
+TEST_F(QuoteDocuments, CsvExportWritesEveryGridRowAsShownAndChangesNothing)
+{
+    db->AddQuote("Bay, \"north\"", "=cmd", "Wood", "S", "10", "2024/01/01 10:00:00");
+    LoadAll();
+    AddQuote(L"Fen\u00eatre", "New", "Metal", "M"); // an unsaved row is part of the view too
+    chosenPath = dir.File("view.csv");
+    page->ExportViewAsCsv();
+
+    EXPECT_EQ(boxes.Count(), 0u);
+    EXPECT_EQ(offeredNames, std::vector<wxString>{"Quotes.csv"});
+    EXPECT_EQ(ReadBytes(chosenPath), "\xEF\xBB\xBF"
+                                     "ID,Name,Customer,Material,Size,Price,Generated,Updated\r\n"
+                                     ",Fenêtre,New,Metal,M,40,,\r\n"
+                                     "1,\"Bay, \"\"north\"\"\",'=cmd,Wood,S,10,2024/01/01 10:00:00,"
+                                     "2024/01/01 10:00:00\r\n");
+    ASSERT_EQ(Rows(), 2);
+    EXPECT_EQ(Stage(0), STATUS_NEW);
+    EXPECT_EQ(Stage(1), STATUS_IDLE);
+    EXPECT_EQ(db->CountQuotes(), 1);
+}
+
+TEST_F(QuoteDocuments, CsvExportToAnUnwritablePlaceShowsAnErrorAndWritesNothing)
+{
+    db->AddQuote("Q", "C", "Wood", "S", "10");
+    LoadAll();
+    chosenPath = dir.File("missing-folder/view.csv");
+    page->ExportViewAsCsv();
+
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(boxes.Last().caption, "Error");
+    EXPECT_TRUE(boxes.Last().message.StartsWith("The file could not be written:\n" + chosenPath + "\n\n"))
+        << boxes.Last().message;
+    EXPECT_TRUE(boxes.Last().style & wxICON_ERROR);
+    EXPECT_FALSE(wxFileName::DirExists(dir.File("missing-folder")));
+}
