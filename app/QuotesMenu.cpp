@@ -2,6 +2,7 @@
 #include "app/QuotesMenu.h"
 
 #include "app/PageCommand.h"
+#include "app/TessalyFrame.h"
 #include "pages/QuotesPage.h"
 
 #include <wx/button.h>
@@ -13,6 +14,7 @@
 namespace
 {
 const char* const QUOTES_MENU = "&Quotes";
+const char* const FILE_MENU = "&File";
 
 struct MenuCommand
 {
@@ -32,6 +34,11 @@ const MenuCommand MENU_COMMANDS[] = {
     {QUOTES_MENU, wxID_SAVE, "&Save", "Ctrl+S", "Save changes", &QuotesPage::OnSave},
     {QUOTES_MENU, wxID_DELETE, "&Delete selected", "Ctrl+Delete", "Delete selected quotes", &QuotesPage::OnDelete},
     {QUOTES_MENU, wxID_CLEAR, "&Clear view", "Ctrl+L", "Clear quotes view", &QuotesPage::OnClear},
+    {QUOTES_MENU, wxID_PRINT, "&Print quote...", "Ctrl+P", "Print the selected quotes", &QuotesPage::OnPrintQuotes},
+    {QUOTES_MENU, TessalyFrame::ID_EXPORT_QUOTES_PDF, "Export quote as &PDF...", "",
+     "Save the selected quotes as one PDF file", &QuotesPage::OnExportQuotesPdf},
+    {FILE_MENU, TessalyFrame::ID_EXPORT_VIEW_CSV, "&Export view as CSV...", "",
+     "Save every row of the view as a CSV file", &QuotesPage::OnExportViewCsv},
 };
 
 /// The menu with the title, created before the last menu (Help) when the bar has none of that title yet.

@@ -19,7 +19,9 @@ public:
         ID_HELP = 1001,
         ID_ABOUT = 1002,
         ID_SETUP = 1003,
-        ID_DELETE = 1004
+        ID_DELETE = 1004,
+        ID_EXPORT_QUOTES_PDF = 1005,
+        ID_EXPORT_VIEW_CSV = 1006
     };
 
     TessalyFrame(wxWindow* parent, const wxString& title, wxSharedPtr<DataStore> store);

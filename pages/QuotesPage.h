@@ -27,11 +27,11 @@ public:
 
     // Documents for outside the program
     /// Opens the print preview of the selected stored quotes, one page each.
-    void PrintSelectedQuotes();
+    void OnPrintQuotes(wxCommandEvent& event);
     /// Writes the selected stored quotes to one PDF file that the user names.
-    void ExportSelectedQuotesAsPdf();
+    void OnExportQuotesPdf(wxCommandEvent& event);
     /// Writes every grid row, as shown, to a CSV file that the user names.
-    void ExportViewAsCsv();
+    void OnExportViewCsv(wxCommandEvent& event);
     /// Replaces the save dialog that asks where exports go.
     void SetSaveFileChooser(const SaveFileChooser::Function& chooser) { chooseSaveFile = chooser; }
 

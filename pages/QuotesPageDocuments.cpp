@@ -34,7 +34,7 @@ void ShowWriteError(const wxString& path, const wxString& reason)
 }
 } // namespace
 
-void QuotesPage::PrintSelectedQuotes()
+void QuotesPage::OnPrintQuotes(wxCommandEvent&)
 {
     std::vector<QuoteDocument> quotes;
     if (!CollectSelectedQuotes(quotes))
@@ -44,7 +44,7 @@ void QuotesPage::PrintSelectedQuotes()
         ShowError(error);
 }
 
-void QuotesPage::ExportSelectedQuotesAsPdf()
+void QuotesPage::OnExportQuotesPdf(wxCommandEvent&)
 {
     std::vector<QuoteDocument> quotes;
     if (!CollectSelectedQuotes(quotes))
@@ -58,7 +58,7 @@ void QuotesPage::ExportSelectedQuotesAsPdf()
         ShowWriteError(path, error);
 }
 
-void QuotesPage::ExportViewAsCsv()
+void QuotesPage::OnExportViewCsv(wxCommandEvent&)
 {
     const wxString path = ChooseSaveFile(_("Export view as CSV"), pageName + ".csv", CSV_WILDCARD);
     if (path.empty())

@@ -197,8 +197,8 @@ TEST_F(FrameTest, MenusHoldFileQuotesAndHelpItems)
     EXPECT_EQ("&File", menuBar->GetMenuLabel(0));
     EXPECT_EQ("&Quotes", menuBar->GetMenuLabel(1));
     EXPECT_EQ("&Help", menuBar->GetMenuLabel(2));
-    EXPECT_EQ(1u, menuBar->GetMenu(0)->GetMenuItemCount());
-    EXPECT_EQ(6u, menuBar->GetMenu(1)->GetMenuItemCount());
+    EXPECT_EQ(3u, menuBar->GetMenu(0)->GetMenuItemCount());
+    EXPECT_EQ(8u, menuBar->GetMenu(1)->GetMenuItemCount());
     EXPECT_EQ(2u, menuBar->GetMenu(2)->GetMenuItemCount());
 
     struct Case
@@ -212,13 +212,16 @@ TEST_F(FrameTest, MenusHoldFileQuotesAndHelpItems)
         int accelKey; // 0: no accelerator
     };
     const Case cases[] = {
-        {0, 0, 1000, "&Quit\tAlt-F4", "Quit the application", wxACCEL_ALT, WXK_F4},
+        {0, 0, 1006, "&Export view as CSV...", "Save every row of the view as a CSV file", wxACCEL_NORMAL, 0},
+        {0, 2, 1000, "&Quit\tAlt-F4", "Quit the application", wxACCEL_ALT, WXK_F4},
         {1, 0, wxID_FIND, "&Search\tF5", "Search quotes", wxACCEL_NORMAL, WXK_F5},
         {1, 1, wxID_RESET, "&Reset search fields\tCtrl+R", "Reset search fields", wxACCEL_CTRL, 'R'},
         {1, 2, wxID_ADD, "&Add quote\tCtrl+N", "Add a new quote entry", wxACCEL_CTRL, 'N'},
         {1, 3, wxID_SAVE, "&Save\tCtrl+S", "Save changes", wxACCEL_CTRL, 'S'},
         {1, 4, wxID_DELETE, "&Delete selected\tCtrl+Delete", "Delete selected quotes", wxACCEL_CTRL, WXK_DELETE},
         {1, 5, wxID_CLEAR, "&Clear view\tCtrl+L", "Clear quotes view", wxACCEL_CTRL, 'L'},
+        {1, 6, wxID_PRINT, "&Print quote...\tCtrl+P", "Print the selected quotes", wxACCEL_CTRL, 'P'},
+        {1, 7, 1005, "Export quote as &PDF...", "Save the selected quotes as one PDF file", wxACCEL_NORMAL, 0},
         {2, 0, 1001, "&Help\tF1", "Application usage documentation", wxACCEL_NORMAL, WXK_F1},
         {2, 1, 1002, "&About", "Show info about this application", wxACCEL_NORMAL, 0},
     };

@@ -50,16 +50,6 @@ std::string ReadBytes(const wxString& path)
     bytes << in.rdbuf();
     return bytes.str();
 }
-
-wxPreviewFrame* FindPreviewFrame()
-{
-    for (wxWindow* window : wxTopLevelWindows)
-    {
-        if (auto* preview = dynamic_cast<wxPreviewFrame*>(window); preview && !preview->IsBeingDeleted())
-            return preview;
-    }
-    return nullptr;
-}
 } // namespace
 
 class QuoteDocuments : public QuotesPageFixture
@@ -68,6 +58,11 @@ protected:
     void SetUp() override
     {
         CreatePage(false, SHOP_CONFIG);
+        AnswerSaveDialogs();
+    }
+
+    void AnswerSaveDialogs()
+    {
         page->SetSaveFileChooser(
             [this](const wxString&, const wxString& defaultName, const wxString&)
             {
@@ -77,6 +72,12 @@ protected:
     }
 
     void LoadAll() { Click(wxID_FIND); }
+
+    void Run(void (QuotesPage::*handler)(wxCommandEvent&))
+    {
+        wxCommandEvent event(wxEVT_MENU);
+        (page->*handler)(event);
+    }
 
     std::vector<wxString> offeredNames;
     wxString chosenPath;
@@ -91,7 +92,7 @@ TEST_F(QuoteDocuments, PdfOfTwoQuotesHasTwoA4PagesWithEveryDetail)
     LoadAll(); // grid order: key 2, then key 1
     SelectRows({0, 1});
     chosenPath = dir.File("two.pdf");
-    page->ExportSelectedQuotesAsPdf();
+    Run(&QuotesPage::OnExportQuotesPdf);
 
     EXPECT_EQ(boxes.Count(), 0u);
     ASSERT_EQ(offeredNames, std::vector<wxString>{"Quotes.pdf"});
@@ -124,7 +125,7 @@ TEST_F(QuoteDocuments, UnsavedRowsAreRefusedInOneMessageAndTheOthersPrinted)
     AddQuote("new", "N", "Metal", "S"); // rows: new, key 2 modified, key 1 idle
     SelectRows({0, 1, 2});
     chosenPath = dir.File("one.pdf");
-    page->ExportSelectedQuotesAsPdf();
+    Run(&QuotesPage::OnExportQuotesPdf);
 
     ASSERT_EQ(boxes.Count(), 1u);
     EXPECT_EQ(boxes.Last().message, "Only saved quotes are printed:\n\n(Row: 0) " + REFUSAL + "\n(Row: 1) " + REFUSAL);
@@ -142,19 +143,19 @@ TEST_F(QuoteDocuments, NothingIsWrittenWithoutAStoredQuoteOrAFileName)
     chosenPath = dir.File("never.pdf");
 
     Grid()->ClearSelection();
-    page->ExportSelectedQuotesAsPdf();
+    Run(&QuotesPage::OnExportQuotesPdf);
     ASSERT_EQ(boxes.Count(), 1u);
     EXPECT_EQ(boxes.Last().message, "Select the quotes to print first.");
 
     SelectRows({0});
-    page->ExportSelectedQuotesAsPdf();
+    Run(&QuotesPage::OnExportQuotesPdf);
     ASSERT_EQ(boxes.Count(), 2u);
     EXPECT_EQ(boxes.Last().message, "Only saved quotes are printed:\n\n(Row: 0) " + REFUSAL);
     EXPECT_TRUE(offeredNames.empty());
 
     SelectRows({1});
     chosenPath.clear(); // the user cancels the save dialog
-    page->ExportSelectedQuotesAsPdf();
+    Run(&QuotesPage::OnExportQuotesPdf);
     EXPECT_EQ(offeredNames.size(), 1u);
     EXPECT_EQ(boxes.Count(), 2u);
     EXPECT_FALSE(wxFileName::FileExists(dir.File("never.pdf")));
@@ -174,7 +175,7 @@ TEST_F(QuoteDocuments, LongNamesAndCustomersStayInsideThePageMargins)
     LoadAll();
     SelectRows({0});
     chosenPath = dir.File("long.pdf");
-    page->ExportSelectedQuotesAsPdf();
+    Run(&QuotesPage::OnExportQuotesPdf);
 
     const std::string boxesHtml = Output("pdftotext -bbox '" + chosenPath + "' -");
     const std::regex word("<word xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\"");
@@ -198,7 +199,7 @@ TEST_F(QuoteDocuments, PrintQuoteOpensThePreviewWithOnePagePerQuote)
         db->AddQuote(name, "C", "Wood", "S", "10");
     LoadAll();
     SelectRows({0, 2});
-    page->PrintSelectedQuotes();
+    Run(&QuotesPage::OnPrintQuotes);
 
     wxPreviewFrame* preview = FindPreviewFrame();
     ASSERT_NE(preview, nullptr);
@@ -222,7 +223,7 @@ TEST_F(QuoteDocuments, CsvExportWritesEveryGridRowAsShownAndChangesNothing)
     LoadAll();
     AddQuote(L"Fen\u00eatre", "New", "Metal", "M"); // an unsaved row is part of the view too
     chosenPath = dir.File("view.csv");
-    page->ExportViewAsCsv();
+    Run(&QuotesPage::OnExportViewCsv);
 
     EXPECT_EQ(boxes.Count(), 0u);
     EXPECT_EQ(offeredNames, std::vector<wxString>{"Quotes.csv"});
@@ -242,7 +243,7 @@ TEST_F(QuoteDocuments, CsvExportToAnUnwritablePlaceShowsAnErrorAndWritesNothing)
     db->AddQuote("Q", "C", "Wood", "S", "10");
     LoadAll();
     chosenPath = dir.File("missing-folder/view.csv");
-    page->ExportViewAsCsv();
+    Run(&QuotesPage::OnExportViewCsv);
 
     ASSERT_EQ(boxes.Count(), 1u);
     EXPECT_EQ(boxes.Last().caption, "Error");
@@ -250,4 +251,29 @@ TEST_F(QuoteDocuments, CsvExportToAnUnwritablePlaceShowsAnErrorAndWritesNothing)
         << boxes.Last().message;
     EXPECT_TRUE(boxes.Last().style & wxICON_ERROR);
     EXPECT_FALSE(wxFileName::DirExists(dir.File("missing-folder")));
+}
+
+TEST_F(QuoteDocuments, MenuCommandsOfTheMainWindowRunThePage)
+{
+    frame->Destroy();
+    CreateMainWindow(SHOP_CONFIG);
+    AnswerSaveDialogs();
+    db->AddQuote("Q", "C", "Wood", "S", "10");
+    LoadAll();
+    SelectRows({0});
+    const std::pair<int, const char*> files[] = {{1005, "menu.pdf"}, {1006, "menu.csv"}};
+    for (const auto& [id, name] : files)
+    {
+        chosenPath = dir.File(name);
+        wxCommandEvent command(wxEVT_MENU, id);
+        frame->ProcessWindowEvent(command);
+        EXPECT_TRUE(wxFileName::FileExists(chosenPath)) << name;
+    }
+    wxCommandEvent print(wxEVT_MENU, wxID_PRINT);
+    frame->ProcessWindowEvent(print);
+    wxPreviewFrame* preview = FindPreviewFrame();
+    ASSERT_NE(preview, nullptr);
+    preview->Close(true);
+    wxTheApp->ProcessIdle();
+    EXPECT_EQ(boxes.Count(), 0u);
 }

@@ -164,3 +164,13 @@ void QuotesPageFixture::SelectRows(std::initializer_list<int> rows)
     for (const int row : rows)
         Grid()->SelectRow(row, true);
 }
+
+wxPreviewFrame* QuotesPageFixture::FindPreviewFrame()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+    {
+        if (auto* preview = dynamic_cast<wxPreviewFrame*>(window); preview && !preview->IsBeingDeleted())
+            return preview;
+    }
+    return nullptr;
+}

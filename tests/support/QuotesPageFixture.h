@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>
+#include <wx/print.h>
 
 #include <memory>
 #include <string>
@@ -70,6 +71,8 @@ protected:
     /// Adds a row and fills its fields as a user would.
     void AddQuote(const wxString& name, const wxString& customer, const wxString& material, const wxString& size);
     void SelectRows(std::initializer_list<int> rows);
+    /// The open print preview window, if any.
+    static wxPreviewFrame* FindPreviewFrame();
 
     TempDir dir;
     MessageBoxRecorder boxes;
