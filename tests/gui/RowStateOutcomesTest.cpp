@@ -89,6 +89,8 @@ protected:
         CreatePage();
         db->AddQuote("bystander", "B", "Metal", "L", "70", STAMP);
         db->AddQuote("subject", "C", "Wood", "S", "10", STAMP);
+        // A quote updated after its creation, so that a save which mixes up the two stamps fails.
+        db->Query("UPDATE Quotes SET DateTimeUpdated = '2024/06/01 12:00:00' WHERE QID = 2");
         Click(wxID_FIND);
         ASSERT_EQ(Cell(0, QID), "2");
         ASSERT_EQ(Cell(1, QID), "1");
