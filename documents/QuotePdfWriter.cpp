@@ -7,6 +7,7 @@
 #include <wx/dcgraph.h>
 #include <wx/graphics.h>
 #include <wx/intl.h>
+#include <wx/paper.h>
 
 #include <cairo-pdf.h>
 #include <cairo.h>
@@ -15,9 +16,7 @@
 
 namespace
 {
-constexpr int A4_WIDTH_MM = 210;
-constexpr int A4_HEIGHT_MM = 297;
-constexpr double POINTS_PER_MM = 72.0 / 25.4;
+constexpr double POINTS_PER_UNIT = 72.0 / 25.4 / QuotePagePainter::UNITS_PER_MM;
 
 struct SurfaceDeleter
 {
@@ -49,14 +48,12 @@ void SetMetadata(cairo_surface_t* surface, const std::vector<QuoteDocument>& quo
 }
 
 // Draws every page through the toolkit's context; the context is gone before the surface is finished.
-void DrawPages(cairo_t* context, const std::vector<QuoteDocument>& quotes, const ShopDetails& shop)
+void DrawPages(cairo_t* context, const wxSize& paper, const std::vector<QuoteDocument>& quotes, const ShopDetails& shop)
 {
-    const wxSize paper(A4_WIDTH_MM * QuotePagePainter::UNITS_PER_MM, A4_HEIGHT_MM * QuotePagePainter::UNITS_PER_MM);
-    const double scale = POINTS_PER_MM / QuotePagePainter::UNITS_PER_MM;
     const QuotePagePainter painter(shop);
     wxGraphicsContext* graphics = wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(context);
     wxGCDC dc(graphics);
-    dc.SetUserScale(scale, scale);
+    dc.SetUserScale(POINTS_PER_UNIT, POINTS_PER_UNIT);
     for (const QuoteDocument& quote : quotes)
     {
         painter.Paint(dc, paper, quote);
@@ -67,15 +64,22 @@ void DrawPages(cairo_t* context, const std::vector<QuoteDocument>& quotes, const
 } // namespace
 
 bool QuotePdfWriter::Render(const std::vector<QuoteDocument>& quotes, const ShopDetails& shop, std::string& pdf,
-                            wxString& error)
+                            wxString& error, wxPaperSize paperId)
 {
     pdf.clear();
-    SurfacePtr surface(cairo_pdf_surface_create_for_stream(AppendBytes, &pdf, A4_WIDTH_MM * POINTS_PER_MM,
-                                                           A4_HEIGHT_MM * POINTS_PER_MM));
+    // The paper database gives sizes in tenths of a millimetre, the painter's own unit.
+    const wxSize paper = wxThePrintPaperDatabase->GetSize(paperId);
+    if (paper.x <= 0 || paper.y <= 0)
+    {
+        error = _("Unknown paper size.");
+        return false;
+    }
+    SurfacePtr surface(
+        cairo_pdf_surface_create_for_stream(AppendBytes, &pdf, paper.x * POINTS_PER_UNIT, paper.y * POINTS_PER_UNIT));
     SetMetadata(surface.get(), quotes);
     {
         ContextPtr context(cairo_create(surface.get()));
-        DrawPages(context.get(), quotes, shop);
+        DrawPages(context.get(), paper, quotes, shop);
         const cairo_status_t status = cairo_status(context.get());
         if (status != CAIRO_STATUS_SUCCESS)
         {
@@ -94,8 +98,8 @@ bool QuotePdfWriter::Render(const std::vector<QuoteDocument>& quotes, const Shop
 }
 
 bool QuotePdfWriter::Write(const wxString& path, const std::vector<QuoteDocument>& quotes, const ShopDetails& shop,
-                           wxString& error)
+                           wxString& error, wxPaperSize paper)
 {
     std::string pdf;
-    return Render(quotes, shop, pdf, error) && FileReplacer::Write(path, pdf, error);
+    return Render(quotes, shop, pdf, error, paper) && FileReplacer::Write(path, pdf, error);
 }

@@ -5,6 +5,7 @@
 #include "documents/QuoteDocument.h"
 #include "documents/ShopDetails.h"
 
+#include <wx/cmndata.h>
 #include <wx/string.h>
 
 #include <string>
@@ -13,10 +14,10 @@
 class QuotePdfWriter
 {
 public:
-    /// One A4 page per quote, in order, into one PDF file; false with error text when it cannot be written.
+    /// One page per quote, in order, into one PDF file; false with error text when it cannot be written.
     static bool Write(const wxString& path, const std::vector<QuoteDocument>& quotes, const ShopDetails& shop,
-                      wxString& error);
+                      wxString& error, wxPaperSize paper = wxPAPER_A4);
     /// The same document as bytes; false with error text when cairo fails.
     static bool Render(const std::vector<QuoteDocument>& quotes, const ShopDetails& shop, std::string& pdf,
-                       wxString& error);
+                       wxString& error, wxPaperSize paper = wxPAPER_A4);
 };

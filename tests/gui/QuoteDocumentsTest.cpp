@@ -1,6 +1,7 @@
 // Quote documents from the page: the PDF file checked with poppler's tools, the print preview, the refusal of
 // unsaved rows, and the CSV export of the view.
 #include "constants/GeneralConstants.h"
+#include "documents/QuotePdfWriter.h"
 #include "support/QuotesPageFixture.h"
 
 #include <wx/app.h>
@@ -18,8 +19,7 @@ namespace
 const std::string SHOP_CONFIG = "[Shop]\nName: Window panels Ltd\nAddress: 1 High Street, Springfield\n"
                                 "Phone: 555 0100\nEmail: office@example.org\nCurrency: EUR\nValidDays: 30\n";
 const wxString REFUSAL = "Save the quote before printing it.";
-// Width of an A4 page and its side margins, in PDF points.
-constexpr double A4_WIDTH_POINTS = 595.276;
+// The side margins of a page, in PDF points.
 constexpr double MARGIN_POINTS = 20 * 72 / 25.4;
 
 // Standard output of a command line, as bytes.
@@ -161,36 +161,52 @@ TEST_F(QuoteDocuments, NothingIsWrittenWithoutAStoredQuoteOrAFileName)
     EXPECT_FALSE(wxFileName::FileExists(dir.File("never.pdf")));
 }
 
-TEST_F(QuoteDocuments, LongNamesAndCustomersStayInsideThePageMargins)
+TEST_F(QuoteDocuments, LongTextsStayInsideTheMarginsOnA4AndLetter)
 {
-    wxString longName;
-    wxString longCustomer;
+    QuoteDocument quote{"12", "", "", "Wood", "L", "50", "2024/01/01 10:00:00"};
+    ShopDetails shop;
     for (int i = 0; i < 40; ++i)
     {
-        longName += "Conservatory ";
-        longCustomer += L"\u00c9tablissements Fran\u00e7ois ";
+        quote.name += "Conservatory ";
+        quote.customer += L"\u00c9tablissements Fran\u00e7ois ";
+        shop.name += "Panels ";
     }
-    longName += "Supercalifragilisticexpialidocious" + wxString('W', 200);
-    db->AddQuote(longName, longCustomer, "Wood", "L", "50");
-    LoadAll();
-    SelectRows({0});
-    chosenPath = dir.File("long.pdf");
-    Run(&QuotesPage::OnExportQuotesPdf);
+    quote.name += "Supercalifragilisticexpialidocious" + wxString('W', 200);
+    shop.address = wxString('A', 300);
 
-    const std::string boxesHtml = Output("pdftotext -bbox '" + chosenPath + "' -");
-    const std::regex word("<word xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\"");
-    int words = 0;
-    for (auto it = std::sregex_iterator(boxesHtml.begin(), boxesHtml.end(), word); it != std::sregex_iterator(); ++it)
+    const struct
     {
-        ++words;
-        EXPECT_GE(std::stod((*it)[1]), MARGIN_POINTS - 0.5) << (*it)[0];
-        EXPECT_LE(std::stod((*it)[2]), A4_WIDTH_POINTS - MARGIN_POINTS + 0.5) << (*it)[0];
+        wxPaperSize paper;
+        const char* reported;
+        double widthPoints;
+    } papers[] = {{wxPAPER_A4, "595.27\\d x 841.8\\d pts \\(A4\\)", 595.276},
+                  {wxPAPER_LETTER, "612 x 792 pts \\(letter\\)", 612}};
+    for (const auto& paper : papers)
+    {
+        SCOPED_TRACE(paper.reported);
+        const wxString path = dir.File("long.pdf");
+        wxString error;
+        ASSERT_TRUE(QuotePdfWriter::Write(path, {quote}, shop, error, paper.paper)) << error;
+        const std::string info = Output("pdfinfo '" + path + "'");
+        EXPECT_TRUE(std::regex_search(info, std::regex(paper.reported))) << info;
+
+        const std::string boxesHtml = Output("pdftotext -bbox '" + path + "' -");
+        const std::regex word("<word xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\"");
+        int words = 0;
+        for (auto it = std::sregex_iterator(boxesHtml.begin(), boxesHtml.end(), word); it != std::sregex_iterator();
+             ++it)
+        {
+            ++words;
+            EXPECT_GE(std::stod((*it)[1]), MARGIN_POINTS - 0.5) << (*it)[0];
+            EXPECT_LE(std::stod((*it)[2]), paper.widthPoints - MARGIN_POINTS + 0.5) << (*it)[0];
+        }
+        EXPECT_GT(words, 40);
+        const std::string text = PdfText(path);
+        EXPECT_NE(text.find("Conservatory Conservatory"), std::string::npos);
+        EXPECT_NE(text.find("\u2026"), std::string::npos) << "an ellipsis ends what does not fit";
+        EXPECT_NE(text.find("Window panel — Wood, size L"), std::string::npos);
+        EXPECT_NE(text.find("Total"), std::string::npos);
     }
-    EXPECT_GT(words, 40);
-    const std::string text = PdfText(chosenPath);
-    EXPECT_NE(text.find("Conservatory Conservatory"), std::string::npos);
-    EXPECT_NE(text.find("\u2026"), std::string::npos) << "an ellipsis ends what does not fit";
-    EXPECT_NE(text.find("Window panel — Wood, size L"), std::string::npos);
 }
 
 TEST_F(QuoteDocuments, PrintQuoteOpensThePreviewWithOnePagePerQuote)

@@ -103,6 +103,14 @@ TEST_F(KeyboardTest, ShortcutsRunThePageHandlersOnce)
         {"Delete without selected rows asks nothing", WXK_DELETE, wxMOD_NONE, [this] { Click(wxID_FIND); },
          [this] { EXPECT_EQ(boxes.Count(), 0u); }},
         {"Ctrl+L clears", 'l', wxMOD_CONTROL, [this] { Click(wxID_FIND); }, [this] { EXPECT_EQ(Rows(), 0); }},
+        {"Ctrl+P opens the print preview", 'p', wxMOD_CONTROL, searchAndSelectRow,
+         [this]
+         {
+             wxPreviewFrame* preview = FindPreviewFrame();
+             ASSERT_NE(preview, nullptr);
+             preview->Close(true);
+             wxTheApp->ProcessIdle();
+         }},
         {"Ctrl+F selects the Name search text", 'f', wxMOD_CONTROL,
          [this] { SetSearchField(QUOTES_COLUMN_NAME, "Alpha"); },
          [this]
@@ -141,11 +149,11 @@ TEST_F(KeyboardTest, ShortcutsTypedIntoAnOpenCellEditorRunNoCommand)
 
     const std::pair<int, int> keys[] = {{WXK_F5, wxMOD_NONE},     {'r', wxMOD_CONTROL}, {'n', wxMOD_CONTROL},
                                         {'s', wxMOD_CONTROL},     {'l', wxMOD_CONTROL}, {WXK_DELETE, wxMOD_CONTROL},
-                                        {WXK_DELETE, wxMOD_NONE}, {'f', wxMOD_CONTROL}};
+                                        {WXK_DELETE, wxMOD_NONE}, {'f', wxMOD_CONTROL}, {'p', wxMOD_CONTROL}};
     for (const auto& [key, modifiers] : keys)
         Press(key, modifiers);
     // Menu commands that reach the window while the editor is open are held back as well.
-    for (const int id : {wxID_FIND, wxID_RESET, wxID_ADD, wxID_SAVE, wxID_DELETE, wxID_CLEAR})
+    for (const int id : {wxID_FIND, wxID_RESET, wxID_ADD, wxID_SAVE, wxID_DELETE, wxID_CLEAR, wxID_PRINT})
     {
         wxCommandEvent command(wxEVT_MENU, id);
         frame->ProcessWindowEvent(command);
@@ -159,6 +167,7 @@ TEST_F(KeyboardTest, ShortcutsTypedIntoAnOpenCellEditorRunNoCommand)
     EXPECT_EQ(Stage(0), STATUS_NEW);
     EXPECT_EQ(SearchText(QUOTES_COLUMN_NAME), "Alpha");
     EXPECT_EQ(boxes.Count(), 0u);
+    EXPECT_EQ(FindPreviewFrame(), nullptr);
 }
 
 TEST_F(KeyboardTest, EnterInATextSearchFieldSearches)
