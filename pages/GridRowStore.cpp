@@ -1,6 +1,7 @@
 // Packed row storage: a few bytes of overhead per cell, one allocation per row.
 #include "pages/GridRowStore.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace
@@ -37,6 +38,26 @@ size_t SkipCells(const std::string& packed, int cells)
     for (int i = 0; i < cells && position < packed.size(); ++i)
         position += ReadVarint(packed, position);
     return position;
+}
+
+std::string_view PackedCell(const std::string& packed, int column)
+{
+    size_t position = SkipCells(packed, column);
+    const size_t length = ReadVarint(packed, position);
+    if (position + length > packed.size())
+        return {};
+    return std::string_view(packed).substr(position, length);
+}
+
+void ReplacePackedCell(std::string& packed, int column, std::string_view value)
+{
+    const size_t start = SkipCells(packed, column);
+    size_t position = start;
+    const size_t length = ReadVarint(packed, position);
+    std::string replacement;
+    AppendVarint(replacement, value.size());
+    replacement.append(value);
+    packed.replace(start, position + length - start, replacement);
 }
 } // namespace
 
@@ -104,8 +125,10 @@ void GridRowStore::DeleteRows(size_t position, size_t count)
     if (position == 0 && end == rows.size())
     {
         std::vector<Row>().swap(rows);
+        bases.clear();
         return;
     }
+    ForgetBases(position, end - position);
     rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(position), rows.begin() + static_cast<std::ptrdiff_t>(end));
 }
 
@@ -114,8 +137,11 @@ void GridRowStore::DeleteRowSet(const std::vector<size_t>& doomed)
     std::vector<bool> remove(rows.size(), false);
     for (const size_t row : doomed)
     {
-        if (row < rows.size())
+        if (row < rows.size() && !remove[row])
+        {
             remove[row] = true;
+            ForgetBases(row, 1);
+        }
     }
     size_t kept = 0;
     for (size_t row = 0; row < rows.size(); ++row)
@@ -134,30 +160,79 @@ void GridRowStore::ClearValues()
     const Row empty = EmptyRow();
     for (auto& row : rows)
         row.packed = empty.packed;
+    bases.clear();
 }
 
 std::string_view GridRowStore::Cell(size_t row, int column) const
 {
     if (row >= rows.size() || column < 0 || column >= columnCount)
         return {};
-    const std::string& packed = rows[row].packed;
-    size_t position = SkipCells(packed, column);
-    const size_t length = ReadVarint(packed, position);
-    if (position + length > packed.size())
-        return {};
-    return std::string_view(packed).substr(position, length);
+    return PackedCell(rows[row].packed, column);
 }
 
 void GridRowStore::SetCell(size_t row, int column, std::string_view value)
 {
     if (row >= rows.size() || column < 0 || column >= columnCount)
         return;
-    std::string& packed = rows[row].packed;
-    const size_t start = SkipCells(packed, column);
-    size_t position = start;
-    const size_t length = ReadVarint(packed, position);
-    std::string replacement;
-    AppendVarint(replacement, value.size());
-    replacement.append(value);
-    packed.replace(start, position + length - start, replacement);
+    if (firstBaseColumn >= 0 && column >= firstBaseColumn && !Cell(row, baseKeyColumn).empty())
+        KeepBase(row);
+    ReplacePackedCell(rows[row].packed, column, value);
+}
+
+std::uint32_t GridRowStore::SideKey(size_t row)
+{
+    auto& key = rows[row].sideKey;
+    if (key == 0)
+        key = nextSideKey++;
+    return key;
+}
+
+void GridRowStore::KeepBasesOnEdit(int keyColumn, int firstColumn)
+{
+    baseKeyColumn = keyColumn;
+    firstBaseColumn = firstColumn;
+}
+
+bool GridRowStore::HasBase(size_t row) const
+{
+    return row < rows.size() && rows[row].sideKey != 0 && bases.count(rows[row].sideKey) != 0;
+}
+
+std::string_view GridRowStore::BaseCell(size_t row, int column) const
+{
+    if (!HasBase(row) || column < 0 || column >= columnCount)
+        return Cell(row, column);
+    return PackedCell(bases.at(rows[row].sideKey), column);
+}
+
+void GridRowStore::SetBaseCell(size_t row, int column, std::string_view value)
+{
+    if (row >= rows.size() || column < 0 || column >= columnCount)
+        return;
+    KeepBase(row);
+    ReplacePackedCell(bases[rows[row].sideKey], column, value);
+}
+
+void GridRowStore::DropBase(size_t row)
+{
+    if (row < rows.size())
+        ForgetBases(row, 1);
+}
+
+void GridRowStore::KeepBase(size_t row)
+{
+    // Copy on first edit: a loaded row that is never edited costs nothing here.
+    if (!HasBase(row))
+        bases.emplace(SideKey(row), rows[row].packed);
+}
+
+void GridRowStore::ForgetBases(size_t position, size_t count)
+{
+    if (bases.empty())
+        return;
+    for (size_t row = position; row < position + count && row < rows.size(); ++row)
+    {
+        if (rows[row].sideKey != 0)
+            bases.erase(rows[row].sideKey);
+    }
 }

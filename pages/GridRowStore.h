@@ -1,9 +1,11 @@
 // Compact storage of a grid's rows: each row's cell texts packed as UTF-8 in one buffer, plus per-row facts.
+// A row can keep its base, the cells it had before its first edit, at the cost of one copy for edited rows only.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class GridRowStore
@@ -17,7 +19,8 @@ public:
         std::string packed; // each cell: a varint length followed by its UTF-8 bytes
         std::int8_t colour = NO_COLOUR;
         bool centred = false;
-        std::uint32_t attrKey = 0; // key of cell-specific attributes kept by the owner; 0 for none
+        // Key of what is kept beside the row (its base here, cell attributes by the owner); 0 for none
+        std::uint32_t sideKey = 0;
     };
 
     /// Builds rows cell by cell, for bulk loading.
@@ -54,10 +57,32 @@ public:
 
     const Row& At(size_t row) const { return rows[row]; }
     Row& At(size_t row) { return rows[row]; }
+    /// The row's side key, given one if it has none yet.
+    std::uint32_t SideKey(size_t row);
+
+    // Bases
+    /// From now on, the first change of a cell at or after firstColumn in a row whose keyColumn cell is not empty
+    /// keeps the row as it was as its base. Rows without a key (never stored) keep none.
+    void KeepBasesOnEdit(int keyColumn, int firstColumn);
+    bool HasBase(size_t row) const;
+    /// The cell as the row's base holds it; the current cell for a row without a base.
+    std::string_view BaseCell(size_t row, int column) const;
+    /// Sets a cell of the row's base, taking the row as it is now as the base first if it has none.
+    void SetBaseCell(size_t row, int column, std::string_view value);
+    /// Forgets the row's base: the row as it is now is its base again.
+    void DropBase(size_t row);
+    size_t BaseCount() const { return bases.size(); }
 
 private:
     Row EmptyRow() const;
+    void KeepBase(size_t row);
+    void ForgetBases(size_t position, size_t count);
 
     int columnCount = 0;
     std::vector<Row> rows;
+    // Packed cells of the edited rows' bases, by side key
+    std::unordered_map<std::uint32_t, std::string> bases;
+    std::uint32_t nextSideKey = 1;
+    int baseKeyColumn = -1;
+    int firstBaseColumn = -1;
 };

@@ -114,6 +114,8 @@ void Page::BuildLayout()
     rowTable = new PageGridTable;
     grid->SetTable(rowTable, true, wxGrid::wxGridSelectCells);
     grid->SetDefaultEditor(new FieldTextEditor(FIELD_MAX_LENGTH));
+    // A stored row keeps the version it was loaded with from its first edit on, for saving and for conflicts.
+    rowTable->Store().KeepBasesOnEdit(KEY_COLUMN, FIRST_VALUE_COLUMN);
     grid->SetColMinimalAcceptableWidth(MIN_COLUMN_WIDTH);
     grid->AppendCols(static_cast<int>(columnFields.size()));
     ConfigureGridColumns();

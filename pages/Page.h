@@ -3,6 +3,7 @@
 
 #include "data/DataStore.h"
 #include "data/QueryResult.h"
+#include "pages/ConflictVersions.h"
 #include "pages/PageTypes.h"
 
 #include <wx/grid.h>
@@ -11,6 +12,7 @@
 #include <wx/window.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,6 +79,17 @@ public:
     // Clearing
     void OnClear(wxCommandEvent& event);
 
+    // Write conflicts
+    /// Whether the cell is the key or a time stamp of a row that another user changed meanwhile.
+    bool IsConflictCell(int row, int column) const;
+    /// Shows the write-conflict dialog for an obsolete row, with the version stored now, and applies the user's
+    /// choice; false when the row is not obsolete or the stored version cannot be read.
+    bool ResolveConflict(int row);
+    /// Menu command: resolves the first selected obsolete row, or the cursor's row when that one is obsolete.
+    void OnResolveConflict(wxCommandEvent& event);
+    /// Applies a choice to an obsolete row; stored is the version stored now, none when the quote was deleted.
+    void ApplyConflictChoice(int row, ConflictChoice choice, const std::optional<QueryRow>& stored);
+
     // Unsaved work
     /// Grid indices, top row first, of the rows whose work is not in the database: new, modified, obsolete and
     /// error rows.
@@ -129,7 +142,14 @@ private:
     bool InsertRecord(SaveRecord& record, wxString& statement);
     wxString BuildUpdateStatement(const SaveRecord& record) const;
     bool IsDuplicate(SaveRecord& record);
-    bool StoredStampsMatch(const SaveRecord& record, const QueryRow& stored) const;
+    bool StoredVersionMatches(const SaveRecord& record, const QueryRow& stored) const;
+    void RecordLoadedVersion(SaveRecord& record) const;
+    SearchCriteria KeyCondition(const wxString& id) const;
+    bool ReadStoredVersion(int row, std::optional<QueryRow>& stored);
+    ConflictVersions CompareVersions(int row, const std::optional<QueryRow>& stored) const;
+    void KeepMine(int row, const QueryRow& stored);
+    void TakeTheirs(int row, const QueryRow& stored);
+    void SaveMineAsNew(int row);
 
     PageGridTable* rowTable = nullptr;
 };

@@ -17,6 +17,17 @@ const wxColour& RowColour(int index)
         &COLOUR_ERROR, &COLOUR_SAVED, &COLOUR_TO_BE_SAVED, &COLOUR_DEFAULT};
     return *colours[static_cast<size_t>(index)];
 }
+
+wxString CellText(std::string_view cell)
+{
+    return FromUtf8Lenient(cell.data(), cell.size());
+}
+
+// Valid while the buffer lives, which for a temporary is to the end of the statement.
+std::string_view Utf8View(const wxScopedCharBuffer& utf8)
+{
+    return std::string_view(utf8.data(), utf8.length());
+}
 } // namespace
 
 PageGridTable::PageGridTable() = default;
@@ -44,18 +55,30 @@ bool PageGridTable::IsEmptyCell(int row, int col)
 
 wxString PageGridTable::GetValue(int row, int col)
 {
-    if (!IsValidRow(row))
-        return wxString();
-    const auto cell = store.Cell(static_cast<size_t>(row), col);
-    return FromUtf8Lenient(cell.data(), cell.size());
+    return IsValidRow(row) ? CellText(store.Cell(static_cast<size_t>(row), col)) : wxString();
 }
 
 void PageGridTable::SetValue(int row, int col, const wxString& value)
 {
-    if (!IsValidRow(row))
-        return;
-    const wxScopedCharBuffer utf8 = value.utf8_str();
-    store.SetCell(static_cast<size_t>(row), col, std::string_view(utf8.data(), utf8.length()));
+    if (IsValidRow(row))
+        store.SetCell(static_cast<size_t>(row), col, Utf8View(value.utf8_str()));
+}
+
+wxString PageGridTable::GetBaseValue(int row, int col) const
+{
+    return IsValidRow(row) ? CellText(store.BaseCell(static_cast<size_t>(row), col)) : wxString();
+}
+
+void PageGridTable::SetBaseValue(int row, int col, const wxString& value)
+{
+    if (IsValidRow(row))
+        store.SetBaseCell(static_cast<size_t>(row), col, Utf8View(value.utf8_str()));
+}
+
+void PageGridTable::DropBase(int row)
+{
+    if (IsValidRow(row))
+        store.DropBase(static_cast<size_t>(row));
 }
 
 void PageGridTable::Clear()
@@ -191,14 +214,9 @@ void PageGridTable::SetAttr(wxGridCellAttr* attr, int row, int col)
     const wxGridCellAttrPtr owned(attr);
     if (!IsValidRow(row) || col < 0 || col >= store.ColumnCount())
         return;
-    auto& facts = store.At(static_cast<size_t>(row));
-    if (facts.attrKey == 0)
-    {
-        if (!attr)
-            return;
-        facts.attrKey = nextAttrKey++;
-    }
-    auto& attrs = cellAttrs[facts.attrKey];
+    if (store.At(static_cast<size_t>(row)).sideKey == 0 && !attr)
+        return;
+    auto& attrs = cellAttrs[store.SideKey(static_cast<size_t>(row))];
     for (auto it = attrs.begin(); it != attrs.end(); ++it)
     {
         if (it->first == col)
@@ -224,7 +242,7 @@ wxGridCellAttr* PageGridTable::CellAttr(int row, int col) const
 {
     if (!IsValidRow(row))
         return nullptr;
-    const auto key = store.At(static_cast<size_t>(row)).attrKey;
+    const auto key = store.At(static_cast<size_t>(row)).sideKey;
     if (key == 0)
         return nullptr;
     const auto found = cellAttrs.find(key);
@@ -284,10 +302,9 @@ void PageGridTable::ForgetCellAttrs(size_t position, size_t count)
         return;
     for (size_t row = position; row < position + count; ++row)
     {
-        auto& facts = store.At(row);
-        if (facts.attrKey != 0)
-            cellAttrs.erase(facts.attrKey);
-        facts.attrKey = 0;
+        const auto key = store.At(row).sideKey;
+        if (key != 0)
+            cellAttrs.erase(key);
     }
 }
 

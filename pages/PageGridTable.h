@@ -49,6 +49,13 @@ public:
     int GetRowColour(int row) const;
     bool IsRowCentred(int row) const;
 
+    /// The cell as the row was loaded or last saved (its base); the current cell for a row never edited since.
+    wxString GetBaseValue(int row, int col) const;
+    /// Sets a cell of the row's base, leaving the cell the grid shows as it is.
+    void SetBaseValue(int row, int col, const wxString& value);
+    /// The row as it is now becomes its base again.
+    void DropBase(int row);
+
     GridRowStore& Store() { return store; }
     const GridRowStore& Store() const { return store; }
 
@@ -70,6 +77,6 @@ private:
     std::vector<wxString> labels;
     std::vector<wxGridCellAttrPtr> columnAttrs;
     std::vector<ColumnCache> mergedCache;
+    // By the row's side key
     std::unordered_map<std::uint32_t, CellAttrs> cellAttrs;
-    std::uint32_t nextAttrKey = 1;
 };

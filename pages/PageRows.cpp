@@ -14,6 +14,7 @@
 namespace
 {
 constexpr long TOOLTIP_DELAY_MS = 300;
+const wxString MSG_RESOLVE_CONFLICT = "Changed by another user meanwhile: double-click its ID to compare and choose.";
 } // namespace
 
 bool Page::IsValidRow(int row) const
@@ -136,7 +137,8 @@ void Page::OnGridMotion(wxMouseEvent& event)
     const wxPoint logical = grid->CalcUnscrolledPosition(event.GetPosition());
     const int row = grid->YToRow(logical.y);
     const int column = grid->XToCol(logical.x);
-    if (!IsValidCell(row, column) || GetStage(row) != STATUS_ERROR)
+    const wxString stage = IsValidCell(row, column) ? GetStage(row) : wxString();
+    if (stage != STATUS_ERROR && stage != STATUS_OBSOLETE)
     {
         cellArea->UnsetToolTip();
         return;
@@ -144,7 +146,8 @@ void Page::OnGridMotion(wxMouseEvent& event)
     if (!cellArea->GetToolTip())
         cellArea->SetToolTip(wxString());
     wxToolTip::SetDelay(TOOLTIP_DELAY_MS);
-    cellArea->GetToolTip()->SetTip(grid->GetCellValue(row, MESSAGE_COLUMN));
+    cellArea->GetToolTip()->SetTip(stage == STATUS_ERROR ? grid->GetCellValue(row, MESSAGE_COLUMN)
+                                                         : MSG_RESOLVE_CONFLICT);
 }
 
 void Page::OnRefreshCommand(wxCommandEvent& event)

@@ -5,6 +5,7 @@
 #include "data/SqlError.h"
 #include "data/SqlText.h"
 #include "data/TextUtil.h"
+#include "pages/PageGridTable.h"
 
 #include <wx/msgdlg.h>
 
@@ -16,16 +17,11 @@ const wxString MSG_NO_KEY_RETURNED = "The entry was inserted, but the database r
 const wxString MSG_STORED_NOT_READ = "The stored quote could not be read, so nothing was saved.";
 const wxString MSG_NOT_READ_BACK = "Saved, but it could not be read back: search again to see it.";
 
-wxString ValueOr(const QueryRow& row, const wxString& column, const wxString& fallback = wxString())
+// A stored value compared as Execute renders it, so a NULL (shown as "NULL") still matches. Plain SQL, so that it
+// reads the same on every engine.
+wxString StoredValueCondition(const wxString& column, const wxString& value)
 {
-    const auto found = row.find(column);
-    return found == row.end() ? fallback : found->second;
-}
-
-// A stored value compared as Execute renders it, so a NULL stamp (shown as "NULL") still matches.
-wxString StampCondition(const wxString& column, const wxString& stamp)
-{
-    return "COALESCE(" + column + ", 'NULL') = " + SqlLiteral(stamp);
+    return "COALESCE(" + column + ", 'NULL') = " + SqlLiteral(value);
 }
 
 // What keeps a field's value from being saved, or empty text when nothing does.
@@ -64,7 +60,19 @@ bool Page::ValidateRow(int row, SaveRecord& record, wxString& message, bool vali
         record.values[column.columnName] = value;
     }
     record.newUpdated.clear();
+    record.loaded.clear();
+    if (!record.id.empty())
+        RecordLoadedVersion(record);
     return valid;
+}
+
+void Page::RecordLoadedVersion(SaveRecord& record) const
+{
+    for (const auto& [index, column] : columnTable)
+    {
+        if (column.isField || index == generatedColumnIndex || index == updatedColumnIndex)
+            record.loaded[column.columnName] = rowTable->GetBaseValue(record.row, index);
+    }
 }
 
 bool Page::CollectRowsForSave(std::vector<SaveRecord>& records, wxString& errorText, bool markErrors)
@@ -162,7 +170,7 @@ void Page::ClassifyForSave(std::vector<SaveRecord>& records)
             record.saveStatus = STATUS_ERROR;
             SetRowStatus(record.row, STATUS_ERROR, MSG_ID_NOT_FOUND);
         }
-        else if (StoredStampsMatch(record, *match))
+        else if (StoredVersionMatches(record, *match))
             record.saveStatus = STATUS_MODIFIED;
         else
         {
@@ -172,10 +180,12 @@ void Page::ClassifyForSave(std::vector<SaveRecord>& records)
     }
 }
 
-bool Page::StoredStampsMatch(const SaveRecord& record, const QueryRow& stored) const
+// Time stamps have a resolution of one second, so the loaded field values are compared as well: a change stored
+// within the same second as the row's stamp still shows.
+bool Page::StoredVersionMatches(const SaveRecord& record, const QueryRow& stored) const
 {
-    return record.generated == ValueOr(stored, COLUMN_DATETIME_GENERATED) &&
-           record.updated == ValueOr(stored, COLUMN_DATETIME_UPDATED);
+    return std::all_of(record.loaded.begin(), record.loaded.end(),
+                       [&stored](const auto& loaded) { return ValueOr(stored, loaded.first) == loaded.second; });
 }
 
 void Page::WriteRecord(SaveRecord& record)
@@ -199,7 +209,7 @@ void Page::WriteRecord(SaveRecord& record)
     if (record.saveStatus == STATUS_MODIFIED &&
         ValueOr(rows.empty() ? QueryRow() : rows.front(), SQL_CHANGED_ROWS) != "1")
     {
-        // The stored stamps moved between the read-back and the write: nothing was overwritten.
+        // The stored version changed between the read-back and the write: nothing was overwritten.
         const bool gone = dataStore->Execute("SELECT " + keyColumnName + " FROM " + tableName + " WHERE " +
                                                  keyColumnName + " = " + record.id,
                                              rows, error) &&
@@ -218,8 +228,7 @@ void Page::WriteRecord(SaveRecord& record)
             return;
         }
     }
-    if (!ReloadRow({{keyColumnName, SearchCriterion{record.id, true, false}}}, record.row, tableName, keyColumnName,
-                   true))
+    if (!ReloadRow(KeyCondition(record.id), record.row, tableName, keyColumnName, true))
     {
         KeepUnreadWrite(record);
         return;
@@ -238,6 +247,13 @@ void Page::KeepUnreadWrite(SaveRecord& record)
                         inserted ? record.newUpdated : record.values[COLUMN_DATETIME_UPDATED]);
     record.saveStatus = STATUS_ERROR;
     SetRowStatus(record.row, STATUS_ERROR, MSG_NOT_READ_BACK);
+    // What was written is the version the next save compares with.
+    rowTable->DropBase(record.row);
+    for (const auto& [index, column] : columnTable)
+    {
+        if (column.isField)
+            rowTable->SetBaseValue(record.row, index, ValueOr(record.values, column.columnName));
+    }
 }
 
 wxString Page::BuildUpdateStatement(const SaveRecord& record) const
@@ -249,11 +265,11 @@ wxString Page::BuildUpdateStatement(const SaveRecord& record) const
             continue;
         assignments += (assignments.empty() ? "" : ", ") + column + " = " + SqlLiteral(value);
     }
-    // The write only happens while the stored stamps are still those the row was read with.
-    return dataStore->Engine().CountChanges("UPDATE " + tableName + " SET " + assignments + " WHERE " + keyColumnName +
-                                            " = " + record.id + " AND " +
-                                            StampCondition(COLUMN_DATETIME_GENERATED, record.generated) + " AND " +
-                                            StampCondition(COLUMN_DATETIME_UPDATED, record.updated));
+    // The write only happens while the database still holds the version the row was loaded with.
+    wxString conditions = keyColumnName + " = " + record.id;
+    for (const auto& [column, value] : record.loaded)
+        conditions += " AND " + StoredValueCondition(column, value);
+    return dataStore->Engine().CountChanges("UPDATE " + tableName + " SET " + assignments + " WHERE " + conditions);
 }
 
 bool Page::InsertRecord(SaveRecord& record, wxString& statement)
@@ -324,5 +340,12 @@ bool Page::ReloadRow(const SearchCriteria& conditions, int row, const wxString& 
             grid->SetCellValue(row, column, wxString());
     }
     SetRowValues(row, rows.front(), GetStage(row), wxString(), false, clear);
+    // What the row shows now is the version it is compared with when it is next saved.
+    rowTable->DropBase(row);
     return true;
+}
+
+SearchCriteria Page::KeyCondition(const wxString& id) const
+{
+    return {{keyColumnName, SearchCriterion{id, true, false}}};
 }

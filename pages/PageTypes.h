@@ -73,4 +73,7 @@ struct SaveRecord
     wxString updated;
     wxString newUpdated;
     std::map<wxString, wxString> values;
+    // For a stored row: its fields and time stamps as it was loaded or last saved, by column name. The write only
+    // goes ahead while the database still holds exactly these.
+    std::map<wxString, wxString> loaded;
 };

@@ -248,6 +248,11 @@ void QuotesPage::OnCellChanged(wxGridEvent& event)
 void QuotesPage::OnCellDoubleClick(wxGridEvent& event)
 {
     const int row = event.GetRow();
+    if (IsConflictCell(row, event.GetCol()))
+    {
+        ResolveConflict(row);
+        return;
+    }
     if (event.GetCol() == PRICE_COLUMN && IsValidRow(row))
     {
         const wxString shownPrice = grid->GetCellValue(row, PRICE_COLUMN);

@@ -200,12 +200,14 @@ TEST_F(RowStates, LoadedAddedEditedAndSavedRowsAreCentredInTheirColour)
     }
 }
 
-TEST_F(RowStates, ErrorRowsShowTheirMessageAsTooltip)
+TEST_F(RowStates, ErrorRowsShowTheirMessageAndObsoleteRowsTheWayOutAsTooltip)
 {
     CreatePage();
     Click(wxID_ADD);
     Click(wxID_ADD);
+    Click(wxID_ADD);
     page->SetRowStatus(1, STATUS_ERROR, "Field must not be empty.");
+    page->SetRowStatus(2, STATUS_OBSOLETE, "The entry has changed meanwhile.");
     wxWindow* cells = Grid()->GetGridWindow();
     const auto hover = [&](int row) {
         const wxRect rect = Grid()->CellToRect(row, NAME);
@@ -218,6 +220,9 @@ TEST_F(RowStates, ErrorRowsShowTheirMessageAsTooltip)
     hover(1);
     ASSERT_NE(cells->GetToolTip(), nullptr);
     EXPECT_EQ(cells->GetToolTipText(), "Field must not be empty.");
+    hover(2);
+    ASSERT_NE(cells->GetToolTip(), nullptr);
+    EXPECT_EQ(cells->GetToolTipText(), "Changed by another user meanwhile: double-click its ID to compare and choose.");
     hover(0);
     EXPECT_EQ(cells->GetToolTip(), nullptr);
 }

@@ -209,7 +209,12 @@ INSTANTIATE_TEST_SUITE_P(
                       "UPDATE Quotes SET Customer = 'theirs', DateTimeUpdated = '2030/01/01 00:00:00' WHERE QID = %s",
                       false, "3-OBSOLETE-", "The entry has changed meanwhile.", nullptr},
         OtherUserCase{"DeletedAfterTheComparison", "DELETE FROM Quotes WHERE QID = %s", false, "4-ERROR-",
-                      "ID not found in database.", "One or more errors occurred."}),
+                      "ID not found in database.", "One or more errors occurred."},
+        // Within one second the stamps stay as they were; the field values still differ.
+        OtherUserCase{"ChangedInTheSameSecondBeforeTheComparison", "UPDATE Quotes SET Customer = 'theirs' WHERE QID = %s",
+                      true, "3-OBSOLETE-", "The entry has changed meanwhile.", nullptr},
+        OtherUserCase{"ChangedInTheSameSecondAfterTheComparison", "UPDATE Quotes SET Customer = 'theirs' WHERE QID = %s",
+                      false, "3-OBSOLETE-", "The entry has changed meanwhile.", nullptr}),
     [](const testing::TestParamInfo<OtherUserCase>& param) { return std::string(param.param.name); });
 
 TEST_F(Save, EditsOnAnObsoleteRowLeaveItObsolete)

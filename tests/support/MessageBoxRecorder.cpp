@@ -1,6 +1,28 @@
 #include "support/MessageBoxRecorder.h"
 
+#include <wx/button.h>
 #include <wx/msgdlg.h>
+#include <wx/stattext.h>
+
+#include <algorithm>
+
+namespace
+{
+void CollectLabels(const wxWindow* window, std::vector<wxString>& labels)
+{
+    for (const wxWindow* child : window->GetChildren())
+    {
+        if (dynamic_cast<const wxStaticText*>(child) || dynamic_cast<const wxButton*>(child))
+            labels.push_back(child->GetLabel());
+        CollectLabels(child, labels);
+    }
+}
+} // namespace
+
+bool RecordedBox::HasLabel(const wxString& label) const
+{
+    return std::find(labels.begin(), labels.end(), label) != labels.end();
+}
 
 #include <dlfcn.h>
 
@@ -62,6 +84,7 @@ int MessageBoxRecorder::Enter(wxDialog* dialog)
     else
     {
         box.caption = dialog->GetTitle();
+        CollectLabels(dialog, box.labels);
     }
     box.style = style;
     box.parent = dialog->GetParent();

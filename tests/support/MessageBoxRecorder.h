@@ -18,6 +18,10 @@ struct RecordedBox
     const wxWindow* parent = nullptr;
     /// The size the native message box takes for this text (0 x 0 where it cannot be measured).
     wxSize size;
+    /// For a dialog of the program's own: the labels of its texts and buttons, in the order they were created.
+    std::vector<wxString> labels;
+
+    bool HasLabel(const wxString& label) const;
 };
 
 class MessageBoxRecorder : public wxModalDialogHook
@@ -26,7 +30,8 @@ public:
     MessageBoxRecorder();
     ~MessageBoxRecorder() override;
 
-    /// Queues the answer (wxID_YES, wxID_NO, wxID_OK, ...) for the next box; unqueued boxes get OK or No.
+    /// Queues the answer (wxID_YES, wxID_NO, wxID_OK, ..., or the id of a button of the program's own dialog) for the
+    /// next box; unqueued boxes get OK or No.
     void QueueAnswer(int answer);
 
     const std::vector<RecordedBox>& Boxes() const { return boxes; }

@@ -97,3 +97,77 @@ TEST(GridRowStore, DeleteRowSetRemovesScatteredRowsAndKeepsTheRestInOrder)
     for (size_t row = 0; row < 4; ++row)
         EXPECT_EQ(store.Cell(row, 0), expected[row]);
 }
+
+namespace
+{
+enum BaseColumn
+{
+    STAGE,
+    KEY,
+    VALUE
+};
+
+// Three rows of [stage, key, value]; the middle one was never stored, so it has no key.
+GridRowStore RowsWithKeys()
+{
+    GridRowStore store;
+    store.AppendColumns(3);
+    store.InsertEmptyRows(0, 3);
+    for (size_t row = 0; row < 3; ++row)
+    {
+        store.SetCell(row, KEY, row == 1 ? "" : std::to_string(row + 10));
+        store.SetCell(row, VALUE, "loaded " + std::to_string(row));
+    }
+    store.KeepBasesOnEdit(KEY, VALUE);
+    return store;
+}
+} // namespace
+
+TEST(GridRowStore, FirstEditOfAStoredRowKeepsItsBaseUntilDropped)
+{
+    GridRowStore store = RowsWithKeys();
+    store.SetCell(0, STAGE, "status only");
+    EXPECT_FALSE(store.HasBase(0));
+    store.SetCell(0, VALUE, "first edit");
+    store.SetCell(0, VALUE, "second edit");
+    store.SetCell(1, VALUE, "new row edit");
+    EXPECT_TRUE(store.HasBase(0));
+    EXPECT_FALSE(store.HasBase(1));
+    EXPECT_FALSE(store.HasBase(2));
+    EXPECT_EQ(store.BaseCell(0, VALUE), "loaded 0");
+    EXPECT_EQ(store.BaseCell(0, STAGE), "status only"); // the whole row as it was just before the edit
+    EXPECT_EQ(store.Cell(0, VALUE), "second edit");
+    EXPECT_EQ(store.BaseCell(2, VALUE), "loaded 2"); // no base: the row itself
+
+    store.SetBaseCell(0, VALUE, "stored by someone else");
+    store.SetBaseCell(2, VALUE, "stored meanwhile");
+    EXPECT_EQ(store.BaseCell(0, VALUE), "stored by someone else");
+    EXPECT_EQ(store.BaseCell(2, VALUE), "stored meanwhile");
+    EXPECT_EQ(store.Cell(2, VALUE), "loaded 2");
+
+    store.DropBase(0);
+    EXPECT_FALSE(store.HasBase(0));
+    EXPECT_EQ(store.BaseCell(0, VALUE), "second edit");
+    EXPECT_EQ(store.BaseCount(), 1u);
+}
+
+TEST(GridRowStore, BasesFollowTheirRowsAndLeaveWithThem)
+{
+    GridRowStore store = RowsWithKeys();
+    for (size_t row : {0, 2})
+        store.SetCell(row, VALUE, "edited");
+    store.InsertEmptyRows(0, 2);
+    EXPECT_EQ(store.BaseCell(2, VALUE), "loaded 0");
+    EXPECT_EQ(store.BaseCell(4, VALUE), "loaded 2");
+    store.DeleteRows(2, 1);
+    EXPECT_EQ(store.BaseCount(), 1u);
+    EXPECT_EQ(store.BaseCell(3, VALUE), "loaded 2");
+    store.DeleteRowSet({3});
+    EXPECT_EQ(store.BaseCount(), 0u);
+
+    GridRowStore cleared = RowsWithKeys();
+    cleared.SetCell(0, VALUE, "edited");
+    cleared.ClearValues();
+    EXPECT_EQ(cleared.BaseCount(), 0u);
+    EXPECT_FALSE(cleared.HasBase(0));
+}

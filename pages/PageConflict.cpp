@@ -1,0 +1,117 @@
+// Write conflicts: an obsolete row compared with the version stored now, and the user's choice applied to it.
+#include "pages/Page.h"
+
+#include "app/DialogConflict.h"
+#include "constants/GeneralConstants.h"
+#include "data/SqlError.h"
+#include "pages/PageGridTable.h"
+
+bool Page::IsConflictCell(int row, int column) const
+{
+    return (column == KEY_COLUMN || column == generatedColumnIndex || column == updatedColumnIndex) &&
+           GetStage(row) == STATUS_OBSOLETE;
+}
+
+bool Page::ResolveConflict(int row)
+{
+    std::optional<QueryRow> stored;
+    if (GetStage(row) != STATUS_OBSOLETE || !ReadStoredVersion(row, stored))
+        return false;
+    const ConflictChoice choice = DialogConflict::Ask(wxGetTopLevelParent(this), CompareVersions(row, stored));
+    ApplyConflictChoice(row, choice, stored);
+    return true;
+}
+
+void Page::OnResolveConflict(wxCommandEvent&)
+{
+    wxArrayInt rows = grid->GetSelectedRows();
+    rows.push_back(grid->GetGridCursorRow());
+    for (const int row : rows)
+    {
+        if (ResolveConflict(row))
+            return;
+    }
+}
+
+void Page::ApplyConflictChoice(int row, ConflictChoice choice, const std::optional<QueryRow>& stored)
+{
+    if (GetStage(row) != STATUS_OBSOLETE)
+        return;
+    if (stored && choice == ConflictChoice::KeepMine)
+        KeepMine(row, *stored);
+    else if (stored && choice == ConflictChoice::TakeTheirs)
+        TakeTheirs(row, *stored);
+    else if (!stored && choice == ConflictChoice::SaveAsNew)
+        SaveMineAsNew(row);
+    else if (!stored && choice == ConflictChoice::DiscardMine)
+        grid->DeleteRows(row, 1);
+}
+
+// Read when the dialog opens, so that the user decides on what the database holds at that moment.
+bool Page::ReadStoredVersion(int row, std::optional<QueryRow>& stored)
+{
+    const wxString statement =
+        dataStore->BuildSelect(tableName, keyColumnName, KeyCondition(grid->GetCellValue(row, KEY_COLUMN)));
+    QueryResult rows;
+    wxString error;
+    if (!dataStore->Execute(statement, rows, error))
+    {
+        ShowSqlError(error, statement);
+        return false;
+    }
+    stored = rows.empty() ? std::nullopt : std::optional<QueryRow>(rows.front());
+    return true;
+}
+
+ConflictVersions Page::CompareVersions(int row, const std::optional<QueryRow>& stored) const
+{
+    ConflictVersions versions;
+    versions.deleted = !stored;
+    for (const auto& [index, column] : columnTable)
+    {
+        if (!column.isField && index != updatedColumnIndex)
+            continue;
+        ConflictField field;
+        field.label = grid->GetColLabelValue(index);
+        field.mine = GetTrimmedCellValue(row, index);
+        field.stored = stored ? ValueOr(*stored, column.columnName) : wxString();
+        field.loaded = rowTable->GetBaseValue(row, index);
+        versions.fields.push_back(field);
+    }
+    return versions;
+}
+
+// The row goes on with the user's values against the stored version, so the next save writes them over the other
+// user's change, and still notices any change made after this one.
+void Page::KeepMine(int row, const QueryRow& stored)
+{
+    for (const auto& [index, column] : columnTable)
+    {
+        const auto value = stored.find(column.columnName);
+        if (value == stored.end())
+            continue;
+        rowTable->SetBaseValue(row, index, value->second);
+        if (!column.isField)
+            grid->SetCellValue(row, index, value->second);
+    }
+    SetRowStatus(row, STATUS_MODIFIED, wxString());
+}
+
+void Page::TakeTheirs(int row, const QueryRow& stored)
+{
+    SetRowValues(row, stored, STATUS_IDLE, wxString(), true, false);
+    SetCellValueChecked(row, MESSAGE_COLUMN, wxString());
+    rowTable->DropBase(row);
+}
+
+// Like a row added by hand: the key and the stored-only columns are left to the insert.
+void Page::SaveMineAsNew(int row)
+{
+    for (const auto& [index, column] : columnTable)
+    {
+        if (!column.isField && index >= KEY_COLUMN)
+            grid->SetCellValue(row, index, wxString());
+    }
+    rowTable->DropBase(row);
+    SetRowStatus(row, STATUS_NEW, wxString());
+}

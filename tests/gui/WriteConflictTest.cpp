@@ -1,0 +1,254 @@
+// Write conflicts between two users of one database file: detection, the conflict dialog and each of its choices.
+#include "app/DialogConflict.h"
+#include "constants/GeneralConstants.h"
+#include "support/QuotesPageFixture.h"
+
+namespace
+{
+const wxString LOADED_STAMP = "2024/01/01 10:00:00";
+const wxString THEIR_STAMP = "2024/01/01 10:00:07";
+
+// The page is one user; the test database's own DataStore on the same file is the other.
+class WriteConflict : public QuotesPageFixture
+{
+protected:
+    // One quote "Q" for "C", loaded and given a new Customer by this user, while the other user renames it; the save
+    // finds the conflict.
+    void SaveIntoAConflict()
+    {
+        CreatePage();
+        key = db->AddQuote("Q", "C", "Wood", "S", "10", LOADED_STAMP);
+        Click(wxID_FIND);
+        Edit(0, CUSTOMER, "mine");
+        OtherUser("UPDATE Quotes SET Name = 'theirs', DateTimeUpdated = '" + THEIR_STAMP + "'");
+        Click(wxID_SAVE);
+        ASSERT_EQ(Stage(0), STATUS_OBSOLETE);
+        ASSERT_EQ(boxes.Count(), 0u);
+    }
+
+    void OtherUser(const wxString& statement) { db->Query(statement + " WHERE QID = " + wxString::Format("%ld", key)); }
+
+    QueryRow Stored() { return db->Query("SELECT * FROM Quotes WHERE QID = " + wxString::Format("%ld", key)).at(0); }
+
+    void DoubleClick(int row, int column)
+    {
+        wxGridEvent event(Grid()->GetId(), wxEVT_GRID_CELL_LEFT_DCLICK, Grid(), row, column);
+        Grid()->GetEventHandler()->ProcessEvent(event);
+    }
+
+    /// Opens the dialog on the row's ID, as the user does, and answers it with the choice's button.
+    void Choose(ConflictChoice choice, int row = 0)
+    {
+        boxes.Clear();
+        boxes.QueueAnswer(DialogConflict::ButtonId(choice));
+        DoubleClick(row, QID);
+        ASSERT_EQ(boxes.Count(), 1u);
+        ASSERT_EQ(boxes.Last().caption, "Write conflict");
+    }
+
+    long key = 0;
+};
+
+// Four labels per field: its name, then the user's version, the stored one and the loaded one.
+std::vector<wxString> FieldLine(const RecordedBox& box, const wxString& field)
+{
+    const auto found = std::find(box.labels.begin(), box.labels.end(), field);
+    if (box.labels.end() - found < 4)
+        return {};
+    return std::vector<wxString>(found + 1, found + 4);
+}
+} // namespace
+
+TEST_F(WriteConflict, DialogShowsTheThreeVersionsAndChangesNothingOnCancel)
+{
+    SaveIntoAConflict();
+    Choose(ConflictChoice::Cancel);
+    const RecordedBox& dialog = boxes.Last();
+    for (const wxString label : {"Your version", "Stored now", "When you loaded it", "Keep mine", "Take theirs"})
+        EXPECT_TRUE(dialog.HasLabel(label)) << label;
+    EXPECT_FALSE(dialog.HasLabel("Discard mine"));
+    EXPECT_EQ(FieldLine(dialog, "Name"), (std::vector<wxString>{"Q", "theirs", "Q"}));
+    EXPECT_EQ(FieldLine(dialog, "Customer"), (std::vector<wxString>{"mine", "C", "C"}));
+    EXPECT_EQ(FieldLine(dialog, "Price"), (std::vector<wxString>{"10", "10", "10"}));
+    EXPECT_EQ(FieldLine(dialog, "Updated"), (std::vector<wxString>{LOADED_STAMP, THEIR_STAMP, LOADED_STAMP}));
+
+    EXPECT_EQ(Stage(0), STATUS_OBSOLETE);
+    EXPECT_EQ(Cell(0, CUSTOMER), "mine");
+    EXPECT_EQ(Cell(0, NAME), "Q");
+    EXPECT_EQ(Stored().at("Name"), "theirs");
+}
+
+TEST_F(WriteConflict, KeepMineWritesTheUsersVersionOverTheOtherChangeOnTheNextSave)
+{
+    SaveIntoAConflict();
+    Choose(ConflictChoice::KeepMine);
+    EXPECT_EQ(Stage(0), STATUS_MODIFIED);
+    EXPECT_TRUE(RowHasColour(0, COLOUR_MODIFIED));
+    EXPECT_EQ(Cell(0, CUSTOMER), "mine");
+    EXPECT_EQ(Cell(0, UPDATED), THEIR_STAMP);
+    Click(wxID_SAVE);
+    EXPECT_EQ(Stage(0), STATUS_SAVED);
+    EXPECT_EQ(boxes.Count(), 1u);
+    const QueryRow stored = Stored();
+    EXPECT_EQ(stored.at("Name"), "Q");
+    EXPECT_EQ(stored.at("Customer"), "mine");
+    EXPECT_NE(stored.at("DateTimeUpdated"), THEIR_STAMP);
+}
+
+TEST_F(WriteConflict, KeepMineStillDetectsAThirdChange)
+{
+    SaveIntoAConflict();
+    Choose(ConflictChoice::KeepMine);
+    OtherUser("UPDATE Quotes SET Size = 'M', Price = '30'");
+    Click(wxID_SAVE);
+    EXPECT_EQ(Stage(0), STATUS_OBSOLETE);
+    EXPECT_EQ(Stored().at("Size"), "M");
+    EXPECT_EQ(Stored().at("Customer"), "C");
+}
+
+TEST_F(WriteConflict, TakeTheirsShowsTheStoredVersionAsAnUntouchedRow)
+{
+    SaveIntoAConflict();
+    Choose(ConflictChoice::TakeTheirs);
+    EXPECT_EQ(Stage(0), STATUS_IDLE);
+    EXPECT_TRUE(RowHasColour(0, COLOUR_IDLE));
+    EXPECT_EQ(Cell(0, NAME), "theirs");
+    EXPECT_EQ(Cell(0, CUSTOMER), "C");
+    EXPECT_EQ(Cell(0, UPDATED), THEIR_STAMP);
+    EXPECT_TRUE(page->UnsavedRows().empty());
+    // Edited again, the row is saved against the version it now shows.
+    Edit(0, SIZE, "L");
+    Click(wxID_SAVE);
+    EXPECT_EQ(Stage(0), STATUS_SAVED);
+    EXPECT_EQ(Stored().at("Name"), "theirs");
+    EXPECT_EQ(Stored().at("Price"), "50");
+}
+
+TEST_F(WriteConflict, ChangeStoredWithinTheSameSecondIsDetected)
+{
+    CreatePage();
+    key = db->AddQuote("Q", "C", "Wood", "S", "10", LOADED_STAMP);
+    Click(wxID_FIND);
+    Edit(0, NAME, "mine");
+    OtherUser("UPDATE Quotes SET Customer = 'theirs'"); // stamps untouched, as within one second
+    Click(wxID_SAVE);
+    EXPECT_EQ(Stage(0), STATUS_OBSOLETE);
+    EXPECT_EQ(Stored().at("Customer"), "theirs");
+    EXPECT_EQ(Stored().at("Name"), "Q");
+}
+
+TEST_F(WriteConflict, EditsOnAnObsoleteRowAreKeptAndCountAsUnsavedUntilResolved)
+{
+    SaveIntoAConflict();
+    Edit(0, SIZE, "L");
+    EXPECT_EQ(Stage(0), STATUS_OBSOLETE);
+    EXPECT_EQ(Cell(0, PRICE), "50");
+    Click(wxID_SAVE);
+    EXPECT_EQ(Stage(0), STATUS_OBSOLETE);
+    EXPECT_EQ(Stored().at("Size"), "S");
+    EXPECT_EQ(page->UnsavedRows(), std::vector<int>{0});
+    Click(wxID_FIND); // the question is answered No
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(boxes.Last().caption, "Are you sure?");
+    EXPECT_EQ(Cell(0, SIZE), "L");
+
+    Choose(ConflictChoice::KeepMine);
+    EXPECT_EQ(FieldLine(boxes.Last(), "Size"), (std::vector<wxString>{"L", "S", "S"}));
+    Click(wxID_SAVE);
+    EXPECT_EQ(Stage(0), STATUS_SAVED);
+    EXPECT_EQ(Stored().at("Size"), "L");
+    EXPECT_EQ(Stored().at("Price"), "50");
+    EXPECT_EQ(Stored().at("Customer"), "mine");
+}
+
+namespace
+{
+struct DeletedCase
+{
+    const char* name;
+    ConflictChoice choice;
+    int rowsAfter;
+    long quotesAfterSave;
+};
+
+class WriteConflictDeleted : public WriteConflict, public testing::WithParamInterface<DeletedCase>
+{
+};
+} // namespace
+
+// A second, untouched quote below shows that only the conflicting row is affected.
+TEST_P(WriteConflictDeleted, ChoiceForAQuoteTheOtherUserDeleted)
+{
+    SaveIntoAConflict();
+    db->AddQuote("other", "D", "Metal", "M", "40");
+    OtherUser("DELETE FROM Quotes");
+    Choose(GetParam().choice);
+    const RecordedBox& dialog = boxes.Last();
+    EXPECT_TRUE(dialog.HasLabel("Deleted by another user"));
+    EXPECT_TRUE(dialog.HasLabel("Save mine as a new quote"));
+    EXPECT_TRUE(dialog.HasLabel("Discard mine"));
+    EXPECT_FALSE(dialog.HasLabel("Keep mine"));
+    EXPECT_EQ(FieldLine(dialog, "Customer").at(0), "mine");
+
+    EXPECT_EQ(Rows(), GetParam().rowsAfter);
+    Click(wxID_SAVE);
+    EXPECT_EQ(db->CountQuotes(), GetParam().quotesAfterSave);
+    if (GetParam().choice != ConflictChoice::SaveAsNew)
+        return;
+    EXPECT_EQ(Stage(0), STATUS_SAVED);
+    EXPECT_EQ(Cell(0, CUSTOMER), "mine");
+    EXPECT_EQ(Cell(0, NAME), "Q");
+    EXPECT_NE(Cell(0, QID), wxString::Format("%ld", key));
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, WriteConflictDeleted,
+                         testing::Values(DeletedCase{"SaveMineAsNew", ConflictChoice::SaveAsNew, 1, 2},
+                                         DeletedCase{"DiscardMine", ConflictChoice::DiscardMine, 0, 1},
+                                         DeletedCase{"Cancel", ConflictChoice::Cancel, 1, 1}),
+                         [](const testing::TestParamInfo<DeletedCase>& param)
+                         { return std::string(param.param.name); });
+
+TEST_F(WriteConflict, SaveMineAsNewMakesTheRowNew)
+{
+    SaveIntoAConflict();
+    OtherUser("DELETE FROM Quotes");
+    Choose(ConflictChoice::SaveAsNew);
+    EXPECT_EQ(Stage(0), STATUS_NEW);
+    EXPECT_TRUE(RowHasColour(0, COLOUR_NEW));
+    for (const int column : {QID, GENERATED, UPDATED, STATUS})
+        EXPECT_EQ(Cell(0, column), "") << column;
+    EXPECT_EQ(Cell(0, CUSTOMER), "mine");
+}
+
+// Only a read-only cell of an obsolete row opens the dialog; the menu command finds the selected obsolete row.
+TEST_F(WriteConflict, DialogOpensFromTheKeyAndStampsOfAnObsoleteRowOrTheMenuCommand)
+{
+    SaveIntoAConflict();
+    db->AddQuote("idle", "D", "Metal", "M", "40");
+    SearchDiscardingUnsaved();
+    ASSERT_EQ(Rows(), 2);
+    Edit(1, CUSTOMER, "mine");
+    OtherUser("UPDATE Quotes SET Name = 'again'");
+    Click(wxID_SAVE);
+    ASSERT_EQ(Stage(1), STATUS_OBSOLETE);
+    ASSERT_EQ(Stage(0), STATUS_IDLE);
+    const struct
+    {
+        int row;
+        int column;
+        size_t dialogs;
+    } cases[] = {{1, QID, 1}, {1, GENERATED, 1}, {1, UPDATED, 1}, {1, NAME, 0}, {1, PRICE, 0}, {0, QID, 0}};
+    for (const auto& click : cases)
+    {
+        boxes.Clear();
+        DoubleClick(click.row, click.column);
+        EXPECT_EQ(boxes.Count(), click.dialogs) << click.row << "," << click.column;
+    }
+    boxes.Clear();
+    SelectRows({1});
+    wxCommandEvent command;
+    page->OnResolveConflict(command);
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(boxes.Last().caption, "Write conflict");
+    EXPECT_EQ(Stage(1), STATUS_OBSOLETE);
+}
