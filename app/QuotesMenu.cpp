@@ -37,6 +37,8 @@ const MenuCommand MENU_COMMANDS[] = {
     {QUOTES_MENU, wxID_PRINT, "&Print quote...", "Ctrl+P", "Print the selected quotes", &QuotesPage::OnPrintQuotes},
     {QUOTES_MENU, TessalyFrame::ID_EXPORT_QUOTES_PDF, "Export quote as &PDF...", "",
      "Save the selected quotes as one PDF file", &QuotesPage::OnExportQuotesPdf},
+    {QUOTES_MENU, QuotesPage::ID_RESOLVE_CONFLICT, "Resolve co&nflict...", "",
+     "Compare a quote another user changed meanwhile and choose a version", &QuotesPage::OnResolveConflict},
     {FILE_MENU, TessalyFrame::ID_EXPORT_VIEW_CSV, "&Export view as CSV...", "",
      "Save every row of the view as a CSV file", &QuotesPage::OnExportViewCsv},
 };

@@ -80,6 +80,8 @@ public:
     void OnClear(wxCommandEvent& event);
 
     // Write conflicts
+    /// Command id of OnResolveConflict.
+    static constexpr int ID_RESOLVE_CONFLICT = wxID_HIGHEST + 100;
     /// Whether the cell is the key or a time stamp of a row that another user changed meanwhile.
     bool IsConflictCell(int row, int column) const;
     /// Shows the write-conflict dialog for an obsolete row, with the version stored now, and applies the user's
