@@ -1,7 +1,7 @@
 // Write conflicts between two users of one database file: detection, the conflict dialog and each of its choices.
 #include "app/DialogConflict.h"
-#include "constants/GeneralConstants.h"
 #include "support/QuotesPageFixture.h"
+#include "support/RowColours.h"
 
 namespace
 {
@@ -22,7 +22,7 @@ protected:
         Edit(0, CUSTOMER, "mine");
         OtherUser("UPDATE Quotes SET Name = 'theirs', DateTimeUpdated = '" + THEIR_STAMP + "'");
         Click(wxID_SAVE);
-        ASSERT_EQ(Stage(0), STATUS_OBSOLETE);
+        ASSERT_EQ(Stage(0), "3-OBSOLETE-");
         ASSERT_EQ(boxes.Count(), 0u);
     }
 
@@ -72,7 +72,7 @@ TEST_F(WriteConflict, DialogShowsTheThreeVersionsAndChangesNothingOnCancel)
     EXPECT_EQ(FieldLine(dialog, "Price"), (std::vector<wxString>{"10", "10", "10"}));
     EXPECT_EQ(FieldLine(dialog, "Updated"), (std::vector<wxString>{LOADED_STAMP, THEIR_STAMP, LOADED_STAMP}));
 
-    EXPECT_EQ(Stage(0), STATUS_OBSOLETE);
+    EXPECT_EQ(Stage(0), "3-OBSOLETE-");
     EXPECT_EQ(Cell(0, CUSTOMER), "mine");
     EXPECT_EQ(Cell(0, NAME), "Q");
     EXPECT_EQ(Stored().at("Name"), "theirs");
@@ -82,12 +82,12 @@ TEST_F(WriteConflict, KeepMineWritesTheUsersVersionOverTheOtherChangeOnTheNextSa
 {
     SaveIntoAConflict();
     Choose(ConflictChoice::KeepMine);
-    EXPECT_EQ(Stage(0), STATUS_MODIFIED);
-    EXPECT_TRUE(RowHasColour(0, COLOUR_MODIFIED));
+    EXPECT_EQ(Stage(0), "2-MODIFIED-");
+    EXPECT_TRUE(RowHasColour(0, rgb::MODIFIED_ROW));
     EXPECT_EQ(Cell(0, CUSTOMER), "mine");
     EXPECT_EQ(Cell(0, UPDATED), THEIR_STAMP);
     Click(wxID_SAVE);
-    EXPECT_EQ(Stage(0), STATUS_SAVED);
+    EXPECT_EQ(Stage(0), "5-SAVED-");
     EXPECT_EQ(boxes.Count(), 1u);
     const QueryRow stored = Stored();
     EXPECT_EQ(stored.at("Name"), "Q");
@@ -101,7 +101,7 @@ TEST_F(WriteConflict, KeepMineStillDetectsAThirdChange)
     Choose(ConflictChoice::KeepMine);
     OtherUser("UPDATE Quotes SET Size = 'M', Price = '30'");
     Click(wxID_SAVE);
-    EXPECT_EQ(Stage(0), STATUS_OBSOLETE);
+    EXPECT_EQ(Stage(0), "3-OBSOLETE-");
     EXPECT_EQ(Stored().at("Size"), "M");
     EXPECT_EQ(Stored().at("Customer"), "C");
 }
@@ -110,8 +110,8 @@ TEST_F(WriteConflict, TakeTheirsShowsTheStoredVersionAsAnUntouchedRow)
 {
     SaveIntoAConflict();
     Choose(ConflictChoice::TakeTheirs);
-    EXPECT_EQ(Stage(0), STATUS_IDLE);
-    EXPECT_TRUE(RowHasColour(0, COLOUR_IDLE));
+    EXPECT_EQ(Stage(0), "1-IDLE-");
+    EXPECT_TRUE(RowHasColour(0, rgb::IDLE_ROW));
     EXPECT_EQ(Cell(0, NAME), "theirs");
     EXPECT_EQ(Cell(0, CUSTOMER), "C");
     EXPECT_EQ(Cell(0, UPDATED), THEIR_STAMP);
@@ -119,7 +119,7 @@ TEST_F(WriteConflict, TakeTheirsShowsTheStoredVersionAsAnUntouchedRow)
     // Edited again, the row is saved against the version it now shows.
     Edit(0, SIZE, "L");
     Click(wxID_SAVE);
-    EXPECT_EQ(Stage(0), STATUS_SAVED);
+    EXPECT_EQ(Stage(0), "5-SAVED-");
     EXPECT_EQ(Stored().at("Name"), "theirs");
     EXPECT_EQ(Stored().at("Price"), "50");
 }
@@ -132,7 +132,7 @@ TEST_F(WriteConflict, ChangeStoredWithinTheSameSecondIsDetected)
     Edit(0, NAME, "mine");
     OtherUser("UPDATE Quotes SET Customer = 'theirs'"); // stamps untouched, as within one second
     Click(wxID_SAVE);
-    EXPECT_EQ(Stage(0), STATUS_OBSOLETE);
+    EXPECT_EQ(Stage(0), "3-OBSOLETE-");
     EXPECT_EQ(Stored().at("Customer"), "theirs");
     EXPECT_EQ(Stored().at("Name"), "Q");
 }
@@ -141,10 +141,10 @@ TEST_F(WriteConflict, EditsOnAnObsoleteRowAreKeptAndCountAsUnsavedUntilResolved)
 {
     SaveIntoAConflict();
     Edit(0, SIZE, "L");
-    EXPECT_EQ(Stage(0), STATUS_OBSOLETE);
+    EXPECT_EQ(Stage(0), "3-OBSOLETE-");
     EXPECT_EQ(Cell(0, PRICE), "50");
     Click(wxID_SAVE);
-    EXPECT_EQ(Stage(0), STATUS_OBSOLETE);
+    EXPECT_EQ(Stage(0), "3-OBSOLETE-");
     EXPECT_EQ(Stored().at("Size"), "S");
     EXPECT_EQ(page->UnsavedRows(), std::vector<int>{0});
     Click(wxID_FIND); // the question is answered No
@@ -155,7 +155,7 @@ TEST_F(WriteConflict, EditsOnAnObsoleteRowAreKeptAndCountAsUnsavedUntilResolved)
     Choose(ConflictChoice::KeepMine);
     EXPECT_EQ(FieldLine(boxes.Last(), "Size"), (std::vector<wxString>{"L", "S", "S"}));
     Click(wxID_SAVE);
-    EXPECT_EQ(Stage(0), STATUS_SAVED);
+    EXPECT_EQ(Stage(0), "5-SAVED-");
     EXPECT_EQ(Stored().at("Size"), "L");
     EXPECT_EQ(Stored().at("Price"), "50");
     EXPECT_EQ(Stored().at("Customer"), "mine");
@@ -195,7 +195,7 @@ TEST_P(WriteConflictDeleted, ChoiceForAQuoteTheOtherUserDeleted)
     EXPECT_EQ(db->CountQuotes(), GetParam().quotesAfterSave);
     if (GetParam().choice != ConflictChoice::SaveAsNew)
         return;
-    EXPECT_EQ(Stage(0), STATUS_SAVED);
+    EXPECT_EQ(Stage(0), "5-SAVED-");
     EXPECT_EQ(Cell(0, CUSTOMER), "mine");
     EXPECT_EQ(Cell(0, NAME), "Q");
     EXPECT_NE(Cell(0, QID), wxString::Format("%ld", key));
@@ -213,8 +213,8 @@ TEST_F(WriteConflict, SaveMineAsNewMakesTheRowNew)
     SaveIntoAConflict();
     OtherUser("DELETE FROM Quotes");
     Choose(ConflictChoice::SaveAsNew);
-    EXPECT_EQ(Stage(0), STATUS_NEW);
-    EXPECT_TRUE(RowHasColour(0, COLOUR_NEW));
+    EXPECT_EQ(Stage(0), "0-NEW-");
+    EXPECT_TRUE(RowHasColour(0, rgb::NEW_ROW));
     for (const int column : {QID, GENERATED, UPDATED, STATUS})
         EXPECT_EQ(Cell(0, column), "") << column;
     EXPECT_EQ(Cell(0, CUSTOMER), "mine");
@@ -230,8 +230,8 @@ TEST_F(WriteConflict, DialogOpensFromTheKeyAndStampsOfAnObsoleteRowOrTheMenuComm
     Edit(1, CUSTOMER, "mine");
     OtherUser("UPDATE Quotes SET Name = 'again'");
     Click(wxID_SAVE);
-    ASSERT_EQ(Stage(1), STATUS_OBSOLETE);
-    ASSERT_EQ(Stage(0), STATUS_IDLE);
+    ASSERT_EQ(Stage(1), "3-OBSOLETE-");
+    ASSERT_EQ(Stage(0), "1-IDLE-");
     const struct
     {
         int row;
@@ -250,5 +250,5 @@ TEST_F(WriteConflict, DialogOpensFromTheKeyAndStampsOfAnObsoleteRowOrTheMenuComm
     page->OnResolveConflict(command);
     ASSERT_EQ(boxes.Count(), 1u);
     EXPECT_EQ(boxes.Last().caption, "Write conflict");
-    EXPECT_EQ(Stage(1), STATUS_OBSOLETE);
+    EXPECT_EQ(Stage(1), "3-OBSOLETE-");
 }
