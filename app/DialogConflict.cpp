@@ -15,6 +15,7 @@
 namespace
 {
 constexpr int GAP = 6;
+constexpr size_t SHOWN_LENGTH = 60;
 
 struct ChoiceButton
 {
@@ -39,6 +40,12 @@ enum class Look
     Highlighted
 };
 
+// Fields may be long; the dialog shows their beginning and the whole text as a tooltip.
+wxString Shortened(const wxString& text)
+{
+    return text.length() > SHOWN_LENGTH ? text.Left(SHOWN_LENGTH - 1) + wxString::FromUTF8("\xE2\x80\xA6") : text;
+}
+
 // A highlighted text sits on a panel of its own, since a static text does not paint its own background everywhere.
 wxWindow* CreateCell(wxWindow* parent, const wxString& text, Look look)
 {
@@ -48,7 +55,9 @@ wxWindow* CreateCell(wxWindow* parent, const wxString& text, Look look)
         holder = new wxPanel(parent, wxID_ANY);
         holder->SetBackgroundColour(COLOUR_OBSOLETE);
     }
-    auto* label = new wxStaticText(holder, wxID_ANY, text);
+    auto* label = new wxStaticText(holder, wxID_ANY, Shortened(text));
+    if (label->GetLabel() != text)
+        label->SetToolTip(text);
     if (look == Look::Heading || look == Look::Highlighted)
         label->SetFont(label->GetFont().Bold());
     if (look == Look::Greyed)
