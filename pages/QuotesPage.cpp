@@ -123,7 +123,8 @@ void QuotesPage::DescribeColumns()
 
 void QuotesPage::AddButton(const wxString& name, const wxString& label, wxWindowID id, const wxSize& size)
 {
-    auto* button = new wxButton(this, id, label, wxDefaultPosition, size, 0);
+    // Sized to their labels rather than to the desktop's wide default button, so the whole row fits smaller screens.
+    auto* button = new wxButton(this, id, label, wxDefaultPosition, size, wxBU_EXACTFIT);
     KeepGrownToBestSize(button, size);
     controls.push_back(PageControl{name, button, false, 0});
 }
