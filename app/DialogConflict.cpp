@@ -55,8 +55,10 @@ wxWindow* CreateCell(wxWindow* parent, const wxString& text, Look look)
         holder = new wxPanel(parent, wxID_ANY);
         holder->SetBackgroundColour(COLOUR_OBSOLETE);
     }
-    auto* label = new wxStaticText(holder, wxID_ANY, Shortened(text));
-    if (label->GetLabel() != text)
+    // Values are shown as typed: an "&" in them is no mnemonic.
+    const wxString shown = Shortened(text);
+    auto* label = new wxStaticText(holder, wxID_ANY, wxControl::EscapeMnemonics(shown));
+    if (shown != text)
         label->SetToolTip(text);
     if (look == Look::Heading || look == Look::Highlighted)
         label->SetFont(label->GetFont().Bold());

@@ -62,13 +62,15 @@ std::vector<wxString> FieldLine(const RecordedBox& box, const wxString& field)
 TEST_F(WriteConflict, DialogShowsTheThreeVersionsAndChangesNothingOnCancel)
 {
     SaveIntoAConflict();
+    // The stored version is read when the dialog opens, and shown as typed.
+    OtherUser("UPDATE Quotes SET Customer = 'C & D'");
     Choose(ConflictChoice::Cancel);
     const RecordedBox& dialog = boxes.Last();
     for (const wxString label : {"Your version", "Stored now", "When you loaded it", "Keep mine", "Take theirs"})
         EXPECT_TRUE(dialog.HasLabel(label)) << label;
     EXPECT_FALSE(dialog.HasLabel("Discard mine"));
     EXPECT_EQ(FieldLine(dialog, "Name"), (std::vector<wxString>{"Q", "theirs", "Q"}));
-    EXPECT_EQ(FieldLine(dialog, "Customer"), (std::vector<wxString>{"mine", "C", "C"}));
+    EXPECT_EQ(FieldLine(dialog, "Customer"), (std::vector<wxString>{"mine", "C & D", "C"}));
     EXPECT_EQ(FieldLine(dialog, "Price"), (std::vector<wxString>{"10", "10", "10"}));
     EXPECT_EQ(FieldLine(dialog, "Updated"), (std::vector<wxString>{LOADED_STAMP, THEIR_STAMP, LOADED_STAMP}));
 

@@ -13,7 +13,7 @@ void CollectLabels(const wxWindow* window, std::vector<wxString>& labels)
     for (const wxWindow* child : window->GetChildren())
     {
         if (dynamic_cast<const wxStaticText*>(child) || dynamic_cast<const wxButton*>(child))
-            labels.push_back(child->GetLabel());
+            labels.push_back(dynamic_cast<const wxControl*>(child)->GetLabelText());
         CollectLabels(child, labels);
     }
 }
