@@ -11,6 +11,7 @@
 inline const wxString CONFIG_SECTION_APPLICATION = "[Application]";
 inline const wxString CONFIG_KEY_DEBUG = "Debug";
 inline const wxString CONFIG_KEY_DATABASE_PATH = "DatabasePath";
+inline const wxString CONFIG_KEY_DATABASE_SERVER = "DatabaseServer";
 inline const wxString CONFIG_FILE_NAME = "config.ini";
 inline const wxString DEFAULT_DATABASE_FILE_NAME = "database1.db";
 

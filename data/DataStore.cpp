@@ -3,7 +3,9 @@
 
 #include "constants/GeneralConstants.h"
 #include "data/ConfigFileParser.h"
+#include "data/PostgresEngine.h"
 #include "data/RowSink.h"
+#include "data/ServerSetting.h"
 #include "data/SqlText.h"
 #include "data/SqliteEngine.h"
 #include "data/TextUtil.h"
@@ -17,6 +19,9 @@ namespace
 {
 const wxString TIMESTAMP_FORMAT = "%Y/%m/%d %H:%M:%S";
 const wxString NULL_TEXT = "NULL";
+const wxString PASSWORD_REFUSED =
+    "The DatabaseServer setting in config.ini holds a password. Passwords do not belong in config.ini: put it in "
+    "~/.pgpass or in the PostgreSQL service file. Connecting without it.";
 
 // Collects rows into a QueryResult, one map of column name to value per row.
 class QueryResultSink : public RowSink
@@ -51,7 +56,18 @@ DataStore::DataStore() : configFileName(CONFIG_FILE_NAME)
 
     BuildChoiceList(materials, MATERIALS);
     BuildChoiceList(sizes, SIZES);
-    engine = std::make_unique<SqliteEngine>(databasePath);
+    engine = CreateConfiguredEngine();
+}
+
+std::unique_ptr<DatabaseEngine> DataStore::CreateConfiguredEngine() const
+{
+    const wxString server = ConfiguredServer();
+    if (server.empty())
+        return std::make_unique<SqliteEngine>(databasePath);
+    const ServerSetting setting(server);
+    if (setting.HadPassword())
+        ShowConfigMessage(PASSWORD_REFUSED, "Warning");
+    return std::make_unique<PostgresEngine>(setting);
 }
 
 DataStore::DataStore(const wxString& path) : DataStore(std::make_unique<SqliteEngine>(path))
@@ -102,9 +118,16 @@ void DataStore::LoadConfiguration()
         ShowConfigurationSummary();
 }
 
+wxString DataStore::ConfiguredServer() const
+{
+    wxString server = GetConfigValue(CONFIG_SECTION_APPLICATION, CONFIG_KEY_DATABASE_SERVER);
+    return server.Trim(true).Trim(false);
+}
+
 void DataStore::RejectUndecodedDatabasePath()
 {
-    if (databasePathLine == 0)
+    // With a server configured the path is not used at all.
+    if (databasePathLine == 0 || !ConfiguredServer().empty())
         return;
     // The decoded text names some other file; opening it would create a file of a mangled name.
     databasePathError = "The database path is invalid: " + CONFIG_KEY_DATABASE_PATH + " on line " +
@@ -120,7 +143,11 @@ void DataStore::ShowConfigurationSummary() const
     {
         summary += sectionName + "\n";
         for (const auto& [key, value] : entries)
-            summary += "      " + key + " : " + value + "\n";
+        {
+            // A password in the server setting is never shown.
+            const wxString shown = key == CONFIG_KEY_DATABASE_SERVER ? ServerSetting(value).Display() : value;
+            summary += "      " + key + " : " + shown + "\n";
+        }
         summary += "\n";
     }
     wxMessageBox(FitForMessageBox(summary), wxMessageBoxCaptionStr, wxOK | wxCENTRE);

@@ -67,6 +67,10 @@ private:
     void ShowConfigurationSummary() const;
     /// Marks the configured database path unusable when its line did not decode cleanly, and says so.
     void RejectUndecodedDatabasePath();
+    /// The DatabaseServer setting without surrounding blanks; empty when none is set.
+    wxString ConfiguredServer() const;
+    /// The server engine when the configuration names a server, else the SQLite engine on databasePath.
+    std::unique_ptr<DatabaseEngine> CreateConfiguredEngine() const;
 
     ChoiceList materials;
     ChoiceList sizes;

@@ -6,6 +6,13 @@
 
 namespace
 {
+const std::vector<wxString>& DatabaseTextColumns()
+{
+    static const std::vector<wxString> columns = {COLUMN_VERSION, COLUMN_STATUS, COLUMN_DATETIME_GENERATED,
+                                                  COLUMN_DATETIME_UPDATED};
+    return columns;
+}
+
 wxString CreateTable(const DatabaseEngine& engine, const wxString& table, const wxString& key,
                      const std::vector<wxString>& textColumns)
 {
@@ -18,15 +25,28 @@ wxString CreateTable(const DatabaseEngine& engine, const wxString& table, const 
 
 wxString DatabaseSchema::CreateDatabaseTable(const DatabaseEngine& engine)
 {
-    return CreateTable(engine, TABLE_DATABASE, COLUMN_DBID,
-                       {COLUMN_VERSION, COLUMN_STATUS, COLUMN_DATETIME_GENERATED, COLUMN_DATETIME_UPDATED});
+    return CreateTable(engine, TABLE_DATABASE, COLUMN_DBID, DatabaseTextColumns());
 }
 
 wxString DatabaseSchema::CreateQuotesTable(const DatabaseEngine& engine)
 {
-    return CreateTable(engine, TABLE_QUOTES, COLUMN_QID,
-                       {COLUMN_NAME, COLUMN_CUSTOMER, COLUMN_MATERIAL, COLUMN_SIZE, COLUMN_PRICE, COLUMN_STATUS,
-                        COLUMN_DATETIME_GENERATED, COLUMN_DATETIME_UPDATED});
+    return CreateTable(engine, TABLE_QUOTES, COLUMN_QID, QuotesTextColumns());
+}
+
+const std::vector<wxString>& DatabaseSchema::QuotesTextColumns()
+{
+    static const std::vector<wxString> columns = {
+        COLUMN_NAME,  COLUMN_CUSTOMER, COLUMN_MATERIAL,           COLUMN_SIZE,
+        COLUMN_PRICE, COLUMN_STATUS,   COLUMN_DATETIME_GENERATED, COLUMN_DATETIME_UPDATED};
+    return columns;
+}
+
+std::vector<wxString> DatabaseSchema::ColumnNames()
+{
+    std::vector<wxString> names = {COLUMN_DBID, COLUMN_QID};
+    names.insert(names.end(), DatabaseTextColumns().begin(), DatabaseTextColumns().end());
+    names.insert(names.end(), QuotesTextColumns().begin(), QuotesTextColumns().end());
+    return names;
 }
 
 wxString DatabaseSchema::InsertVersion(const DatabaseEngine& engine)

@@ -15,6 +15,10 @@ public:
     static wxString CreateQuotesTable(const DatabaseEngine& engine);
     /// Records the schema version unless the Database table already holds a row.
     static wxString InsertVersion(const DatabaseEngine& engine);
+    /// The Quotes columns other than the key, in table order.
+    static const std::vector<wxString>& QuotesTextColumns();
+    /// Every column name of both tables.
+    static std::vector<wxString> ColumnNames();
     static wxString DropTables();
     /// The three setup statements in the order they run, in the engine's form.
     static std::vector<wxString> SetupStatements(const DatabaseEngine& engine);

@@ -32,6 +32,9 @@ protected:
 };
 
 const wxString SUMMARY = "ALHAMDOLILLAAH successfully loaded configuration:\n\n";
+const wxString PASSWORD_REFUSED =
+    "The DatabaseServer setting in config.ini holds a password. Passwords do not belong in config.ini: put it in "
+    "~/.pgpass or in the PostgreSQL service file. Connecting without it.";
 
 std::string CaseName(const testing::TestParamInfo<ConfigCase>& info)
 {
@@ -55,6 +58,7 @@ TEST_P(ConfigurationFile, BoxesAndDebugSwitch)
         // Problems carry the warning icon; the summary the toolkit's default information icon.
         const long icon = c.boxes[i].first == wxMessageBoxCaptionStr ? wxICON_INFORMATION : wxICON_WARNING;
         EXPECT_EQ(recorder.Boxes()[i].style & wxICON_MASK, icon) << recorder.Boxes()[i].message;
+        EXPECT_FALSE(recorder.Boxes()[i].message.Contains("secret"));
     }
 }
 
@@ -65,8 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "<none>",
                    false,
                    {{"Error", "Configuration file `config.ini` not found. Using default parameters."}}},
-        ConfigCase{"EmptyFile", "", false, {}},
-        ConfigCase{"DebugOff", "[Application]\nDebug: 0\n", false, {}},
+        ConfigCase{"EmptyFile", "", false, {}}, ConfigCase{"DebugOff", "[Application]\nDebug: 0\n", false, {}},
         ConfigCase{"DebugYesIsOff", "[Application]\nDebug: yes\n", false, {}},
         ConfigCase{"LowerCaseSection", "[application]\nDebug: 1\n", false, {}},
         ConfigCase{"InvalidEntries",
@@ -74,15 +77,26 @@ INSTANTIATE_TEST_SUITE_P(
                    false,
                    {{"Warning", "Invalid format for configuration entry section \"DatabasePath::\"."},
                     {"Warning", "Invalid format for configuration entry section \"one:two:three\"."}}},
-        ConfigCase{"DebugTwoWithSummary",
-                   "[Application]\nDatabasePath: q.db\nDebug: 2\n",
+        ConfigCase{
+            "DebugTwoWithSummary",
+            "[Application]\nDatabasePath: q.db\nDebug: 2\n",
+            true,
+            {{wxMessageBoxCaptionStr, SUMMARY + "[Application]\n      DatabasePath : q.db\n      Debug : 2\n\n"}}},
+        ConfigCase{"DebugMinusOne",
+                   "[Application]\nDebug: -1\n",
+                   true,
+                   {{wxMessageBoxCaptionStr, SUMMARY + "[Application]\n      Debug : -1\n\n"}}},
+        ConfigCase{"DebugOneAndLetters",
+                   "[Application]\nDebug: 1abc\n",
+                   true,
+                   {{wxMessageBoxCaptionStr, SUMMARY + "[Application]\n      Debug : 1abc\n\n"}}},
+        ConfigCase{"ServerWithoutPassword", "[Application]\nDatabaseServer: service=shop\n", false, {}},
+        ConfigCase{"ServerPasswordRefusedAndNeverShown",
+                   "[Application]\nDatabaseServer: host=/nowhere password=secret user=q\nDebug: 1\n",
                    true,
                    {{wxMessageBoxCaptionStr,
-                     SUMMARY + "[Application]\n      DatabasePath : q.db\n      Debug : 2\n\n"}}},
-        ConfigCase{"DebugMinusOne", "[Application]\nDebug: -1\n", true,
-                   {{wxMessageBoxCaptionStr, SUMMARY + "[Application]\n      Debug : -1\n\n"}}},
-        ConfigCase{"DebugOneAndLetters", "[Application]\nDebug: 1abc\n", true,
-                   {{wxMessageBoxCaptionStr, SUMMARY + "[Application]\n      Debug : 1abc\n\n"}}},
+                     SUMMARY + "[Application]\n      DatabaseServer : user=q host=/nowhere\n      Debug : 1\n\n"},
+                    {"Warning", PASSWORD_REFUSED}}},
         ConfigCase{"RepeatedSection",
                    "Lost: 1\n[Application]\nDebug: 0\n[Application]\nDebug: 1\n",
                    true,

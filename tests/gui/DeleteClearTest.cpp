@@ -5,7 +5,7 @@
 
 #include <wx/msgdlg.h>
 
-using DeleteAndClear = QuotesPageFixture;
+using DeleteAndClear = EngineQuotesPageFixture;
 
 namespace
 {
@@ -14,7 +14,7 @@ const wxString CLEAR_QUESTION = "Following rows are unsaved, are you sure you wa
 } // namespace
 
 // Delete with nothing selected asks nothing; a question answered No (or closed) changes nothing.
-TEST_F(DeleteAndClear, NothingChangesWithoutASelectionOrAYes)
+TEST_P(DeleteAndClear, NothingChangesWithoutASelectionOrAYes)
 {
     const struct
     {
@@ -51,7 +51,7 @@ TEST_F(DeleteAndClear, NothingChangesWithoutASelectionOrAYes)
     }
 }
 
-TEST_F(DeleteAndClear, DeleteRemovesSelectedIdleRowsFromFileAndGridAfterYes)
+TEST_P(DeleteAndClear, DeleteRemovesSelectedIdleRowsFromFileAndGridAfterYes)
 {
     CreatePage();
     for (int i = 1; i <= 6; ++i)
@@ -76,7 +76,7 @@ TEST_F(DeleteAndClear, DeleteRemovesSelectedIdleRowsFromFileAndGridAfterYes)
     }
 }
 
-TEST_F(DeleteAndClear, UnstoredRowsOnlyLeaveTheGridAndRowsWithUnsavedChangesStayWithAReport)
+TEST_P(DeleteAndClear, UnstoredRowsOnlyLeaveTheGridAndRowsWithUnsavedChangesStayWithAReport)
 {
     CreatePage();
     db->AddQuote("modified", "C", "Wood", "S", "10");
@@ -113,12 +113,12 @@ TEST_F(DeleteAndClear, UnstoredRowsOnlyLeaveTheGridAndRowsWithUnsavedChangesStay
     EXPECT_EQ(db->CountQuotes(), 2);
 }
 
-TEST_F(DeleteAndClear, FailedDeleteShowsTheSqlErrorAndKeepsTheRow)
+TEST_P(DeleteAndClear, FailedDeleteShowsTheSqlErrorAndKeepsTheRow)
 {
     CreatePage();
     db->AddQuote("Q", "C", "Wood", "S", "10");
     Click(wxID_FIND);
-    db->Query("CREATE TRIGGER keep BEFORE DELETE ON Quotes BEGIN SELECT RAISE(ABORT, 'kept'); END");
+    db->Query(target->RefuseDeletes("kept"));
     SelectRows({0});
     boxes.QueueAnswer(wxID_YES);
     Click(wxID_DELETE);
@@ -128,7 +128,7 @@ TEST_F(DeleteAndClear, FailedDeleteShowsTheSqlErrorAndKeepsTheRow)
     EXPECT_EQ(Rows(), 1);
 }
 
-TEST_F(DeleteAndClear, ClearWithoutUnsavedRowsAsksNothing)
+TEST_P(DeleteAndClear, ClearWithoutUnsavedRowsAsksNothing)
 {
     CreatePage();
     db->AddQuote("Q", "C", "Wood", "S", "10");
@@ -144,7 +144,7 @@ TEST_F(DeleteAndClear, ClearWithoutUnsavedRowsAsksNothing)
     EXPECT_EQ(boxes.Count(), 0u);
 }
 
-TEST_F(DeleteAndClear, ClearWithUnsavedRowsAsksAndOnlyYesEmptiesTheGrid)
+TEST_P(DeleteAndClear, ClearWithUnsavedRowsAsksAndOnlyYesEmptiesTheGrid)
 {
     CreatePage();
     db->AddQuote("Q", "C", "Wood", "S", "10");
@@ -167,3 +167,5 @@ TEST_F(DeleteAndClear, ClearWithUnsavedRowsAsksAndOnlyYesEmptiesTheGrid)
     EXPECT_EQ(Rows(), 0);
     EXPECT_EQ(db->CountQuotes(), 4);
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, DeleteAndClear, testing::ValuesIn(AllEngines()), EngineCaseName);

@@ -8,7 +8,7 @@
 #include <wx/msgdlg.h>
 #include <wx/regex.h>
 
-using Save = QuotesPageFixture;
+using Save = EngineQuotesPageFixture;
 
 namespace
 {
@@ -26,7 +26,7 @@ bool IsTimestamp(const wxString& text)
 }
 } // namespace
 
-TEST_F(Save, NothingToSaveDoesNothing)
+TEST_P(Save, NothingToSaveDoesNothing)
 {
     CreatePage();
     db->AddQuote("Q", "C", "Wood", "S", "10");
@@ -36,7 +36,7 @@ TEST_F(Save, NothingToSaveDoesNothing)
     EXPECT_EQ(Stage(0), STATUS_IDLE);
 }
 
-TEST_F(Save, EmptyFieldsStopTheWholeSaveWithMessagesLowerRowFirst)
+TEST_P(Save, EmptyFieldsStopTheWholeSaveWithMessagesLowerRowFirst)
 {
     CreatePage();
     Click(wxID_ADD);
@@ -65,7 +65,7 @@ TEST_F(Save, EmptyFieldsStopTheWholeSaveWithMessagesLowerRowFirst)
     EXPECT_EQ(db->CountQuotes(), 0);
 }
 
-TEST_F(Save, CompleteNewRowIsInsertedAndReadBack)
+TEST_P(Save, CompleteNewRowIsInsertedAndReadBack)
 {
     CreatePage();
     AddQuote("  Bay window ", "Ann", "Wood", "M");
@@ -99,7 +99,7 @@ TEST_F(Save, CompleteNewRowIsInsertedAndReadBack)
     EXPECT_EQ(stored[0].at("DateTimeUpdated"), updated);
 }
 
-TEST_F(Save, LowerNewRowIsInsertedFirst)
+TEST_P(Save, LowerNewRowIsInsertedFirst)
 {
     CreatePage();
     AddQuote("older", "A", "Wood", "S");
@@ -110,7 +110,7 @@ TEST_F(Save, LowerNewRowIsInsertedFirst)
     EXPECT_EQ(Cell(0, QID), "2");
 }
 
-TEST_F(Save, SavedRowCanBeEditedAndSavedAgain)
+TEST_P(Save, SavedRowCanBeEditedAndSavedAgain)
 {
     CreatePage();
     AddQuote("Q", "C", "Wood", "S");
@@ -150,14 +150,17 @@ void PrintTo(const OtherUserCase& c, std::ostream* out)
 // Two loaded quotes, both edited and saved together; another user acts on quote 2 (grid row 0) either before the
 // save reads the stored stamps or, through a trigger on the write of quote 1 (written first, from the bottom row),
 // after both rows passed the comparison.
-class SaveAgainstAnotherUser : public QuotesPageFixture, public testing::WithParamInterface<OtherUserCase>
+class SaveAgainstAnotherUser : public QuotesPageFixture,
+                               public testing::WithParamInterface<std::tuple<OtherUserCase, EngineKind>>
 {
+protected:
+    SaveAgainstAnotherUser() { engineKind = std::get<EngineKind>(GetParam()); }
 };
 } // namespace
 
 TEST_P(SaveAgainstAnotherUser, KeepsTheOtherUsersChangeAndMarksTheRow)
 {
-    const OtherUserCase& c = GetParam();
+    const OtherUserCase& c = std::get<OtherUserCase>(GetParam());
     CreatePage();
     db->AddQuote("Q", "C", "Wood", "S", "10", "2024/01/01 10:00:00");
     db->AddQuote("R", "D", "Wood", "S", "10", "2024/01/01 10:00:00");
@@ -170,8 +173,7 @@ TEST_P(SaveAgainstAnotherUser, KeepsTheOtherUsersChangeAndMarksTheRow)
     if (c.beforeComparison)
         db->Query(statement);
     else
-        db->Query("CREATE TRIGGER other_user AFTER UPDATE OF Customer ON Quotes WHEN NEW.QID = 1 BEGIN " + statement +
-                  "; END");
+        db->Query(target->AfterCustomerUpdateOfKey1(statement));
     Click(wxID_SAVE);
 
     EXPECT_EQ(Stage(0), c.stage);
@@ -199,25 +201,35 @@ TEST_P(SaveAgainstAnotherUser, KeepsTheOtherUsersChangeAndMarksTheRow)
 
 INSTANTIATE_TEST_SUITE_P(
     Save, SaveAgainstAnotherUser,
-    testing::Values(
-        OtherUserCase{"ChangedBeforeTheComparison",
-                      "UPDATE Quotes SET Customer = 'theirs', DateTimeUpdated = '2030/01/01 00:00:00' WHERE QID = %s",
-                      true, "3-OBSOLETE-", "The entry has changed meanwhile.", nullptr},
-        OtherUserCase{"DeletedBeforeTheComparison", "DELETE FROM Quotes WHERE QID = %s", true, "4-ERROR-",
-                      "ID not found in database.", "One or more errors occurred."},
-        OtherUserCase{"ChangedAfterTheComparison",
-                      "UPDATE Quotes SET Customer = 'theirs', DateTimeUpdated = '2030/01/01 00:00:00' WHERE QID = %s",
-                      false, "3-OBSOLETE-", "The entry has changed meanwhile.", nullptr},
-        OtherUserCase{"DeletedAfterTheComparison", "DELETE FROM Quotes WHERE QID = %s", false, "4-ERROR-",
-                      "ID not found in database.", "One or more errors occurred."},
-        // Within one second the stamps stay as they were; the field values still differ.
-        OtherUserCase{"ChangedInTheSameSecondBeforeTheComparison", "UPDATE Quotes SET Customer = 'theirs' WHERE QID = %s",
-                      true, "3-OBSOLETE-", "The entry has changed meanwhile.", nullptr},
-        OtherUserCase{"ChangedInTheSameSecondAfterTheComparison", "UPDATE Quotes SET Customer = 'theirs' WHERE QID = %s",
-                      false, "3-OBSOLETE-", "The entry has changed meanwhile.", nullptr}),
-    [](const testing::TestParamInfo<OtherUserCase>& param) { return std::string(param.param.name); });
+    testing::Combine(
+        testing::Values(
+            OtherUserCase{
+                "ChangedBeforeTheComparison",
+                "UPDATE Quotes SET Customer = 'theirs', DateTimeUpdated = '2030/01/01 00:00:00' WHERE QID = %s", true,
+                "3-OBSOLETE-", "The entry has changed meanwhile.", nullptr},
+            OtherUserCase{"DeletedBeforeTheComparison", "DELETE FROM Quotes WHERE QID = %s", true, "4-ERROR-",
+                          "ID not found in database.", "One or more errors occurred."},
+            OtherUserCase{
+                "ChangedAfterTheComparison",
+                "UPDATE Quotes SET Customer = 'theirs', DateTimeUpdated = '2030/01/01 00:00:00' WHERE QID = %s", false,
+                "3-OBSOLETE-", "The entry has changed meanwhile.", nullptr},
+            OtherUserCase{"DeletedAfterTheComparison", "DELETE FROM Quotes WHERE QID = %s", false, "4-ERROR-",
+                          "ID not found in database.", "One or more errors occurred."},
+            // Within one second the stamps stay as they were; the field values still differ.
+            OtherUserCase{"ChangedInTheSameSecondBeforeTheComparison",
+                          "UPDATE Quotes SET Customer = 'theirs' WHERE QID = %s", true, "3-OBSOLETE-",
+                          "The entry has changed meanwhile.", nullptr},
+            OtherUserCase{"ChangedInTheSameSecondAfterTheComparison",
+                          "UPDATE Quotes SET Customer = 'theirs' WHERE QID = %s", false, "3-OBSOLETE-",
+                          "The entry has changed meanwhile.", nullptr}),
+        testing::ValuesIn(AllEngines())),
+    [](const testing::TestParamInfo<std::tuple<OtherUserCase, EngineKind>>& param)
+    {
+        return std::string(std::get<OtherUserCase>(param.param).name) + "_" +
+               EngineName(std::get<EngineKind>(param.param));
+    });
 
-TEST_F(Save, EditsOnAnObsoleteRowLeaveItObsolete)
+TEST_P(Save, EditsOnAnObsoleteRowLeaveItObsolete)
 {
     CreatePage();
     db->AddQuote("Q", "C", "Wood", "S", "10", "2024/01/01 10:00:00");
@@ -231,7 +243,7 @@ TEST_F(Save, EditsOnAnObsoleteRowLeaveItObsolete)
     EXPECT_TRUE(RowHasColour(0, rgb::OBSOLETE_ROW));
 }
 
-TEST_F(Save, QuoteWithNullStampsCanStillBeEdited)
+TEST_P(Save, QuoteWithNullStampsCanStillBeEdited)
 {
     CreatePage();
     db->Query("INSERT INTO Quotes (Name, Customer, Material, Size, Price) VALUES ('Q', 'C', 'Wood', 'S', '10')");
@@ -246,7 +258,7 @@ TEST_F(Save, QuoteWithNullStampsCanStillBeEdited)
     EXPECT_NE(stored[0].at("DateTimeUpdated"), "NULL");
 }
 
-TEST_F(Save, DuplicateNewRowIsRefused)
+TEST_P(Save, DuplicateNewRowIsRefused)
 {
     CreatePage();
     const long key = db->AddQuote("Q", "C", "Wood", "S", "10");
@@ -311,14 +323,13 @@ TEST_P(SaveSpecialText, IsStoredAndShownUnchanged)
     EXPECT_EQ(db->CountQuotes(), c.newRow ? 2 : 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Save, SaveSpecialText,
-    testing::Values(
-        SpecialTextCase{"QuotesAndNonAsciiInALoadedName", false, "Name",
-                        wxString::FromUTF8("O'Brien's \"bay\" – Zoë")},
-        SpecialTextCase{"SqlLookingCustomerOfANewRow", true, "Customer",
-                        wxString::FromUTF8("Müller'); DROP TABLE Quotes; --")}),
-    [](const testing::TestParamInfo<SpecialTextCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Save, SaveSpecialText,
+                         testing::Values(SpecialTextCase{"QuotesAndNonAsciiInALoadedName", false, "Name",
+                                                         wxString::FromUTF8("O'Brien's \"bay\" – Zoë")},
+                                         SpecialTextCase{"SqlLookingCustomerOfANewRow", true, "Customer",
+                                                         wxString::FromUTF8("Müller'); DROP TABLE Quotes; --")}),
+                         [](const testing::TestParamInfo<SpecialTextCase>& param)
+                         { return std::string(param.param.name); });
 
 namespace
 {
@@ -428,3 +439,5 @@ TEST_F(SaveWithFailingReads, WriteThatCannotBeReadBackKeepsTheRowAndSavingAgainS
     EXPECT_EQ(boxes.Count(), 0u);
     EXPECT_EQ(db->CountQuotes(), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, Save, testing::ValuesIn(AllEngines()), EngineCaseName);

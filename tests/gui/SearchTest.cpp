@@ -69,16 +69,16 @@ TEST_P(SearchConditions, FindsTheMatchingQuotes)
 
 INSTANTIATE_TEST_SUITE_P(
     QuotesPage, SearchConditions,
-    testing::Values(
-        SearchCase{"NameSubstringAnyCase", {{"Name", "abc"}}, {"ABC door", "Window abc"}},
-        SearchCase{"NameAndMaterial", {{"Name", "abc"}, {"Material", "Wood"}}, {"Window abc"}},
-        SearchCase{"SingleQuote", {{"Customer", "O'Brien"}}, {"Window abc"}},
-        SearchCase{"NonAscii", {{"Customer", wxString::FromUTF8("Zoë")}}, {"plain"}},
-        SearchCase{"PercentIsAWildcard", {{"Name", "0%o"}}, {"100% oak"}},
-        SearchCase{"UnderscoreIsAWildcard", {{"Customer", "x_y"}}, {"100% oak"}},
-        SearchCase{"BlanksAreKept", {{"Name", " padded "}}, {" padded "}},
-        SearchCase{"TypedAllPutsNoCondition", {{"Name", "-all-"}, {"Size", "S"}}, {" padded ", "Window abc"}},
-        SearchCase{"PriceMatchesNothing", {{"Price", "7"}}, {}}),
+    testing::Values(SearchCase{"NameSubstringAnyCase", {{"Name", "abc"}}, {"ABC door", "Window abc"}},
+                    SearchCase{"NameAndMaterial", {{"Name", "abc"}, {"Material", "Wood"}}, {"Window abc"}},
+                    SearchCase{"SingleQuote", {{"Customer", "O'Brien"}}, {"Window abc"}},
+                    SearchCase{"NonAscii", {{"Customer", wxString::FromUTF8("Zoë")}}, {"plain"}},
+                    SearchCase{"PercentIsAWildcard", {{"Name", "0%o"}}, {"100% oak"}},
+                    SearchCase{"UnderscoreIsAWildcard", {{"Customer", "x_y"}}, {"100% oak"}},
+                    SearchCase{"BlanksAreKept", {{"Name", " padded "}}, {" padded "}},
+                    SearchCase{
+                        "TypedAllPutsNoCondition", {{"Name", "-all-"}, {"Size", "S"}}, {" padded ", "Window abc"}},
+                    SearchCase{"PriceMatchesNothing", {{"Price", "7"}}, {}}),
     [](const testing::TestParamInfo<SearchCase>& param) { return std::string(param.param.name); });
 
 TEST_F(Search, FailingSearchShowsTheSqlErrorAndLeavesTheGridEmpty)
@@ -157,4 +157,17 @@ TEST_F(Search, ResetReturnsTheFieldsToNeutralAndKeepsTheGrid)
         EXPECT_EQ(field.entry->GetValue(), field.kind == FIELD_CHOICE ? "-all-" : "") << column;
     EXPECT_EQ(Rows(), 1);
     EXPECT_EQ(page->BuildSearchQuery(), "SELECT Quotes.*  FROM Quotes ORDER BY QID");
+}
+
+TEST_F(Search, UnreachableServerShowsTheSqlErrorAndThePageStaysUsable)
+{
+    CreatePageWithConfig("DatabaseServer: host=" + dir.File("no-server").utf8_string() + " dbname=tessaly");
+    Click(wxID_FIND);
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(boxes.Last().caption, "SQL query execution error");
+    EXPECT_TRUE(boxes.Last().message.StartsWith("Can't open database: ")) << boxes.Last().message;
+    EXPECT_EQ(Rows(), 0);
+    AddQuote("Q", "C", "Wood", "S");
+    EXPECT_EQ(Rows(), 1);
+    EXPECT_EQ(Stage(0), STATUS_NEW);
 }

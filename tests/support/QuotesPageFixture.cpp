@@ -14,6 +14,12 @@ QuotesPageFixture::~QuotesPageFixture()
     wxTheApp->ProcessIdle();
 }
 
+void QuotesPageFixture::SetUp()
+{
+    if (!TestTarget::Available(engineKind))
+        GTEST_SKIP() << "no test server in this run";
+}
+
 void QuotesPageFixture::CreatePage(bool debug, const std::string& extraConfig)
 {
     OpenStore(debug, extraConfig);
@@ -27,11 +33,10 @@ void QuotesPageFixture::CreatePageOn(std::unique_ptr<DatabaseEngine> engine)
     ShowPage();
 }
 
-void QuotesPageFixture::ShowPage()
+void QuotesPageFixture::CreatePageWithConfig(const std::string& entries)
 {
-    frame = new wxFrame(nullptr, wxID_ANY, "Test", wxDefaultPosition, wxSize(1200, 700));
-    page = new QuotesPage(frame, store, "Quotes");
-    frame->Show();
+    OpenStoreWithConfig(entries);
+    ShowPage();
 }
 
 void QuotesPageFixture::CreateMainWindow(const std::string& extraConfig)
@@ -43,13 +48,25 @@ void QuotesPageFixture::CreateMainWindow(const std::string& extraConfig)
     frame->Show();
 }
 
+void QuotesPageFixture::ShowPage()
+{
+    frame = new wxFrame(nullptr, wxID_ANY, "Test", wxDefaultPosition, wxSize(1200, 700));
+    page = new QuotesPage(frame, store, "Quotes");
+    frame->Show();
+}
+
 void QuotesPageFixture::OpenStore(bool debug, const std::string& extraConfig)
 {
-    const wxString path = DatabasePath();
-    dir.Write("config.ini", std::string("[Application]\nDatabasePath: ") + path.utf8_string() +
-                                "\nDebug: " + (debug ? "1" : "0") + "\n" + extraConfig);
+    if (!target)
+        target = std::make_unique<TestTarget>(engineKind, dir.Path());
     if (!db)
-        db = std::make_unique<TestDatabase>(path);
+        db = std::make_unique<TestDatabase>(target->NewStore());
+    OpenStoreWithConfig(target->ConfigEntry() + "\nDebug: " + (debug ? "1" : "0") + "\n" + extraConfig);
+}
+
+void QuotesPageFixture::OpenStoreWithConfig(const std::string& entries)
+{
+    dir.Write("config.ini", "[Application]\n" + entries + "\n");
     store = wxSharedPtr<DataStore>(new DataStore);
     startupBoxes = boxes.Boxes();
     boxes.Clear();
@@ -113,8 +130,8 @@ void QuotesPageFixture::RefuseWrites(const wxString& statementKinds)
     while (kinds.HasMoreTokens())
     {
         const wxString kind = kinds.GetNextToken();
-        db->Query("CREATE TRIGGER refuse_" + kind + " BEFORE " + kind +
-                  " ON Quotes BEGIN SELECT RAISE(ABORT, 'no " + kind + " expected'); END");
+        db->Query("CREATE TRIGGER refuse_" + kind + " BEFORE " + kind + " ON Quotes BEGIN SELECT RAISE(ABORT, 'no " +
+                  kind + " expected'); END");
     }
 }
 

@@ -6,6 +6,7 @@
 #include "support/MessageBoxRecorder.h"
 #include "support/TempDir.h"
 #include "support/TestDatabase.h"
+#include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>
@@ -43,8 +44,12 @@ protected:
     void CreateMainWindow(const std::string& extraConfig = std::string());
     /// Like CreatePage, but the page's store runs every statement on the given engine.
     void CreatePageOn(std::unique_ptr<DatabaseEngine> engine);
-    /// The database file the page works on.
+    /// The database file the page works on (on the SQLite engine).
     wxString DatabasePath() const { return dir.File("quotes.db"); }
+    /// Writes config.ini with these [Application] entries and builds the page; creates no database.
+    void CreatePageWithConfig(const std::string& entries);
+    /// Skips the test when its engine cannot be tested in this run.
+    void SetUp() override;
 
     wxGrid* Grid() const { return page->GetGrid(); }
     int Rows() const { return Grid()->GetNumberRows(); }
@@ -74,9 +79,11 @@ protected:
     /// The open print preview window, if any.
     static wxPreviewFrame* FindPreviewFrame();
 
+    EngineKind engineKind = EngineKind::SQLITE;
     TempDir dir;
     MessageBoxRecorder boxes;
     std::vector<RecordedBox> startupBoxes; // the boxes the data store showed while the page was created
+    std::unique_ptr<TestTarget> target;
     std::unique_ptr<TestDatabase> db;
     wxSharedPtr<DataStore> store;
     wxFrame* frame = nullptr;
@@ -85,5 +92,13 @@ protected:
 private:
     /// Writes config.ini, creates the database schema once, and opens a fresh store on it.
     void OpenStore(bool debug, const std::string& extraConfig = std::string());
+    void OpenStoreWithConfig(const std::string& entries);
     void ShowPage();
+};
+
+/// The quotes page fixture on the engine given as the test parameter.
+class EngineQuotesPageFixture : public QuotesPageFixture, public testing::WithParamInterface<EngineKind>
+{
+protected:
+    EngineQuotesPageFixture() { engineKind = GetParam(); }
 };

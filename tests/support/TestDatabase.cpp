@@ -1,13 +1,16 @@
 #include "support/TestDatabase.h"
 
+#include "constants/GeneralConstants.h"
 #include "data/DatabaseSchema.h"
 #include "data/SqlText.h"
 
 #include <gtest/gtest.h>
 
-TestDatabase::TestDatabase(const wxString& path) : store(path)
+TestDatabase::TestDatabase(const wxString& path) : TestDatabase(std::make_unique<DataStore>(path)) {}
+
+TestDatabase::TestDatabase(std::unique_ptr<DataStore> dataStore) : store(std::move(dataStore))
 {
-    const wxString errors = DatabaseSchema::RunSetup(store);
+    const wxString errors = DatabaseSchema::RunSetup(*store);
     EXPECT_TRUE(errors.empty()) << errors;
 }
 
@@ -15,7 +18,7 @@ QueryResult TestDatabase::Query(const wxString& statement)
 {
     QueryResult rows;
     wxString error;
-    EXPECT_TRUE(store.Execute(statement, rows, error)) << error;
+    EXPECT_TRUE(store->Execute(statement, rows, error)) << error;
     return rows;
 }
 
@@ -26,10 +29,10 @@ long TestDatabase::AddQuote(const wxString& name, const wxString& customer, cons
                             "DateTimeUpdated) VALUES (" +
                             SqlLiteral(name) + ", " + SqlLiteral(customer) + ", " + SqlLiteral(material) + ", " +
                             SqlLiteral(size) + ", " + SqlLiteral(price) + ", " + SqlLiteral(stamp) + ", " +
-                            SqlLiteral(stamp) + "); SELECT last_insert_rowid();");
+                            SqlLiteral(stamp) + ")" + store->Engine().ReturnNewKey(COLUMN_QID));
     long key = 0;
     if (!rows.empty())
-        rows.front().at("last_insert_rowid()").ToLong(&key);
+        rows.front().at(SQL_LAST_INSERT_ROWID).ToLong(&key);
     return key;
 }
 

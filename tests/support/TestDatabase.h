@@ -1,4 +1,4 @@
-// Test helper: a quote database file with the program's schema in a temporary directory.
+// Test helper: a quote database with the program's schema, on a file or a test server.
 #pragma once
 
 #include "data/DataStore.h"
@@ -6,13 +6,17 @@
 
 #include <wx/string.h>
 
+#include <memory>
+
 class TestDatabase
 {
 public:
     /// Creates the schema in the file at path (which must not hold the tables yet).
     explicit TestDatabase(const wxString& path);
+    /// Creates the schema through the store, on whatever engine it uses.
+    explicit TestDatabase(std::unique_ptr<DataStore> dataStore);
 
-    DataStore& Store() { return store; }
+    DataStore& Store() { return *store; }
     /// Runs a statement and fails the current test when it fails.
     QueryResult Query(const wxString& statement);
     /// Inserts a quote and returns its key.
@@ -21,5 +25,5 @@ public:
     long CountQuotes();
 
 private:
-    DataStore store;
+    std::unique_ptr<DataStore> store;
 };

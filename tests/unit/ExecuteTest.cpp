@@ -1,11 +1,18 @@
-// Statement execution: result rows, NULLs, failures, file handling, UTF-8 and locking.
+// Statement execution on every engine: result rows, NULLs, failures, column names, UTF-8 and hostile values;
+// then what belongs to one engine: SQLite's file handling and locking, the server connection's recovery.
+#include "constants/GeneralConstants.h"
 #include "data/DataStore.h"
+#include "data/DatabaseSchema.h"
+#include "data/PostgresEngine.h"
+#include "data/SqlText.h"
 #include "support/TempDir.h"
+#include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <wx/filefn.h>
 
+#include <algorithm>
 #include <atomic>
 #include <clocale>
 #include <condition_variable>
@@ -16,7 +23,23 @@
 
 namespace
 {
-struct ExecuteFixture : testing::Test
+class EngineExecute : public testing::TestWithParam<EngineKind>
+{
+protected:
+    void SetUp() override
+    {
+        if (!TestTarget::Available(GetParam()))
+            GTEST_SKIP() << "no test server in this run";
+    }
+
+    TempDir dir;
+    TestTarget target{GetParam(), dir.Path()};
+    std::unique_ptr<DataStore> store = target.NewStore();
+    QueryResult rows;
+    wxString error;
+};
+
+struct SqliteExecute : testing::Test
 {
     TempDir dir;
     DataStore store{dir.File("quotes.db")};
@@ -25,65 +48,95 @@ struct ExecuteFixture : testing::Test
 };
 } // namespace
 
-TEST_F(ExecuteFixture, NullBecomesTheTextNull)
+TEST_P(EngineExecute, NullBecomesTheTextNull)
 {
-    ASSERT_TRUE(store.Execute("SELECT NULL AS a, 'x' AS b", rows, error)) << error;
+    ASSERT_TRUE(store->Execute("SELECT NULL AS a, 'x' AS b", rows, error)) << error;
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].at("a"), "NULL");
     EXPECT_EQ(rows[0].at("b"), "x");
 }
 
-TEST_F(ExecuteFixture, DuplicateColumnNameKeepsTheLaterValue)
+TEST_P(EngineExecute, DuplicateColumnNameKeepsTheLaterValue)
 {
-    ASSERT_TRUE(store.Execute("SELECT 1 AS v, 2 AS v", rows, error));
+    ASSERT_TRUE(store->Execute("SELECT 1 AS v, 2 AS v", rows, error));
     ASSERT_EQ(rows[0].size(), 1u);
     EXPECT_EQ(rows[0].at("v"), "2");
 }
 
-TEST_F(ExecuteFixture, FailingSecondStatementKeepsFirstRowsAndReportsQuery)
+TEST_P(EngineExecute, EveryStatementOfTheTextReturnsItsRows)
 {
-    const wxString statement = "SELECT 7 AS n; SELECT * FROM Missing";
-    EXPECT_FALSE(store.Execute(statement, rows, error));
-    ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(rows[0].at("n"), "7");
-    EXPECT_TRUE(error.StartsWith("SQL error: no such table: Missing")) << error;
-    EXPECT_TRUE(error.EndsWith("\n\nQuery: " + statement)) << error;
+    ASSERT_TRUE(store->Execute("SELECT 1 AS n; CREATE TABLE t (x TEXT); SELECT 2 AS n", rows, error)) << error;
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].at("n"), "1");
+    EXPECT_EQ(rows[1].at("n"), "2");
 }
 
-TEST_F(ExecuteFixture, EmptyTextSucceedsWithNoRowsAndClearsOldResults)
+TEST_P(EngineExecute, FailingSecondStatementKeepsFirstRowsAndReportsQuery)
+{
+    const wxString statement = "SELECT 7 AS n; SELECT * FROM Missing";
+    EXPECT_FALSE(store->Execute(statement, rows, error));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].at("n"), "7");
+    EXPECT_TRUE(error.StartsWith("SQL error: ")) << error;
+    EXPECT_TRUE(error.Lower().Contains("missing")) << error;
+    EXPECT_TRUE(error.EndsWith("\n\nQuery: " + statement)) << error;
+    EXPECT_TRUE(store->Execute("SELECT 8 AS n", rows, error)) << error;
+}
+
+TEST_P(EngineExecute, EmptyTextSucceedsWithNoRowsAndClearsOldResults)
 {
     rows.push_back({{"old", "row"}});
     error = "old error";
-    EXPECT_TRUE(store.Execute("", rows, error));
+    EXPECT_TRUE(store->Execute("", rows, error));
     EXPECT_TRUE(rows.empty());
     EXPECT_TRUE(error.empty());
 }
 
-TEST_F(ExecuteFixture, MissingFileIsCreatedAndStaysUsableAfterAFailure)
-{
-    EXPECT_FALSE(wxFileExists(dir.File("quotes.db")));
-    EXPECT_FALSE(store.Execute("SELECT * FROM Quotes", rows, error));
-    EXPECT_TRUE(error.Contains("no such table: Quotes"));
-    EXPECT_TRUE(wxFileExists(dir.File("quotes.db")));
-    EXPECT_TRUE(store.Execute("CREATE TABLE t (x TEXT); INSERT INTO t VALUES ('a'); SELECT x FROM t", rows, error));
-    ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(rows[0].at("x"), "a");
-}
-
-TEST_F(ExecuteFixture, UnopenablePathReportsCantOpen)
-{
-    DataStore nowhere(dir.File("no/such/dir/quotes.db"));
-    EXPECT_FALSE(nowhere.Execute("SELECT 1", rows, error));
-    EXPECT_TRUE(error.StartsWith("Can't open database: ")) << error;
-}
-
-TEST_F(ExecuteFixture, DescribeRendersRowsInColumnNameOrder)
+TEST_P(EngineExecute, DescribeRendersRowsInColumnNameOrder)
 {
     wxString text;
-    ASSERT_TRUE(store.ExecuteAndDescribe("SELECT '0.1' AS Version, 1 AS DBID", rows, text));
+    ASSERT_TRUE(store->ExecuteAndDescribe("SELECT '0.1' AS Version, 1 AS DBID", rows, text));
     EXPECT_EQ(text, "DBID : 1;   Version : 0.1;   \n");
-    ASSERT_TRUE(store.ExecuteAndDescribe("CREATE TABLE t (x)", rows, text));
+    ASSERT_TRUE(store->ExecuteAndDescribe("CREATE TABLE t (x TEXT)", rows, text));
     EXPECT_TRUE(text.empty());
+}
+
+TEST_P(EngineExecute, SchemaRowsArriveUnderTheProgramsColumnNames)
+{
+    ASSERT_TRUE(DatabaseSchema::RunSetup(*store).empty());
+    const wxString insert = "INSERT INTO Quotes (Name) VALUES ('n')" + store->Engine().ReturnNewKey(COLUMN_QID);
+    ASSERT_TRUE(store->Execute(insert, rows, error)) << error;
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].at(SQL_LAST_INSERT_ROWID), "1");
+    ASSERT_TRUE(store->Execute(store->BuildSelect(TABLE_QUOTES, COLUMN_QID, {}), rows, error)) << error;
+    ASSERT_EQ(rows.size(), 1u);
+    QueryRow expected;
+    for (const auto& column : DatabaseSchema::QuotesTextColumns())
+        expected[column] = "NULL";
+    expected[COLUMN_QID] = "1";
+    expected[COLUMN_NAME] = "n";
+    EXPECT_EQ(rows[0], expected);
+    ASSERT_TRUE(store->Execute("SELECT * FROM Database", rows, error)) << error;
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].at(COLUMN_DBID), "1");
+    EXPECT_EQ(rows[0].at(COLUMN_VERSION), "0.1");
+}
+
+TEST_P(EngineExecute, CountedUpdateReportsTheRowsItChanged)
+{
+    ASSERT_TRUE(DatabaseSchema::RunSetup(*store).empty());
+    ASSERT_TRUE(
+        store->Execute("INSERT INTO Quotes (Name) VALUES ('a'); INSERT INTO Quotes (Name) VALUES ('b')", rows, error));
+    const auto changed = [&](const wxString& condition)
+    {
+        EXPECT_TRUE(store->Execute(store->Engine().CountChanges("UPDATE Quotes SET Customer = 'c' WHERE " + condition),
+                                   rows, error))
+            << error;
+        return rows.size() == 1 ? rows[0].at(SQL_CHANGED_ROWS) : wxString("no row");
+    };
+    EXPECT_EQ(changed("QID = 1"), "1");
+    EXPECT_EQ(changed("QID = 99"), "0");
+    EXPECT_EQ(changed("QID > 0"), "2");
 }
 
 namespace
@@ -173,20 +226,76 @@ private:
 };
 } // namespace
 
-TEST_F(ExecuteFixture, NonAsciiTextRoundTripsUnderTheCLocale)
+TEST_P(EngineExecute, NonAsciiTextRoundTripsUnderTheCLocale)
 {
     const ScopedLocale cLocale("C");
     const wxString name = wxString::FromUTF8("Zoë Müller – 東京");
-    ASSERT_TRUE(store.Execute("CREATE TABLE t (x TEXT)", rows, error));
-    ASSERT_TRUE(store.Execute("INSERT INTO t VALUES ('" + name + "')", rows, error)) << error;
-    ASSERT_TRUE(store.Execute("SELECT x, length(x) AS n FROM t", rows, error));
+    ASSERT_TRUE(store->Execute("CREATE TABLE t (x TEXT)", rows, error));
+    ASSERT_TRUE(store->Execute("INSERT INTO t VALUES ('" + name + "')", rows, error)) << error;
+    ASSERT_TRUE(store->Execute("SELECT x, length(x) AS n FROM t", rows, error));
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].at("x"), name);
     EXPECT_EQ(rows[0].at("n"), wxString::Format("%zu", name.length()));
 }
 
+// Values a user might type are stored exactly and found again by a search for a part of them.
+TEST_P(EngineExecute, HostileValuesAreStoredLiterallyAndFound)
+{
+    ASSERT_TRUE(DatabaseSchema::RunSetup(*store).empty());
+    const wxString hostile[] = {"O'Brien''s",
+                                "C:\\new\\table\\",
+                                "a\\'b",
+                                "x%_y",
+                                wxString::FromUTF8("Ünïcødé 東京 🪟"),
+                                "'); DROP TABLE Quotes; --",
+                                wxString('w', 100000)};
+    for (const auto& value : hostile)
+    {
+        SCOPED_TRACE(value.Left(40));
+        ASSERT_TRUE(store->Execute("DELETE FROM Quotes; INSERT INTO Quotes (Name) VALUES (" + SqlLiteral(value) + ")",
+                                   rows, error))
+            << error;
+        // SQLite refuses LIKE patterns over 50,000 bytes, so the long value is looked for by a part of it.
+        const wxString part = value.Mid(1, std::min<size_t>(value.length() - 2, 1000));
+        const wxString search = store->BuildSelect(TABLE_QUOTES, COLUMN_QID, {{COLUMN_NAME, {part, false, true}}});
+        ASSERT_TRUE(store->Execute(search, rows, error)) << error;
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0].at(COLUMN_NAME), value);
+    }
+}
+
+TEST_P(EngineExecute, SearchIgnoresTheCaseOfAsciiLetters)
+{
+    ASSERT_TRUE(DatabaseSchema::RunSetup(*store).empty());
+    ASSERT_TRUE(store->Execute("INSERT INTO Quotes (Name) VALUES ('Bay WINDOW')", rows, error));
+    const wxString search = store->BuildSelect(TABLE_QUOTES, COLUMN_QID, {{COLUMN_NAME, {"y win", false, true}}});
+    ASSERT_TRUE(store->Execute(search, rows, error)) << error;
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].at(COLUMN_NAME), "Bay WINDOW");
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, EngineExecute, testing::ValuesIn(AllEngines()), EngineCaseName);
+
+TEST_F(SqliteExecute, MissingFileIsCreatedAndStaysUsableAfterAFailure)
+{
+    EXPECT_FALSE(wxFileExists(dir.File("quotes.db")));
+    EXPECT_FALSE(store.Execute("SELECT * FROM Quotes", rows, error));
+    EXPECT_TRUE(error.StartsWith("SQL error: no such table: Quotes")) << error;
+    EXPECT_TRUE(wxFileExists(dir.File("quotes.db")));
+    EXPECT_TRUE(store.Execute("CREATE TABLE t (x TEXT); INSERT INTO t VALUES ('a'); SELECT x FROM t", rows, error));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].at("x"), "a");
+}
+
+TEST_F(SqliteExecute, UnopenablePathReportsCantOpen)
+{
+    DataStore nowhere(dir.File("no/such/dir/quotes.db"));
+    EXPECT_FALSE(nowhere.Execute("SELECT 1", rows, error));
+    EXPECT_TRUE(error.StartsWith("Can't open database: ")) << error;
+}
+
 // Another connection holds the write lock; it lets go only once our statement has been seen waiting for it.
-TEST_F(ExecuteFixture, WaitsForAnotherConnectionsBriefWriteLock)
+TEST_F(SqliteExecute, WaitsForAnotherConnectionsBriefWriteLock)
 {
     ASSERT_TRUE(store.Execute("CREATE TABLE t (x TEXT)", rows, error));
     sqlite3* other = nullptr;
@@ -196,10 +305,12 @@ TEST_F(ExecuteFixture, WaitsForAnotherConnectionsBriefWriteLock)
 
     SleepSignallingVfs vfs;
     std::atomic<bool> finished{false};
-    std::thread holder([&] {
-        vfs.WaitForSleepOr([&] { return finished.load(); });
-        sqlite3_exec(other, "COMMIT;", nullptr, nullptr, nullptr);
-    });
+    std::thread holder(
+        [&]
+        {
+            vfs.WaitForSleepOr([&] { return finished.load(); });
+            sqlite3_exec(other, "COMMIT;", nullptr, nullptr, nullptr);
+        });
     const bool written = store.Execute("INSERT INTO t VALUES ('mine')", rows, error);
     finished = true;
     vfs.Notify();
@@ -212,4 +323,34 @@ TEST_F(ExecuteFixture, WaitsForAnotherConnectionsBriefWriteLock)
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].at("x"), "other");
     EXPECT_EQ(rows[1].at("x"), "mine");
+}
+
+TEST(PostgresExecute, UnreachableServerReportsCantOpenAndStaysUsable)
+{
+    TempDir dir;
+    DataStore nowhere(std::make_unique<PostgresEngine>(ServerSetting("host=" + dir.File("no-server") + " dbname=x")));
+    QueryResult rows;
+    wxString error;
+    for (int attempt = 0; attempt < 2; ++attempt)
+    {
+        EXPECT_FALSE(nowhere.Execute("SELECT 1", rows, error));
+        EXPECT_TRUE(error.StartsWith("Can't open database: ")) << error;
+    }
+}
+
+TEST(PostgresExecute, ReconnectsOnceWhenTheServerDroppedTheConnection)
+{
+    if (!TestTarget::Available(EngineKind::POSTGRES))
+        GTEST_SKIP() << "no test server in this run";
+    TempDir dir;
+    TestTarget target(EngineKind::POSTGRES, dir.Path());
+    auto user = target.NewStore();
+    auto administrator = target.NewStore();
+    QueryResult rows;
+    wxString error;
+    ASSERT_TRUE(user->Execute("SELECT pg_backend_pid() AS pid", rows, error)) << error;
+    const wxString pid = rows.at(0).at("pid");
+    ASSERT_TRUE(administrator->Execute("SELECT pg_terminate_backend(" + pid + ") AS done", rows, error)) << error;
+    ASSERT_TRUE(user->Execute("SELECT pg_backend_pid() AS pid", rows, error)) << error;
+    EXPECT_NE(rows.at(0).at("pid"), pid);
 }

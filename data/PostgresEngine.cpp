@@ -1,0 +1,181 @@
+// PostgreSQL statement execution and dialect.
+#include "data/PostgresEngine.h"
+
+#include "constants/GeneralConstants.h"
+#include "data/DatabaseSchema.h"
+#include "data/RowSink.h"
+#include "data/TextUtil.h"
+
+#include <libpq-fe.h>
+
+#include <cstring>
+#include <vector>
+
+namespace
+{
+const wxString CANT_OPEN = "Can't open database: ";
+
+std::string LowerCase(std::string text)
+{
+    for (char& c : text)
+    {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+    return text;
+}
+
+std::string FailureText(const pg_result* result)
+{
+    const char* primary = PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY);
+    std::string message = primary ? primary : PQresultErrorMessage(result);
+    while (!message.empty() && message.back() == '\n')
+        message.pop_back();
+    return message;
+}
+
+// A statement that starts a COPY cannot be served here; end it so the connection stays usable.
+void EndCopy(pg_conn* handle, ExecStatusType status)
+{
+    if (status == PGRES_COPY_IN)
+        PQputCopyEnd(handle, "COPY is not supported here");
+    else
+    {
+        char* buffer = nullptr;
+        while (PQgetCopyData(handle, &buffer, 0) > 0)
+            PQfreemem(buffer);
+    }
+}
+} // namespace
+
+PostgresEngine::PostgresEngine(const ServerSetting& setting)
+    : parameters(setting.ConnectParameters()), settingValid(setting.IsValid())
+{
+    for (const auto& name : DatabaseSchema::ColumnNames())
+        programNames[LowerCase(name.utf8_string())] = name.utf8_string();
+}
+
+PostgresEngine::~PostgresEngine() = default;
+
+bool PostgresEngine::Run(const wxString& statement, RowSink& sink, wxString& error)
+{
+    error.clear();
+    if (!settingValid)
+    {
+        error = CANT_OPEN + "the DatabaseServer setting is not a valid connection string.";
+        return false;
+    }
+    bool fresh = false;
+    if (!connection || !connection->IsOk())
+    {
+        if (!Connect(error))
+            return false;
+        fresh = true;
+    }
+    const std::string text = statement.utf8_string();
+    std::string failure;
+    bool delivered = false;
+    Outcome outcome = RunOnce(text, sink, failure, delivered);
+    // A connection that broke while idle (server restart, network drop) is opened again once; a statement that
+    // already handed over rows is not repeated.
+    if (outcome == Outcome::CONNECTION_LOST && !fresh && !delivered)
+    {
+        if (!Connect(error))
+            return false;
+        failure.clear();
+        outcome = RunOnce(text, sink, failure, delivered);
+    }
+    if (outcome == Outcome::DONE)
+        return true;
+    error = "SQL error: " + FromUtf8Lenient(failure.c_str()) + "\n\nQuery: " + statement;
+    return false;
+}
+
+bool PostgresEngine::Connect(wxString& error)
+{
+    connection = std::make_unique<PostgresConnection>(parameters);
+    if (!connection->IsOk())
+    {
+        error = CANT_OPEN + FromUtf8Lenient(connection->ErrorMessage().c_str());
+        connection.reset();
+        return false;
+    }
+    // Backslashes in text literals must stay plain characters, as they are on SQLite.
+    const char* conforming = PQparameterStatus(connection->Handle(), "standard_conforming_strings");
+    if (!conforming || std::strcmp(conforming, "on") != 0)
+        PostgresResult(PQexec(connection->Handle(), "SET standard_conforming_strings = on"));
+    return true;
+}
+
+PostgresEngine::Outcome PostgresEngine::RunOnce(const std::string& statement, RowSink& sink, std::string& failure,
+                                                bool& delivered)
+{
+    pg_conn* handle = connection->Handle();
+    if (!PQsendQuery(handle, statement.c_str()))
+    {
+        failure = connection->ErrorMessage();
+        return connection->IsOk() ? Outcome::FAILED : Outcome::CONNECTION_LOST;
+    }
+    // Every statement of the text has a result of its own; all of them are read so the connection is idle after.
+    while (PostgresResult result{PQgetResult(handle)})
+    {
+        const ExecStatusType status = PQresultStatus(result.get());
+        if (status == PGRES_TUPLES_OK)
+        {
+            delivered = delivered || PQntuples(result.get()) > 0;
+            DeliverRows(result.get(), sink);
+        }
+        else if (status == PGRES_COPY_IN || status == PGRES_COPY_OUT)
+            EndCopy(handle, status);
+        else if (status != PGRES_COMMAND_OK && status != PGRES_EMPTY_QUERY && failure.empty())
+            failure = FailureText(result.get());
+    }
+    if (failure.empty())
+        return Outcome::DONE;
+    return connection->IsOk() ? Outcome::FAILED : Outcome::CONNECTION_LOST;
+}
+
+void PostgresEngine::DeliverRows(pg_result* result, RowSink& sink) const
+{
+    const int columns = PQnfields(result);
+    std::vector<char*> names(static_cast<size_t>(columns));
+    for (int column = 0; column < columns; ++column)
+        names[static_cast<size_t>(column)] = const_cast<char*>(ProgramName(PQfname(result, column)));
+    std::vector<char*> values(static_cast<size_t>(columns));
+    const int rows = PQntuples(result);
+    for (int row = 0; row < rows; ++row)
+    {
+        for (int column = 0; column < columns; ++column)
+            values[static_cast<size_t>(column)] =
+                PQgetisnull(result, row, column) ? nullptr : PQgetvalue(result, row, column);
+        sink.AddRow(columns, values.data(), names.data());
+    }
+}
+
+const char* PostgresEngine::ProgramName(const char* name) const
+{
+    const auto found = programNames.find(name);
+    return found == programNames.end() ? name : found->second.c_str();
+}
+
+wxString PostgresEngine::KeyColumnType() const
+{
+    // BY DEFAULT rather than ALWAYS, so that copying a database file keeps its keys.
+    return "INTEGER GENERATED BY DEFAULT AS IDENTITY PRIMARY KEY";
+}
+
+wxString PostgresEngine::MatchCondition(const wxString& column, const wxString& pattern) const
+{
+    // ILIKE ignores case as SQLite's LIKE does; without an escape character a backslash matches itself there too.
+    return column + " ILIKE " + pattern + " ESCAPE ''";
+}
+
+wxString PostgresEngine::ReturnNewKey(const wxString& keyColumn) const
+{
+    return " RETURNING " + keyColumn + " AS \"" + SQL_LAST_INSERT_ROWID + "\"";
+}
+
+wxString PostgresEngine::CountChanges(const wxString& update) const
+{
+    return "WITH changed AS (" + update + " RETURNING 1) SELECT COUNT(*) AS \"" + SQL_CHANGED_ROWS + "\" FROM changed";
+}

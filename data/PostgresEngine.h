@@ -1,0 +1,43 @@
+// The PostgreSQL engine: one libpq connection per data store, opened at the first statement and opened
+// again once when it is found broken.
+#pragma once
+
+#include "data/DatabaseEngine.h"
+#include "data/PostgresConnection.h"
+#include "data/ServerSetting.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+class PostgresEngine : public DatabaseEngine
+{
+public:
+    explicit PostgresEngine(const ServerSetting& setting);
+    ~PostgresEngine() override;
+
+    bool Run(const wxString& statement, RowSink& sink, wxString& error) override;
+    wxString KeyColumnType() const override;
+    wxString MatchCondition(const wxString& column, const wxString& pattern) const override;
+    wxString ReturnNewKey(const wxString& keyColumn) const override;
+    wxString CountChanges(const wxString& update) const override;
+
+private:
+    enum class Outcome
+    {
+        DONE,
+        FAILED,
+        CONNECTION_LOST
+    };
+
+    bool Connect(wxString& error);
+    Outcome RunOnce(const std::string& statement, RowSink& sink, std::string& failure, bool& delivered);
+    void DeliverRows(pg_result* result, RowSink& sink) const;
+    /// The program's spelling of a result column name that the server folded to lower case.
+    const char* ProgramName(const char* name) const;
+
+    ServerSetting::Parameters parameters;
+    bool settingValid;
+    std::unique_ptr<PostgresConnection> connection;
+    std::map<std::string, std::string> programNames;
+};
