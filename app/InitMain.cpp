@@ -1,10 +1,13 @@
-// tessaly-init DIR: prepares a working directory for Tessaly without opening a window.
+// tessaly-init DIR: prepares a working directory for Tessaly without opening a window; with --copy-to-server it
+// moves a database file onto a server instead.
 // Writes DIR/config.ini when it is missing and creates the configured database with the schema when the
 // database file is missing, naming each file it created on standard output. Existing files are never changed.
 #include "constants/GeneralConstants.h"
 #include "data/ConfigFileParser.h"
 #include "data/DataStore.h"
 #include "data/DatabaseSchema.h"
+#include "data/PostgresEngine.h"
+#include "data/ServerCopy.h"
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -12,6 +15,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <string>
 
 namespace
 {
@@ -55,6 +59,25 @@ int Fail(const wxString& message)
     std::fprintf(stderr, "tessaly-init: %s\n", message.utf8_string().c_str());
     return 1;
 }
+
+// tessaly-init --copy-to-server CONNINFO FILE.db: a shop's quotes moved onto an empty server database.
+int CopyToServer(const wxString& connection, const wxString& file)
+{
+    if (!wxFileName::FileExists(file))
+        return Fail("no database file " + file);
+    const ServerSetting setting(connection);
+    if (!setting.IsValid())
+        return Fail("not a valid connection setting: " + setting.Display());
+    if (setting.HadPassword())
+        return Fail("the connection setting holds a password; put it in ~/.pgpass or the service file instead");
+    DataStore source(file);
+    DataStore target(std::make_unique<PostgresEngine>(setting));
+    wxString message;
+    if (!ServerCopy::Run(source, target, message))
+        return Fail(message);
+    std::printf("tessaly-init: %s\n", message.utf8_string().c_str());
+    return 0;
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -62,8 +85,10 @@ int main(int argc, char** argv)
     wxInitializer initializer(argc, argv);
     if (!initializer.IsOk())
         return Fail("cannot initialise the toolkit");
+    if (argc == 4 && std::string(argv[1]) == "--copy-to-server")
+        return CopyToServer(wxString::FromUTF8(argv[2]), wxString::FromUTF8(argv[3]));
     if (argc != 2)
-        return Fail("usage: tessaly-init DIRECTORY");
+        return Fail("usage: tessaly-init DIRECTORY\n       tessaly-init --copy-to-server CONNINFO FILE.db");
 
     const wxString directory = wxString::FromUTF8(argv[1]);
     if (!wxFileName::Mkdir(directory, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL))

@@ -24,4 +24,6 @@ public:
     virtual wxString ReturnNewKey(const wxString& keyColumn) const = 0;
     /// The UPDATE as a text that returns one row holding the number of rows it changed under SQL_CHANGED_ROWS.
     virtual wxString CountChanges(const wxString& update) const = 0;
+    /// A statement after which an INSERT without the key gets a key above every stored one (empty if automatic).
+    virtual wxString ContinueKeysAfterHighest(const wxString& table, const wxString& keyColumn) const = 0;
 };

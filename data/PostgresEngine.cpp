@@ -4,6 +4,7 @@
 #include "constants/GeneralConstants.h"
 #include "data/DatabaseSchema.h"
 #include "data/RowSink.h"
+#include "data/SqlText.h"
 #include "data/TextUtil.h"
 
 #include <libpq-fe.h>
@@ -178,4 +179,11 @@ wxString PostgresEngine::ReturnNewKey(const wxString& keyColumn) const
 wxString PostgresEngine::CountChanges(const wxString& update) const
 {
     return "WITH changed AS (" + update + " RETURNING 1) SELECT COUNT(*) AS \"" + SQL_CHANGED_ROWS + "\" FROM changed";
+}
+
+wxString PostgresEngine::ContinueKeysAfterHighest(const wxString& table, const wxString& keyColumn) const
+{
+    // The column argument is taken as written, so it is given in the lower case the server stored it in.
+    return "SELECT setval(pg_get_serial_sequence(" + SqlLiteral(table) + ", " + SqlLiteral(keyColumn.Lower()) +
+           "), COALESCE(MAX(" + keyColumn + "), 0) + 1, false) FROM " + table;
 }

@@ -21,6 +21,7 @@ public:
     wxString MatchCondition(const wxString& column, const wxString& pattern) const override;
     wxString ReturnNewKey(const wxString& keyColumn) const override;
     wxString CountChanges(const wxString& update) const override;
+    wxString ContinueKeysAfterHighest(const wxString& table, const wxString& keyColumn) const override;
 
 private:
     enum class Outcome

@@ -58,3 +58,9 @@ wxString SqliteEngine::CountChanges(const wxString& update) const
 {
     return update + "; SELECT " + SQL_CHANGED_ROWS;
 }
+
+wxString SqliteEngine::ContinueKeysAfterHighest(const wxString&, const wxString&) const
+{
+    // A row id is always one above the highest stored one.
+    return wxString();
+}
