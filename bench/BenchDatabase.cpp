@@ -6,6 +6,8 @@
 #include "constants/GeneralConstants.h"
 #include "data/DataStore.h"
 #include "data/DatabaseSchema.h"
+#include "data/PostgresEngine.h"
+#include "data/ServerCopy.h"
 #include "data/SqlText.h"
 
 #include <wx/filefn.h>
@@ -63,11 +65,20 @@ wxString GeneratedPriceAndStamps(const std::vector<wxString>& prices)
            Stamp(generated + " + (i % 97) * 3600");
 }
 
+// Set once the quotes live on a server: counting then asks the server instead of the file.
+wxString serverConnection;
+
+std::unique_ptr<DataStore> OpenStore(const wxString& path)
+{
+    if (serverConnection.empty())
+        return std::make_unique<DataStore>(path);
+    return std::make_unique<DataStore>(std::make_unique<PostgresEngine>(ServerSetting(serverConnection)));
+}
+
 void Run(const wxString& path, const wxString& statement, QueryResult& rows)
 {
-    DataStore store(path);
     wxString error;
-    Expect(store.Execute(statement, rows, error), error);
+    Expect(OpenStore(path)->Execute(statement, rows, error), error);
 }
 } // namespace
 
@@ -94,6 +105,15 @@ void BenchDatabase::Generate(const wxString& path, long count, const std::vector
         ") SELECT " + GeneratedColumns() + GeneratedPriceAndStamps(prices) + " FROM n";
     QueryResult ignored;
     Run(path, statement, ignored);
+}
+
+void BenchDatabase::MoveToServer(const wxString& path, const wxString& connection)
+{
+    DataStore file(path);
+    DataStore server(std::make_unique<PostgresEngine>(ServerSetting(connection)));
+    wxString message;
+    Expect(ServerCopy::Run(file, server, message), message);
+    serverConnection = connection;
 }
 
 long BenchDatabase::CountQuotes(const wxString& path, const wxString& condition)

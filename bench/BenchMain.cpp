@@ -2,6 +2,7 @@
 #include "BenchDatabase.h"
 #include "BenchError.h"
 #include "BenchOptions.h"
+#include "BenchServer.h"
 #include "PageDriver.h"
 #include "PriceProbe.h"
 #include "ScenarioRunner.h"
@@ -15,6 +16,7 @@
 #include <wx/init.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -67,7 +69,18 @@ void PrepareDatabase(const BenchOptions& options, const wxString& path, PageDriv
     BenchDatabase::Generate(path, options.rows, ProbePrices(driver, boxes));
 }
 
-int RunBench(const BenchOptions& options)
+// The same quotes on a throwaway server, and the program pointed at it.
+void MoveToServer(const TempDir& dir, const wxString& path, const BenchServer& server, PageDriver& driver)
+{
+    std::fprintf(stderr, "copying the quotes to the server\n");
+    BenchDatabase::MoveToServer(path, server.Connection());
+    const wxString text = CONFIG_SECTION_APPLICATION + "\n" + CONFIG_KEY_DATABASE_SERVER + ": " + server.Connection() +
+                          "\n" + CONFIG_KEY_DEBUG + ": 0\n";
+    dir.Write("config.ini", text.utf8_string());
+    driver.Open();
+}
+
+int RunBench(BenchOptions options)
 {
     try
     {
@@ -75,8 +88,15 @@ int RunBench(const BenchOptions& options)
         const wxString path = dir.File(DATABASE_FILE);
         WriteConfig(dir, path);
         MessageBoxRecorder boxes;
+        std::unique_ptr<BenchServer> server;
         PageDriver driver;
         PrepareDatabase(options, path, driver, boxes);
+        if (options.server)
+        {
+            server = std::make_unique<BenchServer>(dir.File("server"));
+            options.serverConnection = server->Connection();
+            MoveToServer(dir, path, *server, driver);
+        }
         ScenarioRunner(options, path, driver, boxes).Run();
     }
     catch (const std::exception& error)

@@ -83,6 +83,11 @@ bool ParseBenchOptions(const std::vector<std::string>& arguments, BenchOptions& 
     for (size_t index = 0; index < arguments.size(); ++index)
     {
         const std::string& option = arguments[index];
+        if (option == "--server")
+        {
+            options.server = true;
+            continue;
+        }
         if (option != "--db" && option != "--rows" && option != "--only" && option != "--repeat")
         {
             error = "unknown argument '" + option + "'";
@@ -102,9 +107,10 @@ bool ParseBenchOptions(const std::vector<std::string>& arguments, BenchOptions& 
 
 std::string BenchUsage()
 {
-    return "usage: tessaly-bench [--db FILE | --rows N] [--only NAME] [--repeat K]\n"
+    return "usage: tessaly-bench [--db FILE | --rows N] [--server] [--only NAME] [--repeat K]\n"
            "  --db FILE    work on a temporary copy of an existing quote database\n"
            "  --rows N     work on a fresh database of N generated quotes (default 100000)\n"
+           "  --server     copy the quotes to a throwaway local PostgreSQL server and work there\n"
            "  --only NAME  run one scenario: " +
            ScenarioNameList() +
            "\n"

@@ -15,6 +15,10 @@ struct BenchOptions
     /// Scenario names to run; empty runs every scenario and the memory measurement.
     std::vector<std::string> only;
     int repeat = 5;
+    /// Run against a throwaway local PostgreSQL server holding the same quotes instead of the file.
+    bool server = false;
+    /// The running server's connection string, set once it has started.
+    wxString serverConnection;
 
     bool Wants(const std::string& name) const;
 };

@@ -86,17 +86,23 @@ void ScenarioRunner::Report(const std::string& name, double seconds) const
     std::printf("%s rows=%ld seconds=%.6f\n", name.c_str(), quoteCount, seconds);
     std::fflush(stdout);
     if (name == SCENARIO_SEARCH_ALL && shellSeconds > 0)
-        std::fprintf(stderr, "search_all/sqlite3_shell rows=%ld ratio=%.2f\n", quoteCount, seconds / shellSeconds);
+        std::fprintf(stderr, "search_all/%s rows=%ld ratio=%.2f\n", ShellName(), quoteCount, seconds / shellSeconds);
 }
 
 void ScenarioRunner::ReportShellTime()
 {
     const wxString statement = DataStore(databasePath).BuildSelect(TABLE_QUOTES, COLUMN_QID, SearchCriteria());
-    shellSeconds = TimeSqliteShell(databasePath, statement, options.repeat);
+    shellSeconds = options.server ? TimePsql(options.serverConnection, statement, options.repeat)
+                                  : TimeSqliteShell(databasePath, statement, options.repeat);
     if (shellSeconds < 0)
-        std::fprintf(stderr, "sqlite3_shell unavailable: no comparison with the SQLite shell\n");
+        std::fprintf(stderr, "%s unavailable: no comparison with the database shell\n", ShellName());
     else
-        std::fprintf(stderr, "sqlite3_shell rows=%ld seconds=%.6f\n", quoteCount, shellSeconds);
+        std::fprintf(stderr, "%s rows=%ld seconds=%.6f\n", ShellName(), quoteCount, shellSeconds);
+}
+
+const char* ScenarioRunner::ShellName() const
+{
+    return options.server ? "psql" : "sqlite3_shell";
 }
 
 void ScenarioRunner::MeasureMemory()

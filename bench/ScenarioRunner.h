@@ -37,6 +37,8 @@ private:
     void ExpectBoxes(const Scenario& scenario) const;
     void Report(const std::string& name, double seconds) const;
     void ReportShellTime();
+    /// The baseline's name in the report lines: the SQLite shell, or psql on a server.
+    const char* ShellName() const;
     void MeasureMemory();
     void ProbeResponsiveness();
 

@@ -1,4 +1,4 @@
-// Runs the sqlite3 shell as a child process with its output sent to /dev/null.
+// Runs a database shell (sqlite3 or psql) as a child process with its output sent to /dev/null.
 #include "ShellTiming.h"
 
 #include "Timing.h"
@@ -15,13 +15,12 @@ extern char** environ;
 namespace
 {
 // True when the shell ran the statement and exited with status 0.
-bool RunShellOnce(const std::string& file, const std::string& statement)
+bool RunShellOnce(std::vector<std::string> words)
 {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    std::string program = "sqlite3";
-    std::vector<std::string> words = {program, file, statement};
+    const std::string program = words.front();
     std::vector<char*> argv;
     for (auto& word : words)
         argv.push_back(word.data());
@@ -34,17 +33,28 @@ bool RunShellOnce(const std::string& file, const std::string& statement)
     int status = 0;
     return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
-} // namespace
 
-double TimeSqliteShell(const wxString& file, const wxString& statement, int repeat)
+// Median seconds over repeat runs after one untimed warm-up run; negative when the shell fails.
+
+double TimeShell(const std::vector<std::string>& words, int repeat)
 {
-    const std::string path = file.utf8_string();
-    const std::string text = statement.utf8_string();
-    if (!RunShellOnce(path, text))
+    if (!RunShellOnce(words))
         return -1;
     std::vector<double> seconds;
     bool ok = true;
     for (int run = 0; run < repeat && ok; ++run)
-        seconds.push_back(SecondsTaken([&] { ok = RunShellOnce(path, text); }));
+        seconds.push_back(SecondsTaken([&] { ok = RunShellOnce(words); }));
     return ok ? Median(seconds) : -1;
+}
+} // namespace
+
+double TimeSqliteShell(const wxString& file, const wxString& statement, int repeat)
+{
+    return TimeShell({"sqlite3", file.utf8_string(), statement.utf8_string()}, repeat);
+}
+
+double TimePsql(const wxString& connection, const wxString& statement, int repeat)
+{
+    return TimeShell({"psql", "-X", "-q", "-A", "-t", "-d", connection.utf8_string(), "-c", statement.utf8_string()},
+                     repeat);
 }

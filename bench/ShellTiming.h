@@ -6,3 +6,5 @@
 /// Median seconds `sqlite3 FILE STATEMENT > /dev/null` takes over repeat runs, after one untimed warm-up run;
 /// negative when the shell is not on PATH or fails.
 double TimeSqliteShell(const wxString& file, const wxString& statement, int repeat);
+/// The same for `psql -d CONNECTION -c STATEMENT > /dev/null` on a PostgreSQL server.
+double TimePsql(const wxString& connection, const wxString& statement, int repeat);
