@@ -60,7 +60,8 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
        "Tessaly keeps price quotes for window panels in a local SQLite database."
        "A quote records a name, a customer, the panel material and size; Tessaly"
        "derives the price and tracks when each quote was created and changed."
-       "Each user gets a folder of their own under ~/.local/share/tessaly.")
+       "Each user gets a folder of their own under ~/.local/share/tessaly."
+       "Several PCs can share one set of quotes on a PostgreSQL server.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://tessaly.example.org")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

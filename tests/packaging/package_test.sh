@@ -70,7 +70,7 @@ esac
 [ -n "$(field Maintainer)" ] || fail "no maintainer"
 [ -n "$(field Description)" ] || fail "no description"
 depends=$(field Depends)
-for library in libwxgtk3.2- libwxgtk-webview3.2- libsqlite3- libc6; do
+for library in libwxgtk3.2- libwxgtk-webview3.2- libsqlite3- libpq5 libc6; do
     case "$depends" in
         *"$library"*) ;;
         *) fail "Depends lacks $library: $depends" ;;
