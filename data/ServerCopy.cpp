@@ -9,6 +9,7 @@
 #include "data/TextUtil.h"
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace
@@ -19,17 +20,21 @@ const size_t ROWS_PER_INSERT = 1000;
 class InsertBuilder : public RowSink
 {
 public:
-    explicit InsertBuilder(const std::vector<wxString>& quoteColumns) : columns(quoteColumns) {}
+    explicit InsertBuilder(const std::vector<wxString>& quoteColumns) : columns(quoteColumns)
+    {
+        for (const auto& column : columns)
+            columnNames.push_back(column.utf8_string());
+    }
 
     void AddRow(int count, char** values, char** names) override
     {
         wxString tuple;
-        for (const auto& column : columns)
+        for (const auto& column : columnNames)
         {
             const char* value = nullptr;
             for (int i = 0; i < count; ++i)
             {
-                if (column.utf8_string() == names[i])
+                if (column == names[i])
                     value = values[i];
             }
             tuple += (tuple.empty() ? "(" : ", ") + (value ? SqlLiteral(FromUtf8Lenient(value)) : wxString("NULL"));
@@ -67,6 +72,8 @@ private:
     }
 
     std::vector<wxString> columns;
+    // The same names in the engine's encoding, compared with every row's column names.
+    std::vector<std::string> columnNames;
     wxString text;
     size_t rowsInStatement = 0;
     size_t rows = 0;
