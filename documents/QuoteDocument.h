@@ -3,6 +3,8 @@
 
 #include <wx/string.h>
 
+#include <vector>
+
 struct QuoteDocument
 {
     /// "Quote no. " and the quote's key.
@@ -11,6 +13,8 @@ struct QuoteDocument
     wxString Date() const;
     /// The one item of a quote: the panel with its material and size.
     wxString ItemLine() const;
+    /// The title of a document holding these quotes: the one quote's title, or "Quotes" for several.
+    static wxString TitleOf(const std::vector<QuoteDocument>& quotes);
 
     wxString id;
     wxString name;

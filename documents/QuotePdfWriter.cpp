@@ -42,7 +42,7 @@ wxString CairoError(cairo_status_t status)
 
 void SetMetadata(cairo_surface_t* surface, const std::vector<QuoteDocument>& quotes)
 {
-    const wxString title = quotes.size() == 1 ? quotes.front().Title() : _("Quotes");
+    const wxString title = QuoteDocument::TitleOf(quotes);
     cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, title.utf8_str());
     cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "Tessaly");
 }

@@ -1,10 +1,8 @@
 // Maps the printer's or the preview's context to tenths of a millimetre on the chosen paper and paints a page.
 #include "documents/QuotePrintout.h"
 
-#include <wx/intl.h>
-
 QuotePrintout::QuotePrintout(const std::vector<QuoteDocument>& quoteList, const ShopDetails& shop)
-    : wxPrintout(quoteList.size() == 1 ? quoteList.front().Title() : _("Quotes")), quotes(quoteList), painter(shop)
+    : wxPrintout(QuoteDocument::TitleOf(quoteList)), quotes(quoteList), painter(shop)
 {
 }
 
