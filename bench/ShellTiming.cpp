@@ -35,7 +35,6 @@ bool RunShellOnce(std::vector<std::string> words)
 }
 
 // Median seconds over repeat runs after one untimed warm-up run; negative when the shell fails.
-
 double TimeShell(const std::vector<std::string>& words, int repeat)
 {
     if (!RunShellOnce(words))
