@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include <dlfcn.h>
+
 namespace
 {
 void CollectLabels(const wxWindow* window, std::vector<wxString>& labels)
@@ -17,17 +19,7 @@ void CollectLabels(const wxWindow* window, std::vector<wxString>& labels)
         CollectLabels(child, labels);
     }
 }
-} // namespace
 
-bool RecordedBox::HasLabel(const wxString& label) const
-{
-    return std::find(labels.begin(), labels.end(), label) != labels.end();
-}
-
-#include <dlfcn.h>
-
-namespace
-{
 // Measures a text in the toolkit's native message box (GTK), looked up at run time so the tests need no GTK
 // headers: the box is built, asked for its natural size, and destroyed without being shown.
 wxSize MeasureNativeBox(const wxString& text)
@@ -54,6 +46,11 @@ wxSize MeasureNativeBox(const wxString& text)
     return wxSize(natural.width, natural.height);
 }
 } // namespace
+
+bool RecordedBox::HasLabel(const wxString& label) const
+{
+    return std::find(labels.begin(), labels.end(), label) != labels.end();
+}
 
 MessageBoxRecorder::MessageBoxRecorder()
 {
