@@ -146,6 +146,8 @@ private:
     bool IsDuplicate(SaveRecord& record);
     bool StoredVersionMatches(const SaveRecord& record, const QueryRow& stored) const;
     void RecordLoadedVersion(SaveRecord& record) const;
+    /// Runs a select of the table's records that meet the conditions; false, after showing the error, when it fails.
+    bool SelectRecords(const wxString& table, const wxString& key, const SearchCriteria& conditions, QueryResult& rows);
     SearchCriteria KeyCondition(const wxString& id) const;
     bool ReadStoredVersion(int row, std::optional<QueryRow>& stored);
     ConflictVersions CompareVersions(int row, const std::optional<QueryRow>& stored) const;

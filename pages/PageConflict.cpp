@@ -3,7 +3,6 @@
 
 #include "app/DialogConflict.h"
 #include "constants/GeneralConstants.h"
-#include "data/SqlError.h"
 #include "pages/PageGridTable.h"
 
 bool Page::IsConflictCell(int row, int column) const
@@ -50,15 +49,9 @@ void Page::ApplyConflictChoice(int row, ConflictChoice choice, const std::option
 // Read when the dialog opens, so that the user decides on what the database holds at that moment.
 bool Page::ReadStoredVersion(int row, std::optional<QueryRow>& stored)
 {
-    const wxString statement =
-        dataStore->BuildSelect(tableName, keyColumnName, KeyCondition(grid->GetCellValue(row, KEY_COLUMN)));
     QueryResult rows;
-    wxString error;
-    if (!dataStore->Execute(statement, rows, error))
-    {
-        ShowSqlError(error, statement);
+    if (!SelectRecords(tableName, keyColumnName, KeyCondition(grid->GetCellValue(row, KEY_COLUMN)), rows))
         return false;
-    }
     stored = rows.empty() ? std::nullopt : std::optional<QueryRow>(rows.front());
     return true;
 }

@@ -321,17 +321,9 @@ bool Page::IsDuplicate(SaveRecord& record)
 
 bool Page::ReloadRow(const SearchCriteria& conditions, int row, const wxString& table, const wxString& key, bool clear)
 {
-    const wxString tableToRead = table.empty() ? tableName : table;
-    const wxString keyColumn = key.empty() ? keyColumnName : key;
-    const wxString statement = dataStore->BuildSelect(tableToRead, keyColumn, conditions);
     QueryResult rows;
-    wxString error;
-    if (!dataStore->Execute(statement, rows, error))
-    {
-        ShowSqlError(error, statement);
-        return false;
-    }
-    if (rows.empty())
+    if (!SelectRecords(table.empty() ? tableName : table, key.empty() ? keyColumnName : key, conditions, rows) ||
+        rows.empty())
         return false;
     // Cleared only once the stored copy is at hand, so a failed read never leaves the row blank.
     if (clear && IsValidRow(row))
@@ -343,6 +335,17 @@ bool Page::ReloadRow(const SearchCriteria& conditions, int row, const wxString& 
     // What the row shows now is the version it is compared with when it is next saved.
     rowTable->DropBase(row);
     return true;
+}
+
+bool Page::SelectRecords(const wxString& table, const wxString& key, const SearchCriteria& conditions,
+                         QueryResult& rows)
+{
+    const wxString statement = dataStore->BuildSelect(table, key, conditions);
+    wxString error;
+    if (dataStore->Execute(statement, rows, error))
+        return true;
+    ShowSqlError(error, statement);
+    return false;
 }
 
 SearchCriteria Page::KeyCondition(const wxString& id) const
