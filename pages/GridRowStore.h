@@ -53,7 +53,6 @@ public:
 
     std::string_view Cell(size_t row, int column) const;
     void SetCell(size_t row, int column, std::string_view value);
-    bool CellEquals(size_t row, int column, std::string_view value) const { return Cell(row, column) == value; }
 
     const Row& At(size_t row) const { return rows[row]; }
     Row& At(size_t row) { return rows[row]; }
