@@ -13,7 +13,8 @@ const wxString DELETE_QUESTION = "Following rows would be permanently deleted fr
 const wxString CLEAR_QUESTION = "Following rows are unsaved, are you sure you want to clear?\n";
 } // namespace
 
-// Delete with nothing selected asks nothing; a question answered No (or closed) changes nothing.
+// Delete with nothing selected asks nothing; a question answered No, or closed with Escape or the close box
+// (Cancel on GTK), changes nothing.
 TEST_P(DeleteAndClear, NothingChangesWithoutASelectionOrAYes)
 {
     const struct
@@ -22,10 +23,13 @@ TEST_P(DeleteAndClear, NothingChangesWithoutASelectionOrAYes)
         std::vector<int> selected;
         int button;
         size_t boxesShown;
+        int answer;
     } cases[] = {
-        {"Delete with nothing selected", {}, wxID_DELETE, 0},
-        {"Delete answered No", {0, 1, 2}, wxID_DELETE, 1},
-        {"Clear answered No", {}, wxID_CLEAR, 1},
+        {"Delete with nothing selected", {}, wxID_DELETE, 0, wxID_YES},
+        {"Delete answered No", {0, 1, 2}, wxID_DELETE, 1, wxID_NO},
+        {"Delete closed with Escape", {0, 1, 2}, wxID_DELETE, 1, wxID_CANCEL},
+        {"Clear answered No", {}, wxID_CLEAR, 1, wxID_NO},
+        {"Clear closed with Escape", {}, wxID_CLEAR, 1, wxID_CANCEL},
     };
     CreatePage();
     db->AddQuote("Q", "C", "Wood", "S", "10");
@@ -39,6 +43,8 @@ TEST_P(DeleteAndClear, NothingChangesWithoutASelectionOrAYes)
         for (const int row : c.selected)
             Grid()->SelectRow(row, true);
         boxes.Clear();
+        if (c.boxesShown > 0)
+            boxes.QueueAnswer(c.answer);
         Click(c.button);
         EXPECT_EQ(boxes.Count(), c.boxesShown);
         ASSERT_EQ(Rows(), 3);

@@ -370,6 +370,7 @@ const CloseWay CLOSE_WAYS[] = {
     {"close box", [](TessalyFrame* window) { window->Close(); }},
 };
 
+// No keeps the window, and so does Cancel: Escape or the close box of the question.
 TEST_F(FrameTest, ClosingWithUnsavedRowsAsksAndNoKeepsTheWindow)
 {
     for (const auto& c : CLOSE_WAYS)
@@ -379,15 +380,20 @@ TEST_F(FrameTest, ClosingWithUnsavedRowsAsksAndNoKeepsTheWindow)
         QuotesPage* page = frame->GetQuotesPage();
         SendCommand(page, wxEVT_BUTTON, wxID_ADD);
         SendCommand(page, wxEVT_BUTTON, wxID_ADD);
-        recorder.QueueAnswer(wxID_NO);
-        c.close(frame);
-        wxTheApp->ProcessIdle();
-        ASSERT_TRUE(frame);
-        ASSERT_EQ(1u, recorder.Count());
-        EXPECT_EQ(CLOSE_ASK_PREFIX + "\n0\n1", recorder.Last().message);
-        EXPECT_EQ("Are you sure?", recorder.Last().caption);
-        EXPECT_EQ(wxYES_NO | wxICON_QUESTION, recorder.Last().style & (wxYES_NO | wxICON_QUESTION));
-        EXPECT_EQ(2, page->GetGrid()->GetNumberRows());
+        for (const int answer : {wxID_NO, wxID_CANCEL})
+        {
+            SCOPED_TRACE(answer);
+            recorder.Clear();
+            recorder.QueueAnswer(answer);
+            c.close(frame);
+            wxTheApp->ProcessIdle();
+            ASSERT_TRUE(frame);
+            ASSERT_EQ(1u, recorder.Count());
+            EXPECT_EQ(CLOSE_ASK_PREFIX + "\n0\n1", recorder.Last().message);
+            EXPECT_EQ("Are you sure?", recorder.Last().caption);
+            EXPECT_EQ(wxYES_NO | wxICON_QUESTION, recorder.Last().style & (wxYES_NO | wxICON_QUESTION));
+            EXPECT_EQ(2, page->GetGrid()->GetNumberRows());
+        }
 
         recorder.QueueAnswer(wxID_YES);
         c.close(frame);

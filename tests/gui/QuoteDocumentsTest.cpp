@@ -5,6 +5,7 @@
 #include "support/QuotesPageFixture.h"
 
 #include <wx/app.h>
+#include <wx/dir.h>
 #include <wx/filename.h>
 #include <wx/print.h>
 #include <wx/utils.h>
@@ -227,6 +228,30 @@ TEST_F(QuoteDocuments, PrintQuoteOpensThePreviewWithOnePagePerQuote)
     EXPECT_EQ(pages->GetMinPage(), 1);
     EXPECT_EQ(pages->GetMaxPage(), 2);
     EXPECT_EQ(boxes.Count(), 0u);
+    // The preview can print: its Print button is there, with a printout of the same pages behind it.
+    const RecordedBox shown = MessageBoxRecorder::Describe(preview);
+    EXPECT_EQ(shown.caption, "Print preview");
+    EXPECT_TRUE(shown.HasButton(wxID_PREVIEW_PRINT));
+    EXPECT_TRUE(shown.HasButton(wxID_PREVIEW_CLOSE));
+    wxPrintout* printing = pages->GetPrintoutForPrinting();
+    ASSERT_NE(printing, nullptr);
+    EXPECT_NE(printing, pages->GetPrintout());
+    int minPage = 0;
+    int maxPage = 0;
+    int fromPage = 0;
+    int toPage = 0;
+    printing->GetPageInfo(&minPage, &maxPage, &fromPage, &toPage);
+    EXPECT_EQ(std::vector<int>({minPage, maxPage, fromPage, toPage}), std::vector<int>({1, 2, 1, 2}));
+    EXPECT_TRUE(printing->HasPage(2));
+    EXPECT_FALSE(printing->HasPage(3));
+    EXPECT_EQ(printing->GetTitle(), pages->GetPrintout()->GetTitle());
+    // Print asks for the printer first; Escape there prints nothing and leaves the preview open.
+    boxes.QueueAnswer(wxID_CANCEL);
+    wxCommandEvent printClick(wxEVT_BUTTON, wxID_PREVIEW_PRINT);
+    preview->GetControlBar()->ProcessWindowEvent(printClick);
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(boxes.Last().caption, "Print");
+    EXPECT_EQ(FindPreviewFrame(), preview);
     preview->Close(true);
     wxTheApp->ProcessIdle();
     EXPECT_EQ(FindPreviewFrame(), nullptr);
@@ -292,4 +317,87 @@ TEST_F(QuoteDocuments, MenuCommandsOfTheMainWindowRunThePage)
     preview->Close(true);
     wxTheApp->ProcessIdle();
     EXPECT_EQ(boxes.Count(), 0u);
+}
+
+// A quote saved a moment ago (green, "5-SAVED-") is as stored as a loaded one: it prints, exports to PDF and
+// exports to CSV in the same way, with the values and stamps the database holds.
+TEST_F(QuoteDocuments, JustSavedQuotesPrintAndExportLikeLoadedOnes)
+{
+    db->AddQuote("loaded", "Ann", "Wood", "S", "10", "2024/01/01 10:00:00");
+    db->AddQuote("edited", "Bob", "Wood", "S", "10", "2024/01/01 10:00:00");
+    LoadAll();
+    Edit(0, CUSTOMER, "Bea");
+    AddQuote("added", "Cy", "Metal", "L");
+    Click(wxID_SAVE); // rows: 0 key 3 saved, 1 key 2 saved, 2 key 1 idle
+    ASSERT_EQ(boxes.Count(), 0u);
+    ASSERT_EQ(std::vector<wxString>({Stage(0), Stage(1), Stage(2)}),
+              std::vector<wxString>({STATUS_SAVED, STATUS_SAVED, STATUS_IDLE}));
+    ASSERT_EQ(Cell(0, QID), "3");
+    SelectRows({0, 1, 2});
+
+    chosenPath = dir.File("three.pdf");
+    Run(&QuotesPage::OnExportQuotesPdf);
+    EXPECT_EQ(boxes.Count(), 0u);
+    EXPECT_TRUE(std::regex_search(Output("pdfinfo '" + chosenPath + "'"), std::regex("Pages:\\s+3\\n")));
+    const struct
+    {
+        const char* number;
+        const char* customer;
+        const char* item;
+    } pages[] = {{"Quote no. 3", "Cy", "Metal, size L"}, {"Quote no. 2", "Bea", "Wood, size S"},
+                 {"Quote no. 1", "Ann", "Wood, size S"}};
+    for (int number = 1; number <= 3; ++number)
+    {
+        const std::string text = PdfText(chosenPath, number);
+        const auto& expectedPage = pages[number - 1];
+        for (const char* expected : {expectedPage.number, expectedPage.customer, expectedPage.item})
+            EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+    }
+
+    Run(&QuotesPage::OnPrintQuotes);
+    EXPECT_EQ(boxes.Count(), 0u);
+    wxPreviewFrame* preview = FindPreviewFrame();
+    ASSERT_NE(preview, nullptr);
+    wxPrintPreviewBase* shown = preview->GetControlBar()->GetPrintPreview();
+    EXPECT_TRUE(shown->RenderPage(3));
+    EXPECT_EQ(shown->GetMaxPage(), 3);
+    preview->Close(true);
+    wxTheApp->ProcessIdle();
+
+    chosenPath = dir.File("view.csv");
+    Run(&QuotesPage::OnExportViewCsv);
+    EXPECT_EQ(boxes.Count(), 0u);
+    std::string expected = "\xEF\xBB\xBFID,Name,Customer,Material,Size,Price,Generated,Updated\r\n";
+    for (const auto& row : db->Query("SELECT * FROM Quotes ORDER BY QID DESC"))
+    {
+        for (const char* column : {"QID", "Name", "Customer", "Material", "Size", "Price", "DateTimeGenerated"})
+            expected += row.at(column).utf8_string() + ",";
+        expected += row.at("DateTimeUpdated").utf8_string() + "\r\n";
+    }
+    EXPECT_EQ(ReadBytes(chosenPath), expected);
+    EXPECT_NE(expected.find("3,added,Cy,Metal,L,70,"), std::string::npos) << expected;
+    EXPECT_NE(expected.find("2,edited,Bea,Wood,S,10,2024/01/01 10:00:00,"), std::string::npos) << expected;
+}
+
+// The save dialog closed with Escape or Cancel writes nothing and shows nothing more, for every export.
+TEST_F(QuoteDocuments, SaveDialogClosedWithoutAFileWritesNothing)
+{
+    db->AddQuote("Q", "C", "Wood", "S", "10");
+    LoadAll();
+    SelectRows({0});
+    page->SetSaveFileChooser(SaveFileChooser::Dialog(frame));
+    const std::pair<void (QuotesPage::*)(wxCommandEvent&), const char*> exports[] = {
+        {&QuotesPage::OnExportQuotesPdf, "Export quote as PDF"}, {&QuotesPage::OnExportViewCsv, "Export view as CSV"}};
+    for (const auto& [handler, title] : exports)
+    {
+        SCOPED_TRACE(title);
+        boxes.Clear();
+        boxes.QueueAnswer(wxID_CANCEL);
+        Run(handler);
+        ASSERT_EQ(boxes.Count(), 1u);
+        EXPECT_EQ(boxes.Last().caption, title);
+    }
+    wxArrayString files;
+    wxDir::GetAllFiles(dir.Path(), &files);
+    EXPECT_EQ(files.size(), 2u) << "only config.ini and quotes.db may exist";
 }

@@ -262,15 +262,22 @@ TEST_P(RowStateOutcomes, Clear)
     Click(wxID_CLEAR); // a question, if any, is answered No
     if (GetParam().clearAsks)
     {
-        ASSERT_EQ(boxes.Count(), 1u);
-        EXPECT_EQ(boxes.Last().message, "Following rows are unsaved, are you sure you want to clear?\n\n0");
-        EXPECT_EQ(boxes.Last().caption, "Are you sure?");
+        // Escape or the close box answers Cancel, which keeps the rows as No does.
+        boxes.QueueAnswer(wxID_CANCEL);
+        Click(wxID_CLEAR);
+        ASSERT_EQ(boxes.Count(), 2u);
+        for (const RecordedBox& box : boxes.Boxes())
+        {
+            EXPECT_EQ(box.message, "Following rows are unsaved, are you sure you want to clear?\n\n0");
+            EXPECT_EQ(box.caption, "Are you sure?");
+        }
         ASSERT_EQ(Rows(), rowsBefore);
         EXPECT_EQ(Stage(0), GetParam().stage);
         EXPECT_EQ(Cell(0, NAME), nameBefore);
+        EXPECT_TRUE(RowHasColour(0, ColourOf(GetParam().stage)));
         boxes.QueueAnswer(wxID_YES);
         Click(wxID_CLEAR);
-        EXPECT_EQ(boxes.Count(), 2u);
+        EXPECT_EQ(boxes.Count(), 3u);
     }
     else
     {

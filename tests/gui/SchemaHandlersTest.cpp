@@ -195,14 +195,20 @@ TEST_F(SchemaHandlersTest, DropAsksFirstAndOnlyYesDropsTheTables)
 {
     RunSetup();
     Query("INSERT INTO Quotes (Name) VALUES ('kept')");
-    recorder.Clear();
-    RunDrop(wxID_NO);
-    ASSERT_EQ(1u, recorder.Count());
-    EXPECT_EQ("All quotes would be permanently deleted from the database. Are you sure?", recorder.Last().message);
-    EXPECT_EQ("Are you sure?", recorder.Last().caption);
-    EXPECT_EQ(wxYES_NO | wxICON_WARNING, MeaningfulStyle(recorder.Last().style));
-    EXPECT_EQ((std::vector<wxString>{"Database", "Quotes"}), TableNames());
-    EXPECT_EQ(1u, Query("SELECT * FROM Quotes").size());
+    // Cancel is what Escape or the question's close box gives.
+    for (const int answer : {wxID_NO, wxID_CANCEL})
+    {
+        SCOPED_TRACE(answer);
+        recorder.Clear();
+        RunDrop(answer);
+        ASSERT_EQ(1u, recorder.Count());
+        EXPECT_EQ("All quotes would be permanently deleted from the database. Are you sure?",
+                  recorder.Last().message);
+        EXPECT_EQ("Are you sure?", recorder.Last().caption);
+        EXPECT_EQ(wxYES_NO | wxICON_WARNING, MeaningfulStyle(recorder.Last().style));
+        EXPECT_EQ((std::vector<wxString>{"Database", "Quotes"}), TableNames());
+        EXPECT_EQ(1u, Query("SELECT * FROM Quotes").size());
+    }
 
     RunDrop(wxID_YES);
     ASSERT_EQ(3u, recorder.Count());

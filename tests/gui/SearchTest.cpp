@@ -107,15 +107,22 @@ TEST_F(Search, UnsavedRowsAreListedAndOnlyYesSearches)
     SetSearchField("Name", "Q");
     // A statement that ran would fail on the missing table and show its error.
     db->Query("ALTER TABLE Quotes RENAME TO Hidden");
-    Click(wxID_FIND);
-    ASSERT_EQ(boxes.Count(), 1u);
-    EXPECT_EQ(boxes.Last().message, "Following rows are unsaved, are you sure you want to search?\n\n0\n2");
-    EXPECT_EQ(boxes.Last().caption, "Are you sure?");
-    EXPECT_EQ(boxes.Last().style & (wxYES_NO | wxICON_QUESTION), wxYES_NO | wxICON_QUESTION);
-    ASSERT_EQ(Rows(), 3);
-    EXPECT_EQ(Stage(0), STATUS_NEW);
-    EXPECT_EQ(Cell(2, CUSTOMER), "edited");
-    EXPECT_EQ(page->GetSearchFields().at("Name").entry->GetValue(), "Q");
+    // No, and Cancel from Escape or the close box, keep everything.
+    for (const int answer : {wxID_NO, wxID_CANCEL})
+    {
+        SCOPED_TRACE(answer);
+        boxes.Clear();
+        boxes.QueueAnswer(answer);
+        Click(wxID_FIND);
+        ASSERT_EQ(boxes.Count(), 1u);
+        EXPECT_EQ(boxes.Last().message, "Following rows are unsaved, are you sure you want to search?\n\n0\n2");
+        EXPECT_EQ(boxes.Last().caption, "Are you sure?");
+        EXPECT_EQ(boxes.Last().style & (wxYES_NO | wxICON_QUESTION), wxYES_NO | wxICON_QUESTION);
+        ASSERT_EQ(Rows(), 3);
+        EXPECT_EQ(Stage(0), STATUS_NEW);
+        EXPECT_EQ(Cell(2, CUSTOMER), "edited");
+        EXPECT_EQ(page->GetSearchFields().at("Name").entry->GetValue(), "Q");
+    }
 
     db->Query("ALTER TABLE Hidden RENAME TO Quotes");
     boxes.QueueAnswer(wxID_YES);

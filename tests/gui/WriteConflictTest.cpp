@@ -73,6 +73,7 @@ TEST_F(WriteConflict, DialogShowsTheThreeVersionsAndChangesNothingOnCancel)
     EXPECT_EQ(FieldLine(dialog, "Customer"), (std::vector<wxString>{"mine", "C & D", "C"}));
     EXPECT_EQ(FieldLine(dialog, "Price"), (std::vector<wxString>{"10", "10", "10"}));
     EXPECT_EQ(FieldLine(dialog, "Updated"), (std::vector<wxString>{LOADED_STAMP, THEIR_STAMP, LOADED_STAMP}));
+    EXPECT_EQ(dialog.highlighted, (std::vector<wxString>{"Q", "theirs", "mine", "C & D", LOADED_STAMP, THEIR_STAMP}));
 
     EXPECT_EQ(Stage(0), "3-OBSOLETE-");
     EXPECT_EQ(Cell(0, CUSTOMER), "mine");
@@ -191,6 +192,7 @@ TEST_P(WriteConflictDeleted, ChoiceForAQuoteTheOtherUserDeleted)
     EXPECT_TRUE(dialog.HasLabel("Discard mine"));
     EXPECT_FALSE(dialog.HasLabel("Keep mine"));
     EXPECT_EQ(FieldLine(dialog, "Customer").at(0), "mine");
+    EXPECT_EQ(dialog.highlighted, std::vector<wxString>{"Deleted by another user"});
 
     EXPECT_EQ(Rows(), GetParam().rowsAfter);
     Click(wxID_SAVE);
@@ -254,3 +256,58 @@ TEST_F(WriteConflict, DialogOpensFromTheKeyAndStampsOfAnObsoleteRowOrTheMenuComm
     EXPECT_EQ(boxes.Last().caption, "Write conflict");
     EXPECT_EQ(Stage(1), "3-OBSOLETE-");
 }
+
+namespace
+{
+struct HighlightCase
+{
+    const char* name;
+    int column;            // the cell this user edits
+    const char* mine;      // and the value typed into it
+    const char* theirs;    // the other user's change, an SQL assignment list
+    std::vector<wxString> highlighted; // the values the dialog highlights, line by line: yours, then stored
+};
+
+void PrintTo(const HighlightCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class ConflictHighlight : public WriteConflict, public testing::WithParamInterface<HighlightCase>
+{
+public:
+    using WriteConflict::CUSTOMER;
+    using WriteConflict::NAME;
+    using WriteConflict::SIZE;
+};
+} // namespace
+
+// Highlighted are exactly the fields whose stored value differs from the user's, not the ones the user edited.
+TEST_P(ConflictHighlight, WhereYoursAndStoredDiffer)
+{
+    const HighlightCase& c = GetParam();
+    CreatePage();
+    key = db->AddQuote("Q", "C", "Wood", "S", "10", LOADED_STAMP);
+    Click(wxID_FIND);
+    Edit(0, c.column, c.mine);
+    OtherUser(wxString("UPDATE Quotes SET ") + c.theirs);
+    Click(wxID_SAVE);
+    ASSERT_EQ(Stage(0), "3-OBSOLETE-");
+    Choose(ConflictChoice::Cancel);
+    EXPECT_EQ(boxes.Last().highlighted, c.highlighted);
+    EXPECT_EQ(Stage(0), "3-OBSOLETE-");
+    EXPECT_EQ(Cell(0, c.column), c.mine);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, ConflictHighlight,
+    testing::Values(
+        HighlightCase{"TheirsBesideMine", ConflictHighlight::CUSTOMER, "mine",
+                      "Name = 'theirs', DateTimeUpdated = '2024/01/01 10:00:07'",
+                      {"Q", "theirs", "mine", "C", LOADED_STAMP, THEIR_STAMP}},
+        HighlightCase{"SameChangeOnBothSides", ConflictHighlight::SIZE, "L",
+                      "Size = 'L', Price = '50', DateTimeUpdated = '2024/01/01 10:00:07'",
+                      {LOADED_STAMP, THEIR_STAMP}},
+        HighlightCase{"TheirsInTheSameSecond", ConflictHighlight::NAME, "mine", "Material = 'Metal'",
+                      {"mine", "Q", "Wood", "Metal"}}),
+    [](const testing::TestParamInfo<HighlightCase>& param) { return std::string(param.param.name); });

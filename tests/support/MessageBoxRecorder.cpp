@@ -1,8 +1,10 @@
 #include "support/MessageBoxRecorder.h"
 
 #include <wx/button.h>
+#include <wx/filedlg.h>
 #include <wx/msgdlg.h>
 #include <wx/stattext.h>
+#include <wx/toplevel.h>
 
 #include <algorithm>
 
@@ -10,13 +12,32 @@
 
 namespace
 {
-void CollectLabels(const wxWindow* window, std::vector<wxString>& labels)
+// Whether the window or one of its parents below the top-level window was given a background colour of its own.
+bool OnOwnBackground(const wxWindow* window)
+{
+    for (; window && !window->IsTopLevel(); window = window->GetParent())
+    {
+        if (window->UseBgCol())
+            return true;
+    }
+    return false;
+}
+
+void CollectControls(const wxWindow* window, RecordedBox& box)
 {
     for (const wxWindow* child : window->GetChildren())
     {
-        if (dynamic_cast<const wxStaticText*>(child) || dynamic_cast<const wxButton*>(child))
-            labels.push_back(dynamic_cast<const wxControl*>(child)->GetLabelText());
-        CollectLabels(child, labels);
+        const auto* button = dynamic_cast<const wxButton*>(child);
+        if (dynamic_cast<const wxStaticText*>(child) || button)
+        {
+            const wxString label = dynamic_cast<const wxControl*>(child)->GetLabelText();
+            box.labels.push_back(label);
+            if (OnOwnBackground(child))
+                box.highlighted.push_back(label);
+        }
+        if (button)
+            box.buttons.emplace_back(button->GetId(), button->GetLabelText());
+        CollectControls(child, box);
     }
 }
 
@@ -52,6 +73,21 @@ bool RecordedBox::HasLabel(const wxString& label) const
     return std::find(labels.begin(), labels.end(), label) != labels.end();
 }
 
+bool RecordedBox::HasButton(int id) const
+{
+    return std::any_of(buttons.begin(), buttons.end(), [id](const auto& button) { return button.first == id; });
+}
+
+RecordedBox MessageBoxRecorder::Describe(const wxWindow* window)
+{
+    RecordedBox box;
+    const auto* topLevel = dynamic_cast<const wxTopLevelWindow*>(window);
+    box.caption = topLevel ? topLevel->GetTitle() : window->GetLabel();
+    box.parent = window->GetParent();
+    CollectControls(window, box);
+    return box;
+}
+
 MessageBoxRecorder::MessageBoxRecorder()
 {
     Register();
@@ -78,11 +114,10 @@ int MessageBoxRecorder::Enter(wxDialog* dialog)
         style = messageDialog->GetMessageDialogStyle();
         box.size = MeasureNativeBox(box.message);
     }
+    else if (auto* fileDialog = dynamic_cast<wxFileDialogBase*>(dialog))
+        box.caption = fileDialog->GetMessage();
     else
-    {
-        box.caption = dialog->GetTitle();
-        CollectLabels(dialog, box.labels);
-    }
+        box = Describe(dialog);
     box.style = style;
     box.parent = dialog->GetParent();
     boxes.push_back(box);

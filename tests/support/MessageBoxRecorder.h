@@ -7,6 +7,7 @@
 #include <wx/window.h>
 
 #include <deque>
+#include <utility>
 #include <vector>
 
 struct RecordedBox
@@ -20,8 +21,13 @@ struct RecordedBox
     wxSize size;
     /// For a dialog of the program's own: the labels of its texts and buttons, in the order they were created.
     std::vector<wxString> labels;
+    /// Those of the labels that stand on a background colour of their own (highlighted), in the same order.
+    std::vector<wxString> highlighted;
+    /// The window's buttons, as id and label, in the order they were created.
+    std::vector<std::pair<int, wxString>> buttons;
 
     bool HasLabel(const wxString& label) const;
+    bool HasButton(int id) const;
 };
 
 class MessageBoxRecorder : public wxModalDialogHook
@@ -38,6 +44,10 @@ public:
     const RecordedBox& Last() const { return boxes.back(); }
     size_t Count() const { return boxes.size(); }
     void Clear() { boxes.clear(); }
+
+    /// What a window of the program's own shows, recorded like a dialog: its title as the caption, its texts,
+    /// highlighted texts and buttons. Also for windows that are not modal, such as the print preview.
+    static RecordedBox Describe(const wxWindow* window);
 
 protected:
     int Enter(wxDialog* dialog) override;
