@@ -28,23 +28,22 @@ bool WriteDefaultConfig(const wxString& path)
     return static_cast<bool>(out);
 }
 
+wxString ApplicationSetting(const ConfigReadResult& config, const wxString& key)
+{
+    const auto section = config.configuration.find(CONFIG_SECTION_APPLICATION);
+    if (section == config.configuration.end() || !section->second.count(key))
+        return wxString();
+    return section->second.at(key);
+}
+
 // The database file the program opens when started in this directory; this helper sits beside the program, so
 // the default beside its own executable is the program's default too. False when the configured path did not
 // decode cleanly and so names no file the user meant.
-bool ConfiguredDatabasePath(const wxString& configPath, wxString& path)
+bool ConfiguredDatabasePath(const ConfigReadResult& config, wxString& path)
 {
-    ConfigReadResult result;
-    path.clear();
-    if (ConfigFileParser::ReadFile(configPath, result))
-    {
-        if (result.UndecodedLine(CONFIG_SECTION_APPLICATION, CONFIG_KEY_DATABASE_PATH) != 0)
-            return false;
-        const auto& configuration = result.configuration;
-        const auto section = configuration.find(CONFIG_SECTION_APPLICATION);
-        if (section != configuration.end() && section->second.count(CONFIG_KEY_DATABASE_PATH))
-            path = section->second.at(CONFIG_KEY_DATABASE_PATH);
-    }
-    path = DataStore::DatabasePathFor(path);
+    if (config.UndecodedLine(CONFIG_SECTION_APPLICATION, CONFIG_KEY_DATABASE_PATH) != 0)
+        return false;
+    path = DataStore::DatabasePathFor(ApplicationSetting(config, CONFIG_KEY_DATABASE_PATH));
     return true;
 }
 
@@ -103,8 +102,13 @@ int main(int argc, char** argv)
         ReportCreated("the configuration", CONFIG_FILE_NAME);
     }
 
+    ConfigReadResult config;
+    ConfigFileParser::ReadFile(CONFIG_FILE_NAME, config);
+    // With a server the quotes are kept there and DatabasePath is not used, so no file is prepared.
+    if (!ApplicationSetting(config, CONFIG_KEY_DATABASE_SERVER).Trim(true).Trim(false).empty())
+        return 0;
     wxString databasePath;
-    if (!ConfiguredDatabasePath(CONFIG_FILE_NAME, databasePath))
+    if (!ConfiguredDatabasePath(config, databasePath))
         return Fail(CONFIG_KEY_DATABASE_PATH + " in " + CONFIG_FILE_NAME + " is not valid UTF-8");
     if (wxFileName::FileExists(databasePath))
         return 0;

@@ -36,6 +36,10 @@ const wxString PASSWORD_REFUSED =
     "The DatabaseServer setting in config.ini holds a password. Passwords do not belong in config.ini: put it in "
     "~/.pgpass or in the PostgreSQL service file. Connecting without it.";
 
+const wxString MIS_ENCODED_PATH_ON_LINE_4 =
+    "The database path is invalid: DatabasePath on line 4 of config.ini is not valid UTF-8 (\"Caf" +
+    wxString(wxUniChar(0xFFFD)) + ".db\"). No database file is used until the setting is fixed.";
+
 std::string CaseName(const testing::TestParamInfo<ConfigCase>& info)
 {
     return info.param.name;
@@ -91,6 +95,19 @@ INSTANTIATE_TEST_SUITE_P(
                    true,
                    {{wxMessageBoxCaptionStr, SUMMARY + "[Application]\n      Debug : 1abc\n\n"}}},
         ConfigCase{"ServerWithoutPassword", "[Application]\nDatabaseServer: service=shop\n", false, {}},
+        ConfigCase{"MisEncodedPathLineWithLf",
+                   "[Application]\nDebug: 0\n\nDatabasePath: Caf\xE9.db\n",
+                   false,
+                   {{"Warning", MIS_ENCODED_PATH_ON_LINE_4}}},
+        ConfigCase{"MisEncodedPathLineWithCrLf",
+                   "[Application]\r\nDebug: 0\r\n\r\nDatabasePath: Caf\xE9.db\r\n",
+                   false,
+                   {{"Warning", MIS_ENCODED_PATH_ON_LINE_4}}},
+        // With a server the path is not used, so a stale one is no problem.
+        ConfigCase{"ServerMakesAMisEncodedPathIrrelevant",
+                   "[Application]\r\nDatabasePath: Caf\xE9.db\r\nDatabaseServer: service=shop\r\n",
+                   false,
+                   {}},
         ConfigCase{"ServerPasswordRefusedAndNeverShown",
                    "[Application]\nDatabaseServer: host=/nowhere password=secret user=q\nDebug: 1\n",
                    true,

@@ -350,3 +350,32 @@ TEST(HugeConfig, BadFilesGiveAFewBoxesThatFit)
         }
     }
 }
+
+namespace
+{
+class MisEncodedPathBesideAServer : public QuotesPageFixture
+{
+protected:
+    MisEncodedPathBesideAServer() { engineKind = EngineKind::POSTGRES; }
+};
+} // namespace
+
+// With DatabaseServer set, a DatabasePath line that does not decode is never used: no warning, and searching and
+// saving work on the server without any file being made.
+TEST_F(MisEncodedPathBesideAServer, IsIgnoredAndTheServerIsUsed)
+{
+    CreatePage(false, "DatabasePath: Caf\xE9.db\r\n");
+    EXPECT_TRUE(startupBoxes.empty()) << startupBoxes.front().message;
+    db->AddQuote("stored", "Ann", "Wood", "S", "10");
+    Click(wxID_FIND);
+    ASSERT_EQ(Rows(), 1);
+    EXPECT_EQ(Cell(0, NAME), "stored");
+    AddQuote("typed", "Bob", "Metal", "M");
+    Click(wxID_SAVE);
+    EXPECT_EQ(Stage(0), STATUS_SAVED);
+    EXPECT_EQ(db->CountQuotes(), 2);
+    EXPECT_EQ(boxes.Count(), 0u) << boxes.Last().message;
+    wxArrayString files;
+    wxDir::GetAllFiles(dir.Path(), &files);
+    EXPECT_EQ(files.size(), 1u) << "only config.ini may exist";
+}

@@ -99,4 +99,12 @@ printf '[Application]\nDebug: 0\n' >"$bare/config.ini"
 has_schema "$helpers/database1.db"
 [ ! -e "$bare/database1.db" ] || fail "tessaly-init prepared a database the program would not open"
 
+# With a server configured no database file is prepared, and a DatabasePath line that does not decode is no failure.
+served="$tmp/served"
+mkdir "$served"
+printf '[Application]\r\nDatabasePath: Caf\351.db\r\nDatabaseServer: service=shop\r\n' >"$served/config.ini"
+"$helpers/tessaly-init" "$served" >"$tmp/said" 2>&1 || fail "tessaly-init failed beside a server: $(cat "$tmp/said")"
+[ ! -s "$tmp/said" ] || fail "tessaly-init said beside a server: $(cat "$tmp/said")"
+[ "$(ls "$served")" = "config.ini" ] || fail "tessaly-init made files beside a server: $(ls "$served")"
+
 echo "launcher: all checks passed"

@@ -134,4 +134,8 @@ TEST(ConfigFileParser, RemembersWhichEntriesCameFromLinesThatDidNotDecode)
     EXPECT_EQ(lineOf("[Application]\nDatabasePath: Caf\xE9.db\nDatabasePath: ok.db\n"), 0u);
     EXPECT_EQ(lineOf("[Application]\nDatabasePath: Caf\xE9.db\n[Application]\n"), 0u);
     EXPECT_EQ(lineOf(std::string("[Application]\nDatabasePath: a\0b.db\n", 34)), 2u);
+    // Windows (CR LF) and old Mac (CR) line ends count lines as LF does, blank lines included.
+    EXPECT_EQ(lineOf("[Application]\r\nDebug: 0\r\n\r\nDatabasePath: Caf\xE9.db\r\n"), 4u);
+    EXPECT_EQ(lineOf("[Application]\rDebug: 0\r\rDatabasePath: Caf\xE9.db\r"), 4u);
+    EXPECT_EQ(lineOf("[Application]\r\nDebug: 0\n\r\nDatabasePath: Caf\xE9.db"), 4u);
 }

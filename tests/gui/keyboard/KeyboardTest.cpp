@@ -100,6 +100,8 @@ TEST_F(KeyboardTest, ShortcutsRunThePageHandlersOnce)
          }},
         {"Ctrl+Delete asks once", WXK_DELETE, wxMOD_CONTROL, searchAndSelectRow, askedOnceToDelete},
         {"Delete on selected rows asks once", WXK_DELETE, wxMOD_NONE, searchAndSelectRow, askedOnceToDelete},
+        {"Keypad Delete on selected rows asks once", WXK_NUMPAD_DELETE, wxMOD_NONE, searchAndSelectRow,
+         askedOnceToDelete},
         {"Delete without selected rows asks nothing", WXK_DELETE, wxMOD_NONE, [this] { Click(wxID_FIND); },
          [this] { EXPECT_EQ(boxes.Count(), 0u); }},
         {"Ctrl+L clears", 'l', wxMOD_CONTROL, [this] { Click(wxID_FIND); }, [this] { EXPECT_EQ(Rows(), 0); }},
@@ -170,6 +172,7 @@ TEST_F(KeyboardTest, ShortcutsTypedIntoAnOpenCellEditorRunNoCommand)
     EXPECT_EQ(FindPreviewFrame(), nullptr);
 }
 
+// Enter on the numeric keypad is Enter too.
 TEST_F(KeyboardTest, EnterInATextSearchFieldSearches)
 {
     const struct
@@ -177,16 +180,20 @@ TEST_F(KeyboardTest, EnterInATextSearchFieldSearches)
         const wxString& column;
         const char* typed;
         const char* foundName;
-    } fields[] = {{QUOTES_COLUMN_NAME, "Alpha", "Alpha"},
-                  {QUOTES_COLUMN_CUSTOMER, "Bob", "Beta"},
-                  {QUOTES_COLUMN_PRICE, "10", "Alpha"}};
+        int enter;
+    } fields[] = {{QUOTES_COLUMN_NAME, "Alpha", "Alpha", WXK_RETURN},
+                  {QUOTES_COLUMN_CUSTOMER, "Bob", "Beta", WXK_RETURN},
+                  {QUOTES_COLUMN_PRICE, "10", "Alpha", WXK_RETURN},
+                  {QUOTES_COLUMN_NAME, "Beta", "Beta", WXK_NUMPAD_ENTER},
+                  {QUOTES_COLUMN_CUSTOMER, "Ann", "Alpha", WXK_NUMPAD_ENTER},
+                  {QUOTES_COLUMN_PRICE, "70", "Beta", WXK_NUMPAD_ENTER}};
     for (const auto& field : fields)
     {
-        SCOPED_TRACE(field.column.utf8_string());
+        SCOPED_TRACE(field.column.utf8_string() + (field.enter == WXK_RETURN ? " Enter" : " keypad Enter"));
         Reopen();
         page->FindControl(field.column)->SetFocus();
         Type(field.typed);
-        Press(WXK_RETURN);
+        Press(field.enter);
         ASSERT_EQ(Rows(), 1);
         EXPECT_EQ(Cell(0, NAME), field.foundName);
         EXPECT_EQ(SearchText(field.column), field.typed);
