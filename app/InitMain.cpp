@@ -6,8 +6,8 @@
 #include "data/ConfigFileParser.h"
 #include "data/DataStore.h"
 #include "data/DatabaseSchema.h"
-#include "data/PostgresEngine.h"
 #include "data/ServerCopy.h"
+#include "data/ServerSetting.h"
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -19,6 +19,8 @@
 
 namespace
 {
+const char REPLACE_INVALID[] = "--replace-invalid";
+
 bool WriteDefaultConfig(const wxString& path)
 {
     std::ofstream out(path.utf8_string(), std::ios::binary);
@@ -59,20 +61,21 @@ int Fail(const wxString& message)
     return 1;
 }
 
-// tessaly-init --copy-to-server CONNINFO FILE.db: a shop's quotes moved onto an empty server database.
-int CopyToServer(const wxString& connection, const wxString& file)
+// tessaly-init --copy-to-server [--replace-invalid] CONNINFO FILE.db: a shop's quotes moved onto an empty server
+// database.
+int CopyToServer(const wxString& connection, const wxString& file, bool replaceInvalid)
 {
     if (!wxFileName::FileExists(file))
         return Fail("no database file " + file);
     const ServerSetting setting(connection);
     if (!setting.IsValid())
         return Fail("not a valid connection setting: " + setting.Display());
-    if (setting.HadPassword())
-        return Fail("the connection setting holds a password; put it in ~/.pgpass or the service file instead");
-    DataStore source(file);
-    DataStore target(std::make_unique<PostgresEngine>(setting));
+    if (setting.HadSecret())
+        return Fail("the connection setting holds " + wxString::FromUTF8(setting.DroppedSecrets().front()) +
+                    "; secrets do not belong on the command line: put a password in ~/.pgpass and any other "
+                    "secret in the PostgreSQL service file");
     wxString message;
-    if (!ServerCopy::Run(source, target, message))
+    if (!ServerCopy::Run(file, setting, replaceInvalid, message))
         return Fail(message);
     std::printf("tessaly-init: %s\n", message.utf8_string().c_str());
     return 0;
@@ -84,10 +87,12 @@ int main(int argc, char** argv)
     wxInitializer initializer(argc, argv);
     if (!initializer.IsOk())
         return Fail("cannot initialise the toolkit");
-    if (argc == 4 && std::string(argv[1]) == "--copy-to-server")
-        return CopyToServer(wxString::FromUTF8(argv[2]), wxString::FromUTF8(argv[3]));
+    const bool replaceInvalid = argc == 5 && std::string(argv[2]) == REPLACE_INVALID;
+    if ((argc == 4 || replaceInvalid) && std::string(argv[1]) == "--copy-to-server")
+        return CopyToServer(wxString::FromUTF8(argv[argc - 2]), wxString::FromUTF8(argv[argc - 1]), replaceInvalid);
     if (argc != 2)
-        return Fail("usage: tessaly-init DIRECTORY\n       tessaly-init --copy-to-server CONNINFO FILE.db");
+        return Fail("usage: tessaly-init DIRECTORY\n       tessaly-init --copy-to-server [" +
+                    wxString(REPLACE_INVALID) + "] CONNINFO FILE.db");
 
     const wxString directory = wxString::FromUTF8(argv[1]);
     if (!wxFileName::Mkdir(directory, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL))

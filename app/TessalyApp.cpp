@@ -30,6 +30,7 @@ bool TessalyApp::OnInit()
 
     // Reading the configuration may show message boxes while the splash screen is up.
     wxSharedPtr<DataStore> store(new DataStore);
+    store->AddMissingIndex();
     auto* frame = new TessalyFrame(nullptr, _("Tessaly"), store);
 
     // Lets the splash screen paint before the main window takes over.

@@ -137,9 +137,13 @@ void TessalyFrame::SetupDatabase(wxCommandEvent&)
 
 void TessalyFrame::DropTables(wxCommandEvent&)
 {
-    // One stray click would otherwise wipe every quote.
-    if (wxMessageBox("All quotes would be permanently deleted from the database. Are you sure?", "Are you sure?",
-                     wxYES_NO | wxICON_WARNING) != wxYES)
+    // One stray click would otherwise wipe every quote; on a server, those of every PC.
+    const wxString server = dataStore->ServerLocation();
+    const wxString question = server.empty()
+                                  ? wxString("All quotes would be permanently deleted from the database. Are you sure?")
+                                  : "All quotes on the server " + server +
+                                        " would be permanently deleted for every PC that uses it. Are you sure?";
+    if (wxMessageBox(question, "Are you sure?", wxYES_NO | wxNO_DEFAULT | wxICON_WARNING) != wxYES)
         return;
     const wxString statement = DatabaseSchema::DropTables();
     QueryResult rows;

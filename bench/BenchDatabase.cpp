@@ -109,10 +109,8 @@ void BenchDatabase::Generate(const wxString& path, long count, const std::vector
 
 void BenchDatabase::MoveToServer(const wxString& path, const wxString& connection)
 {
-    DataStore file(path);
-    DataStore server(std::make_unique<PostgresEngine>(ServerSetting(connection)));
     wxString message;
-    Expect(ServerCopy::Run(file, server, message), message);
+    Expect(ServerCopy::Run(path, ServerSetting(connection), false, message), message);
     serverConnection = connection;
 }
 

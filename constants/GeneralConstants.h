@@ -39,6 +39,7 @@ inline const wxString COLUMN_PRICE = "Price";
 inline const wxString COLUMN_STATUS = "Status";
 inline const wxString COLUMN_DATETIME_GENERATED = "DateTimeGenerated";
 inline const wxString COLUMN_DATETIME_UPDATED = "DateTimeUpdated";
+inline const wxString INDEX_QUOTES_FIELDS = "QuotesFields";
 inline const wxString SQL_LAST_INSERT_ROWID = "last_insert_rowid()";
 inline const wxString SQL_CHANGED_ROWS = "changes()";
 

@@ -3,6 +3,7 @@
 
 #include "constants/GeneralConstants.h"
 #include "data/ConfigFileParser.h"
+#include "data/DatabaseSchema.h"
 #include "data/PostgresEngine.h"
 #include "data/RowSink.h"
 #include "data/ServerSetting.h"
@@ -19,9 +20,6 @@ namespace
 {
 const wxString TIMESTAMP_FORMAT = "%Y/%m/%d %H:%M:%S";
 const wxString NULL_TEXT = "NULL";
-const wxString PASSWORD_REFUSED =
-    "The DatabaseServer setting in config.ini holds a password. Passwords do not belong in config.ini: put it in "
-    "~/.pgpass or in the PostgreSQL service file. Connecting without it.";
 
 // Collects rows into a QueryResult, one map of column name to value per row.
 class QueryResultSink : public RowSink
@@ -65,8 +63,8 @@ std::unique_ptr<DatabaseEngine> DataStore::CreateConfiguredEngine() const
     if (server.empty())
         return std::make_unique<SqliteEngine>(databasePath);
     const ServerSetting setting(server);
-    if (setting.HadPassword())
-        ShowConfigMessage(PASSWORD_REFUSED, "Warning");
+    for (const auto& keyword : setting.DroppedSecrets())
+        ShowConfigMessage(ServerSetting::SecretAdvice(keyword), "Warning");
     return std::make_unique<PostgresEngine>(setting);
 }
 
@@ -83,6 +81,15 @@ DataStore::DataStore(std::unique_ptr<DatabaseEngine> databaseEngine)
 }
 
 DataStore::~DataStore() = default;
+
+void DataStore::AddMissingIndex()
+{
+    // Opening must neither create a database file that is not there yet nor touch one whose path was refused.
+    const wxString file = engine->DatabaseFile();
+    if (!databasePathError.empty() || (!file.empty() && !wxFileName::FileExists(file)))
+        return;
+    DatabaseSchema::AddMissingIndex(*this);
+}
 
 wxString DataStore::DatabasePathFor(const wxString& configuredPath)
 {
@@ -144,7 +151,7 @@ void DataStore::ShowConfigurationSummary() const
         summary += sectionName + "\n";
         for (const auto& [key, value] : entries)
         {
-            // A password in the server setting is never shown.
+            // A secret in the server setting is never shown.
             const wxString shown = key == CONFIG_KEY_DATABASE_SERVER ? ServerSetting(value).Display() : value;
             summary += "      " + key + " : " + shown + "\n";
         }

@@ -39,6 +39,10 @@ public:
     const wxString& GetDatabasePath() const { return databasePath; }
     /// The engine behind Execute, for the pieces of SQL in which engines differ.
     const DatabaseEngine& Engine() const { return *engine; }
+    /// Brings an existing database up to the current schema (the field index); creates no database file.
+    void AddMissingIndex();
+    /// The server as "host/dbname" when the store works on one, else empty text.
+    wxString ServerLocation() { return engine->ServerLocation(); }
 
     ChoiceList& GetMaterials() { return materials; }
     ChoiceList& GetSizes() { return sizes; }

@@ -15,6 +15,11 @@ public:
     /// error text ("Can't open database: ..." or "SQL error: ...\n\nQuery: statement") on failure.
     virtual bool Run(const wxString& statement, RowSink& sink, wxString& error) = 0;
 
+    /// The database file the engine opens, or empty text for a server.
+    virtual wxString DatabaseFile() const { return wxString(); }
+    /// The server as "host/dbname" (connecting first when needed), or empty text for a database file.
+    virtual wxString ServerLocation() { return wxString(); }
+
     /// The declared type of a table's integer key that the engine numbers itself when an INSERT leaves it out.
     virtual wxString KeyColumnType() const = 0;
     /// A condition that holds when column matches the LIKE pattern (written as SQL), ignoring letter case.
@@ -24,6 +29,8 @@ public:
     virtual wxString ReturnNewKey(const wxString& keyColumn) const = 0;
     /// The UPDATE as a text that returns one row holding the number of rows it changed under SQL_CHANGED_ROWS.
     virtual wxString CountChanges(const wxString& update) const = 0;
+    /// A statement that returns a row when the current database has an index of that name.
+    virtual wxString FindIndex(const wxString& index) const = 0;
     /// A statement after which an INSERT without the key gets a key above every stored one (empty if automatic).
     virtual wxString ContinueKeysAfterHighest(const wxString& table, const wxString& keyColumn) const = 0;
 };

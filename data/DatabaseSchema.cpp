@@ -49,6 +49,12 @@ std::vector<wxString> DatabaseSchema::ColumnNames()
     return names;
 }
 
+wxString DatabaseSchema::CreateFieldIndex()
+{
+    return "CREATE INDEX IF NOT EXISTS " + INDEX_QUOTES_FIELDS + " ON " + TABLE_QUOTES + " (" + COLUMN_NAME + ", " +
+           COLUMN_CUSTOMER + ", " + COLUMN_MATERIAL + ", " + COLUMN_SIZE + ", " + COLUMN_PRICE + ");";
+}
+
 wxString DatabaseSchema::InsertVersion(const DatabaseEngine& engine)
 {
     // Only a table without a version row gets one, so running setup again adds no second row.
@@ -63,7 +69,7 @@ wxString DatabaseSchema::DropTables()
 
 std::vector<wxString> DatabaseSchema::SetupStatements(const DatabaseEngine& engine)
 {
-    return {CreateDatabaseTable(engine), CreateQuotesTable(engine), InsertVersion(engine)};
+    return {CreateDatabaseTable(engine), CreateQuotesTable(engine), CreateFieldIndex(), InsertVersion(engine)};
 }
 
 wxString DatabaseSchema::RunSetup(DataStore& store)
@@ -77,4 +83,14 @@ wxString DatabaseSchema::RunSetup(DataStore& store)
             errors += error;
     }
     return errors;
+}
+
+bool DatabaseSchema::AddMissingIndex(DataStore& store)
+{
+    QueryResult rows;
+    wxString error;
+    // Checked first: creating it, even with IF NOT EXISTS, needs a right that a shop's PCs may lack on a server.
+    if (!store.Execute(store.Engine().FindIndex(INDEX_QUOTES_FIELDS), rows, error))
+        return false;
+    return !rows.empty() || store.Execute(CreateFieldIndex(), rows, error);
 }

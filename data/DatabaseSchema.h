@@ -13,6 +13,8 @@ class DatabaseSchema
 public:
     static wxString CreateDatabaseTable(const DatabaseEngine& engine);
     static wxString CreateQuotesTable(const DatabaseEngine& engine);
+    /// The index on the fields a duplicate check compares, so that the check does not read every quote.
+    static wxString CreateFieldIndex();
     /// Records the schema version unless the Database table already holds a row.
     static wxString InsertVersion(const DatabaseEngine& engine);
     /// The Quotes columns other than the key, in table order.
@@ -20,8 +22,11 @@ public:
     /// Every column name of both tables.
     static std::vector<wxString> ColumnNames();
     static wxString DropTables();
-    /// The three setup statements in the order they run, in the engine's form.
+    /// The setup statements in the order they run, in the engine's form.
     static std::vector<wxString> SetupStatements(const DatabaseEngine& engine);
     /// Runs every setup statement, each on its own; returns their error texts run together (empty on success).
     static wxString RunSetup(DataStore& store);
+    /// Creates the field index on a Quotes table that lacks it (one made before the index existed). Quietly
+    /// leaves it out when there is no Quotes table or no right to create it; true when the index is there.
+    static bool AddMissingIndex(DataStore& store);
 };

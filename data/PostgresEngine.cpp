@@ -9,7 +9,6 @@
 
 #include <libpq-fe.h>
 
-#include <cstring>
 #include <vector>
 
 namespace
@@ -26,15 +25,6 @@ std::string LowerCase(std::string text)
     return text;
 }
 
-std::string FailureText(const pg_result* result)
-{
-    const char* primary = PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY);
-    std::string message = primary ? primary : PQresultErrorMessage(result);
-    while (!message.empty() && message.back() == '\n')
-        message.pop_back();
-    return message;
-}
-
 // A statement that starts a COPY cannot be served here; end it so the connection stays usable.
 void EndCopy(pg_conn* handle, ExecStatusType status)
 {
@@ -49,8 +39,7 @@ void EndCopy(pg_conn* handle, ExecStatusType status)
 }
 } // namespace
 
-PostgresEngine::PostgresEngine(const ServerSetting& setting)
-    : parameters(setting.ConnectParameters()), settingValid(setting.IsValid())
+PostgresEngine::PostgresEngine(const ServerSetting& serverSetting) : setting(serverSetting)
 {
     for (const auto& name : DatabaseSchema::ColumnNames())
         programNames[LowerCase(name.utf8_string())] = name.utf8_string();
@@ -61,13 +50,14 @@ PostgresEngine::~PostgresEngine() = default;
 bool PostgresEngine::Run(const wxString& statement, RowSink& sink, wxString& error)
 {
     error.clear();
-    if (!settingValid)
+    if (!setting.IsValid())
     {
         error = CANT_OPEN + "the DatabaseServer setting is not a valid connection string.";
         return false;
     }
     bool fresh = false;
-    if (!connection || !connection->IsOk())
+    // Typed text goes into statements as standard literals; they are sent only while the session reads them so.
+    if (!connection || !connection->IsOk() || !connection->ReadsStandardStrings())
     {
         if (!Connect(error))
             return false;
@@ -94,17 +84,13 @@ bool PostgresEngine::Run(const wxString& statement, RowSink& sink, wxString& err
 
 bool PostgresEngine::Connect(wxString& error)
 {
-    connection = std::make_unique<PostgresConnection>(parameters);
+    connection = std::make_unique<PostgresConnection>(setting);
     if (!connection->IsOk())
     {
         error = CANT_OPEN + FromUtf8Lenient(connection->ErrorMessage().c_str());
         connection.reset();
         return false;
     }
-    // Backslashes in text literals must stay plain characters, as they are on SQLite.
-    const char* conforming = PQparameterStatus(connection->Handle(), "standard_conforming_strings");
-    if (!conforming || std::strcmp(conforming, "on") != 0)
-        PostgresResult(PQexec(connection->Handle(), "SET standard_conforming_strings = on"));
     return true;
 }
 
@@ -129,7 +115,7 @@ PostgresEngine::Outcome PostgresEngine::RunOnce(const std::string& statement, Ro
         else if (status == PGRES_COPY_IN || status == PGRES_COPY_OUT)
             EndCopy(handle, status);
         else if (status != PGRES_COMMAND_OK && status != PGRES_EMPTY_QUERY && failure.empty())
-            failure = FailureText(result.get());
+            failure = PostgresFailureText(result.get());
     }
     if (failure.empty())
         return Outcome::DONE;
@@ -159,6 +145,17 @@ const char* PostgresEngine::ProgramName(const char* name) const
     return found == programNames.end() ? name : found->second.c_str();
 }
 
+wxString PostgresEngine::ServerLocation()
+{
+    if (!connection || !connection->IsOk() || !connection->ReadsStandardStrings())
+    {
+        wxString ignored;
+        if (!setting.IsValid() || !Connect(ignored))
+            return "(" + setting.Display() + ")";
+    }
+    return FromUtf8Lenient(connection->Location().c_str());
+}
+
 wxString PostgresEngine::KeyColumnType() const
 {
     // BY DEFAULT rather than ALWAYS, so that copying a database file keeps its keys.
@@ -186,4 +183,10 @@ wxString PostgresEngine::ContinueKeysAfterHighest(const wxString& table, const w
     // The column argument is taken as written, so it is given in the lower case the server stored it in.
     return "SELECT setval(pg_get_serial_sequence(" + SqlLiteral(table) + ", " + SqlLiteral(keyColumn.Lower()) +
            "), COALESCE(MAX(" + keyColumn + "), 0) + 1, false) FROM " + table;
+}
+
+wxString PostgresEngine::FindIndex(const wxString& index) const
+{
+    // Looked up on the search path, as the statements name their tables.
+    return "SELECT 1 AS found WHERE to_regclass(" + SqlLiteral(index) + ") IS NOT NULL";
 }

@@ -13,14 +13,16 @@
 class PostgresEngine : public DatabaseEngine
 {
 public:
-    explicit PostgresEngine(const ServerSetting& setting);
+    explicit PostgresEngine(const ServerSetting& serverSetting);
     ~PostgresEngine() override;
 
     bool Run(const wxString& statement, RowSink& sink, wxString& error) override;
+    wxString ServerLocation() override;
     wxString KeyColumnType() const override;
     wxString MatchCondition(const wxString& column, const wxString& pattern) const override;
     wxString ReturnNewKey(const wxString& keyColumn) const override;
     wxString CountChanges(const wxString& update) const override;
+    wxString FindIndex(const wxString& index) const override;
     wxString ContinueKeysAfterHighest(const wxString& table, const wxString& keyColumn) const override;
 
 private:
@@ -37,8 +39,7 @@ private:
     /// The program's spelling of a result column name that the server folded to lower case.
     const char* ProgramName(const char* name) const;
 
-    ServerSetting::Parameters parameters;
-    bool settingValid;
+    ServerSetting setting;
     std::unique_ptr<PostgresConnection> connection;
     std::map<std::string, std::string> programNames;
 };

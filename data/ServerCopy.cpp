@@ -1,130 +1,342 @@
-// The copy runs as one statement text, which a server runs as one transaction: it lands whole or not at all.
+// The copy streams the file's rows into one COPY on one server transaction: it lands whole or not at all, and
+// memory stays flat whatever the number of quotes.
 #include "data/ServerCopy.h"
 
 #include "constants/GeneralConstants.h"
-#include "data/DataStore.h"
 #include "data/DatabaseSchema.h"
-#include "data/RowSink.h"
+#include "data/PostgresConnection.h"
+#include "data/PostgresEngine.h"
 #include "data/SqlText.h"
+#include "data/SqliteConnection.h"
 #include "data/TextUtil.h"
 
+#include <libpq-fe.h>
+#include <sqlite3.h>
+
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace
 {
-const size_t ROWS_PER_INSERT = 1000;
+// Rows go to the server in chunks of about this size.
+const size_t CHUNK_BYTES = 256 * 1024;
+// Values listed by name at most; the rest are counted.
+const size_t LISTED_PROBLEMS = 20;
 
-// Turns each stored quote into a row of VALUES, NULL kept as NULL, every other value as a text literal.
-class InsertBuilder : public RowSink
+struct StatementDeleter
 {
-public:
-    explicit InsertBuilder(const std::vector<wxString>& quoteColumns) : columns(quoteColumns)
-    {
-        for (const auto& column : columns)
-            columnNames.push_back(column.utf8_string());
-    }
-
-    void AddRow(int count, char** values, char** names) override
-    {
-        wxString tuple;
-        for (const auto& column : columnNames)
-        {
-            const char* value = nullptr;
-            for (int i = 0; i < count; ++i)
-            {
-                if (column == names[i])
-                    value = values[i];
-            }
-            tuple += (tuple.empty() ? "(" : ", ") + (value ? SqlLiteral(FromUtf8Lenient(value)) : wxString("NULL"));
-        }
-        if (rowsInStatement == ROWS_PER_INSERT)
-            Finish();
-        text += (rowsInStatement == 0 ? Head() : wxString(", ")) + tuple + ")";
-        ++rowsInStatement;
-        ++rows;
-    }
-
-    /// The INSERT statements for every row added, each closed by a semicolon.
-    wxString Statements()
-    {
-        Finish();
-        return text;
-    }
-
-    size_t Rows() const { return rows; }
-
-private:
-    wxString Head() const
-    {
-        wxString list;
-        for (const auto& column : columns)
-            list += (list.empty() ? "" : ", ") + column;
-        return "INSERT INTO " + TABLE_QUOTES + " (" + list + ") VALUES ";
-    }
-
-    void Finish()
-    {
-        if (rowsInStatement > 0)
-            text += "; ";
-        rowsInStatement = 0;
-    }
-
-    std::vector<wxString> columns;
-    // The same names in the engine's encoding, compared with every row's column names.
-    std::vector<std::string> columnNames;
-    wxString text;
-    size_t rowsInStatement = 0;
-    size_t rows = 0;
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 };
+using SqliteStatement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 
-// The number of quotes the target holds; creates the schema first when it has no Quotes table.
-bool PrepareTarget(DataStore& target, long& quotes, wxString& message)
-{
-    QueryResult rows;
-    wxString error;
-    if (!target.Execute("SELECT COUNT(*) AS n FROM " + TABLE_QUOTES, rows, error))
-    {
-        const wxString errors = DatabaseSchema::RunSetup(target);
-        if (!errors.empty())
-        {
-            message = "cannot create the tables on the server: " + errors;
-            return false;
-        }
-        quotes = 0;
-        return true;
-    }
-    rows.at(0).at("n").ToLong(&quotes);
-    return true;
-}
-} // namespace
-
-bool ServerCopy::Run(DataStore& source, DataStore& target, wxString& message)
+std::vector<wxString> CopiedColumns()
 {
     std::vector<wxString> columns = {COLUMN_QID};
     columns.insert(columns.end(), DatabaseSchema::QuotesTextColumns().begin(),
                    DatabaseSchema::QuotesTextColumns().end());
-    InsertBuilder builder(columns);
-    const wxString read = "SELECT * FROM " + TABLE_QUOTES + " ORDER BY " + COLUMN_QID;
-    if (!source.ExecuteInto(read, builder, message))
+    return columns;
+}
+
+wxString ColumnList(const std::vector<wxString>& columns)
+{
+    wxString list;
+    for (const auto& column : columns)
+        list += (list.empty() ? "" : ", ") + column;
+    return list;
+}
+
+// Appends a value in COPY's text format, where a backslash starts an escape and tab and line break separate.
+void AppendCopyValue(std::string& line, const char* data, size_t length)
+{
+    for (size_t i = 0; i < length; ++i)
+    {
+        const char c = data[i];
+        if (c == '\\')
+            line += "\\\\";
+        else if (c == '\t')
+            line += "\\t";
+        else if (c == '\n')
+            line += "\\n";
+        else if (c == '\r')
+            line += "\\r";
+        else
+            line += c;
+    }
+}
+
+// What keeps a value from being stored on the server as it is, or empty text when nothing does.
+wxString ValueProblem(const char* data, size_t length)
+{
+    const bool hasNul = std::memchr(data, 0, length) != nullptr;
+    const bool valid = IsValidUtf8(data, length);
+    if (hasNul && !valid)
+        return "not valid UTF-8 and holds a NUL byte";
+    if (hasNul)
+        return "holds a NUL byte";
+    return valid ? wxString() : wxString("not valid UTF-8");
+}
+
+// The server side of the copy: one connection, one transaction, one COPY fed in chunks.
+class ServerSide
+{
+public:
+    explicit ServerSide(const ServerSetting& setting) : connection(setting), dialect(setting) {}
+
+    bool Connected(wxString& message) const
+    {
+        if (connection.IsOk())
+            return true;
+        message = "cannot connect to the server: " + ConnectionError();
+        return false;
+    }
+
+    /// Opens the transaction, creates the schema when there is none, and locks out other writers; quotes is the
+    /// number the server already holds.
+    bool Prepare(long& quotes, wxString& message)
+    {
+        // A big file takes longer than any one statement of the program may.
+        if (!Run("BEGIN; SET LOCAL statement_timeout = 0", message))
+            return false;
+        QueryOrFail("SELECT to_regclass(" + SqlLiteral(TABLE_QUOTES) + ") IS NULL", message);
+        if (!message.empty())
+            return false;
+        if (lastValue == "t" && !CreateSchema(message))
+            return false;
+        if (!Run("LOCK TABLE " + TABLE_QUOTES + " IN EXCLUSIVE MODE", message))
+            return false;
+        QueryOrFail("SELECT COUNT(*) FROM " + TABLE_QUOTES, message);
+        lastValue.ToLong(&quotes);
+        return message.empty();
+    }
+
+    bool StartCopy(const std::vector<wxString>& columns, wxString& message)
+    {
+        return Run("COPY " + TABLE_QUOTES + " (" + ColumnList(columns) + ") FROM STDIN", message);
+    }
+
+    /// Queues a row line; sends when a chunk is full.
+    bool Put(const std::string& line)
+    {
+        chunk += line;
+        return chunk.size() < CHUNK_BYTES || Flush();
+    }
+
+    /// Ends the COPY, abandoning it with reason when that is not empty; false with message when it failed.
+    bool EndCopy(const char* reason, wxString& message)
+    {
+        if (!reason && !Flush())
+            reason = "the rows could not be sent";
+        pg_conn* handle = connection.Handle();
+        if (PQputCopyEnd(handle, reason) != 1)
+            return Fail(connection.ErrorMessage(), message);
+        bool ok = true;
+        while (PostgresResult result{PQgetResult(handle)})
+        {
+            if (PQresultStatus(result.get()) != PGRES_COMMAND_OK && ok)
+            {
+                ok = false;
+                Fail(PostgresFailureText(result.get()), message);
+            }
+        }
+        return ok && !reason;
+    }
+
+    wxString ConnectionError() const { return FromUtf8Lenient(connection.ErrorMessage().c_str()); }
+
+    bool Commit(wxString& message)
+    {
+        return Run(dialect.ContinueKeysAfterHighest(TABLE_QUOTES, COLUMN_QID), message) && Run("COMMIT", message);
+    }
+
+private:
+    bool Flush()
+    {
+        const bool sent =
+            chunk.empty() || PQputCopyData(connection.Handle(), chunk.data(), static_cast<int>(chunk.size())) == 1;
+        chunk.clear();
+        return sent;
+    }
+
+    bool CreateSchema(wxString& message)
+    {
+        for (const auto& statement : DatabaseSchema::SetupStatements(dialect))
+        {
+            if (!Run(statement, message))
+            {
+                message = "cannot create the tables on the server: " + message;
+                return false;
+            }
+        }
+        return true;
+    }
+
+    bool Run(const wxString& statement, wxString& message)
+    {
+        std::string failure;
+        PostgresResult result = connection.Exec(statement.utf8_string(), failure);
+        return result || Fail(failure, message);
+    }
+
+    // Runs a query of one value, kept in lastValue; message is set when it failed.
+    void QueryOrFail(const wxString& statement, wxString& message)
+    {
+        std::string failure;
+        PostgresResult result = connection.Exec(statement.utf8_string(), failure);
+        if (!result)
+            Fail(failure, message);
+        else
+            lastValue = PQntuples(result.get()) > 0 ? wxString::FromUTF8(PQgetvalue(result.get(), 0, 0)) : "";
+    }
+
+    static bool Fail(const std::string& failure, wxString& message)
+    {
+        message = FromUtf8Lenient(failure.c_str());
+        return false;
+    }
+
+    PostgresConnection connection;
+    PostgresEngine dialect; // for the server's forms of the schema statements; never connects
+    std::string chunk;
+    wxString lastValue;
+};
+
+// The values that could not be stored as they are, as lines "ID 17, Name: not valid UTF-8".
+class ProblemList
+{
+public:
+    void Add(sqlite3_int64 id, const wxString& column, const wxString& problem)
+    {
+        if (count++ < LISTED_PROBLEMS)
+            lines += wxString::Format("\nID %lld, ", static_cast<long long>(id)) + column + ": " + problem;
+    }
+
+    size_t Count() const { return count; }
+
+    wxString Lines() const
+    {
+        if (count <= LISTED_PROBLEMS)
+            return lines;
+        return lines + "\n... and " + FormatCount(count - LISTED_PROBLEMS) + " more";
+    }
+
+private:
+    wxString lines;
+    size_t count = 0;
+};
+
+// Reads the file's quotes in key order and feeds them to the server; stops sending at the first value that
+// cannot be stored unless replaceInvalid is set, but reads on so that every such value is listed.
+bool StreamRows(sqlite3_stmt* read, const std::vector<wxString>& columns, bool replaceInvalid, ServerSide& server,
+                ProblemList& problems, size_t& rows, wxString& message)
+{
+    std::string line;
+    bool sending = true;
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(read)) == SQLITE_ROW)
+    {
+        line.clear();
+        for (int column = 0; column < static_cast<int>(columns.size()); ++column)
+        {
+            if (column > 0)
+                line += '\t';
+            if (sqlite3_column_type(read, column) == SQLITE_NULL)
+            {
+                line += "\\N";
+                continue;
+            }
+            const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(read, column));
+            const size_t length = static_cast<size_t>(sqlite3_column_bytes(read, column));
+            const wxString problem = ValueProblem(data, length);
+            if (problem.empty())
+                AppendCopyValue(line, data, length);
+            else
+            {
+                problems.Add(sqlite3_column_int64(read, 0), columns[static_cast<size_t>(column)], problem);
+                const std::string repaired = RepairUtf8(data, length);
+                AppendCopyValue(line, repaired.data(), repaired.size());
+            }
+        }
+        line += '\n';
+        sending = sending && (replaceInvalid || problems.Count() == 0);
+        if (sending && !server.Put(line))
+        {
+            message = "cannot send the quotes to the server: " + server.ConnectionError();
+            return false;
+        }
+        ++rows;
+    }
+    if (step != SQLITE_DONE && step != SQLITE_ROW)
+        message = "cannot read the file: " + FromUtf8Lenient(sqlite3_errmsg(sqlite3_db_handle(read)));
+    return step == SQLITE_DONE;
+}
+
+bool OpenSource(const wxString& sourceFile, std::unique_ptr<SqliteConnection>& source, SqliteStatement& read,
+                const std::vector<wxString>& columns, wxString& message)
+{
+    source = std::make_unique<SqliteConnection>(sourceFile.utf8_string());
+    sqlite3_stmt* statement = nullptr;
+    const std::string text =
+        ("SELECT " + ColumnList(columns) + " FROM " + TABLE_QUOTES + " ORDER BY " + COLUMN_QID).utf8_string();
+    if (!source->IsOpen() || sqlite3_prepare_v2(source->Handle(), text.c_str(), -1, &statement, nullptr) != SQLITE_OK)
+    {
+        message = "cannot read " + sourceFile + ": " + FromUtf8Lenient(source->ErrorMessage().c_str());
+        return false;
+    }
+    read.reset(statement);
+    return true;
+}
+} // namespace
+
+bool ServerCopy::Run(const wxString& sourceFile, const ServerSetting& setting, bool replaceInvalid, wxString& message)
+{
+    message.clear();
+    // Leaving this function without COMMIT closes the connection, and the server undoes everything.
+    ServerSide server(setting);
+    if (!server.Connected(message))
         return false;
     long existing = 0;
-    if (!PrepareTarget(target, existing, message))
+    if (!server.Prepare(existing, message))
         return false;
     if (existing > 0)
     {
         message = wxString::Format("the server database already holds %ld quotes; nothing was copied.", existing);
         return false;
     }
-    QueryResult rows;
-    const wxString copy = builder.Statements() + target.Engine().ContinueKeysAfterHighest(TABLE_QUOTES, COLUMN_QID);
-    if (!target.Execute(copy, rows, message))
+    const std::vector<wxString> columns = CopiedColumns();
+    std::unique_ptr<SqliteConnection> source;
+    SqliteStatement read;
+    if (!OpenSource(sourceFile, source, read, columns, message) || !server.StartCopy(columns, message))
+        return false;
+    ProblemList problems;
+    size_t rows = 0;
+    const bool readAll = StreamRows(read.get(), columns, replaceInvalid, server, problems, rows, message);
+    const bool refused = problems.Count() > 0 && !replaceInvalid;
+    const char* abandon = !readAll ? "the file could not be read" : refused ? "values that cannot be stored" : nullptr;
+    wxString copyMessage;
+    if (!server.EndCopy(abandon, copyMessage) && !abandon)
     {
-        // The statement is long; the error text names the failure at its start.
-        message = message.BeforeFirst('\n') + " (nothing was copied)";
+        message = copyMessage + " (nothing was copied)";
         return false;
     }
-    message = wxString::Format("copied %zu quotes to the server.", builder.Rows());
+    if (!readAll)
+        return false;
+    if (refused)
+    {
+        message = FormatCount(problems.Count()) +
+                  " values cannot be stored on the server as they are; nothing was copied:" + problems.Lines() +
+                  "\nRun again with --replace-invalid to copy them with U+FFFD in place of each bad byte.";
+        return false;
+    }
+    if (!server.Commit(message))
+    {
+        message += " (nothing was copied)";
+        return false;
+    }
+    message = wxString::Format("copied %zu quotes to the server.", rows);
+    if (problems.Count() > 0)
+        message += " " + FormatCount(problems.Count()) +
+                   " values were changed, U+FFFD in place of each bad byte:" + problems.Lines();
     return true;
 }

@@ -3,13 +3,16 @@
 
 #include <wx/string.h>
 
-class DataStore;
+class ServerSetting;
 
 class ServerCopy
 {
 public:
-    /// Creates the schema on the target when it has none and copies every quote of the source with its key,
-    /// then lets the target's keys continue after the highest one. Refuses, writing nothing, when the target
-    /// already holds quotes. message tells what happened or why not; true on success.
-    static bool Run(DataStore& source, DataStore& target, wxString& message);
+    /// Copies every quote of the database file to the server in one transaction, streamed row by row, with its
+    /// key, then lets the server's keys continue after the highest one. Creates the schema on the server when it
+    /// has none; refuses, writing nothing and before reading the file, when the server already holds quotes.
+    /// A value the server cannot store as it is (not valid UTF-8, or holding a NUL byte) stops the copy with a
+    /// list of such values, unless replaceInvalid is set: then each bad byte becomes U+FFFD and the list tells
+    /// what was changed. message tells what happened or why not; true on success.
+    static bool Run(const wxString& sourceFile, const ServerSetting& setting, bool replaceInvalid, wxString& message);
 };

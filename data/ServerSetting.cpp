@@ -3,14 +3,22 @@
 
 #include <libpq-fe.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace
 {
 const char PASSWORD_KEYWORD[] = "password";
-const char TIMEOUT_KEYWORD[] = "connect_timeout";
-// An unreachable server gives an error after this many seconds instead of a window that hangs.
-const char DEFAULT_CONNECT_TIMEOUT[] = "5";
+// libpq marks the keywords whose values must never be shown with this display character.
+const char SECRET_DISPLAY = '*';
+
+// An unreachable server gives an error after a few seconds instead of a window that hangs, and a TCP link that
+// dies under a waiting statement is noticed after about 25 seconds (10 idle, then 3 probes 5 seconds apart).
+const ServerSetting::Parameters DEFAULT_PARAMETERS = {{"connect_timeout", "5"},
+                                                      {"keepalives", "1"},
+                                                      {"keepalives_idle", "10"},
+                                                      {"keepalives_interval", "5"},
+                                                      {"keepalives_count", "3"}};
 
 struct OptionsDeleter
 {
@@ -41,7 +49,9 @@ ServerSetting::ServerSetting(const wxString& connectionString)
     PQfreemem(error);
     if (!options)
     {
-        hadPassword = connectionString.Lower().Contains(PASSWORD_KEYWORD);
+        // Any secret keyword contains this word; which one it was cannot be told from a text libpq cannot read.
+        if (connectionString.Lower().Contains(PASSWORD_KEYWORD))
+            droppedSecrets.emplace_back(PASSWORD_KEYWORD);
         return;
     }
     valid = true;
@@ -49,24 +59,46 @@ ServerSetting::ServerSetting(const wxString& connectionString)
     {
         if (!option->val)
             continue;
-        if (std::string(option->keyword) == PASSWORD_KEYWORD)
-            hadPassword = true;
+        if (option->dispchar && option->dispchar[0] == SECRET_DISPLAY)
+            droppedSecrets.emplace_back(option->keyword);
         else
             given.emplace_back(option->keyword, option->val);
     }
 }
 
+wxString ServerSetting::SecretAdvice(const std::string& keyword)
+{
+    if (keyword == PASSWORD_KEYWORD)
+        return "The DatabaseServer setting in config.ini holds a password. Passwords do not belong in config.ini: "
+               "put it in ~/.pgpass or in the PostgreSQL service file. Connecting without it.";
+    // sslpassword, the passphrase of the client key, is the one other such keyword libpq knows today.
+    return "The DatabaseServer setting in config.ini holds " + wxString::FromUTF8(keyword) +
+           ", which must stay private.\nPut it in the PostgreSQL service file (~/.pg_service.conf, readable only by "
+           "you) instead. Connecting without it.";
+}
+
 ServerSetting::Parameters ServerSetting::ConnectParameters() const
 {
     Parameters parameters = given;
-    bool hasTimeout = false;
-    for (const auto& [keyword, value] : given)
-        hasTimeout = hasTimeout || keyword == TIMEOUT_KEYWORD;
-    if (!hasTimeout)
-        parameters.emplace_back(TIMEOUT_KEYWORD, DEFAULT_CONNECT_TIMEOUT);
+    for (const auto& [keyword, value] : DEFAULT_PARAMETERS)
+    {
+        const bool set =
+            std::any_of(given.begin(), given.end(), [&](const auto& entry) { return entry.first == keyword; });
+        if (!set)
+            parameters.emplace_back(keyword, value);
+    }
     parameters.emplace_back("client_encoding", "UTF8");
     parameters.emplace_back("fallback_application_name", "tessaly");
     return parameters;
+}
+
+bool ServerSetting::SetsStatementTimeout() const
+{
+    return std::any_of(given.begin(), given.end(),
+                       [](const auto& entry) {
+                           return entry.first == "options" &&
+                                  entry.second.find("statement_timeout") != std::string::npos;
+                       });
 }
 
 wxString ServerSetting::Display() const

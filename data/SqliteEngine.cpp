@@ -3,6 +3,7 @@
 
 #include "constants/GeneralConstants.h"
 #include "data/RowSink.h"
+#include "data/SqlText.h"
 #include "data/SqliteConnection.h"
 #include "data/TextUtil.h"
 
@@ -63,4 +64,9 @@ wxString SqliteEngine::ContinueKeysAfterHighest(const wxString&, const wxString&
 {
     // A row id is always one above the highest stored one.
     return wxString();
+}
+
+wxString SqliteEngine::FindIndex(const wxString& index) const
+{
+    return "SELECT name FROM sqlite_master WHERE type = 'index' AND name = " + SqlLiteral(index);
 }

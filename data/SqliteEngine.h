@@ -10,10 +10,12 @@ public:
     explicit SqliteEngine(const wxString& path);
 
     bool Run(const wxString& statement, RowSink& sink, wxString& error) override;
+    wxString DatabaseFile() const override { return databasePath; }
     wxString KeyColumnType() const override;
     wxString MatchCondition(const wxString& column, const wxString& pattern) const override;
     wxString ReturnNewKey(const wxString& keyColumn) const override;
     wxString CountChanges(const wxString& update) const override;
+    wxString FindIndex(const wxString& index) const override;
     wxString ContinueKeysAfterHighest(const wxString& table, const wxString& keyColumn) const override;
 
 private:

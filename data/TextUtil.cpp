@@ -159,6 +159,49 @@ wxString FitForMessageBox(const wxString& text)
     return fitted;
 }
 
+bool IsValidUtf8(const char* data, size_t length)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(data);
+    size_t position = 0;
+    while (position < length)
+    {
+        if (bytes[position] < 0x80)
+        {
+            ++position;
+            continue;
+        }
+        wxUint32 codePoint = 0;
+        const size_t used = DecodeSequence(bytes + position, length - position, codePoint);
+        if (used == 0)
+            return false;
+        position += used;
+    }
+    return true;
+}
+
+std::string RepairUtf8(const char* data, size_t length)
+{
+    static const char REPLACEMENT_UTF8[] = "\xEF\xBF\xBD";
+    const auto* bytes = reinterpret_cast<const unsigned char*>(data);
+    std::string repaired;
+    repaired.reserve(length);
+    size_t position = 0;
+    while (position < length)
+    {
+        wxUint32 codePoint = 0;
+        const size_t used = bytes[position] == 0 ? 0 : DecodeSequence(bytes + position, length - position, codePoint);
+        if (used == 0)
+        {
+            repaired += REPLACEMENT_UTF8;
+            ++position;
+            continue;
+        }
+        repaired.append(data + position, used);
+        position += used;
+    }
+    return repaired;
+}
+
 wxString FromUtf8Lenient(const char* text)
 {
     return text ? FromUtf8Lenient(text, std::strlen(text)) : wxString();

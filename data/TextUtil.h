@@ -4,11 +4,16 @@
 #include <wx/string.h>
 
 #include <cstddef>
+#include <string>
 
 /// Decodes UTF-8; invalid bytes become U+FFFD instead of losing the whole text. clean, when given, tells whether
 /// every byte decoded.
 wxString FromUtf8Lenient(const char* data, size_t length, bool* clean = nullptr);
 wxString FromUtf8Lenient(const char* text);
+/// True when the bytes are valid UTF-8 (no overlong forms, surrogates or code points above U+10FFFF).
+bool IsValidUtf8(const char* data, size_t length);
+/// The bytes as valid UTF-8 without NUL characters: each invalid byte and each NUL becomes U+FFFD.
+std::string RepairUtf8(const char* data, size_t length);
 
 /// The leading integer of a text as wcstol reads it: blanks, optional sign, digits; no digits reads as 0.
 long LeadingInteger(const wxString& text);

@@ -39,6 +39,9 @@ const wxString PASSWORD_REFUSED =
 const wxString MIS_ENCODED_PATH_ON_LINE_4 =
     "The database path is invalid: DatabasePath on line 4 of config.ini is not valid UTF-8 (\"Caf" +
     wxString(wxUniChar(0xFFFD)) + ".db\"). No database file is used until the setting is fixed.";
+const wxString SSL_PASSWORD_REFUSED =
+    "The DatabaseServer setting in config.ini holds sslpassword, which must stay private.\nPut it in the PostgreSQL "
+    "service file (~/.pg_service.conf, readable only by you) instead. Connecting without it.";
 
 std::string CaseName(const testing::TestParamInfo<ConfigCase>& info)
 {
@@ -114,6 +117,12 @@ INSTANTIATE_TEST_SUITE_P(
                    {{wxMessageBoxCaptionStr,
                      SUMMARY + "[Application]\n      DatabaseServer : user=q host=/nowhere\n      Debug : 1\n\n"},
                     {"Warning", PASSWORD_REFUSED}}},
+        ConfigCase{"ServerSslPasswordDroppedAndNeverShown",
+                   "[Application]\nDatabaseServer: sslpassword=secret host=/nowhere sslkey=/k.key\nDebug: 1\n",
+                   true,
+                   {{wxMessageBoxCaptionStr, SUMMARY + "[Application]\n      DatabaseServer : host=/nowhere "
+                                                       "sslkey=/k.key\n      Debug : 1\n\n"},
+                    {"Warning", SSL_PASSWORD_REFUSED}}},
         ConfigCase{"RepeatedSection",
                    "Lost: 1\n[Application]\nDebug: 0\n[Application]\nDebug: 1\n",
                    true,

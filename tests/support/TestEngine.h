@@ -41,6 +41,8 @@ public:
     EngineKind Kind() const { return kind; }
     /// A data store of its own on this database (another user, for a server).
     std::unique_ptr<DataStore> NewStore() const;
+    /// The connection string of this database on the test server (empty on a file).
+    const wxString& Connection() const { return connection; }
     /// The config.ini entry that points the program at this database.
     std::string ConfigEntry() const;
     /// Statements creating a trigger that runs statement after the Customer of the quote with key 1 changed.

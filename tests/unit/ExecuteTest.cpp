@@ -274,6 +274,52 @@ TEST_P(EngineExecute, SearchIgnoresTheCaseOfAsciiLetters)
     EXPECT_EQ(rows[0].at(COLUMN_NAME), "Bay WINDOW");
 }
 
+TEST_P(EngineExecute, OpeningAddsTheFieldIndexThatAnOlderDatabaseLacks)
+{
+    const auto hasIndex = [&]
+    {
+        EXPECT_TRUE(store->Execute(store->Engine().FindIndex(INDEX_QUOTES_FIELDS), rows, error)) << error;
+        return !rows.empty();
+    };
+    // Setup makes it; a database set up before it existed lacks it until it is next opened.
+    ASSERT_TRUE(DatabaseSchema::RunSetup(*store).empty());
+    EXPECT_TRUE(hasIndex());
+    ASSERT_TRUE(store->Execute("DROP INDEX " + INDEX_QUOTES_FIELDS, rows, error)) << error;
+    ASSERT_FALSE(hasIndex());
+    store->AddMissingIndex();
+    EXPECT_TRUE(hasIndex());
+    store->AddMissingIndex();
+    EXPECT_TRUE(hasIndex());
+    // The duplicate check's equality on every field is answered from it.
+    // The server is told to avoid a scan, since with an empty table a scan would cost it nothing.
+    const wxString plan =
+        GetParam() == EngineKind::SQLITE ? "EXPLAIN QUERY PLAN " : "SET enable_seqscan = off; EXPLAIN ";
+    ASSERT_TRUE(store->Execute(plan + "SELECT * FROM Quotes WHERE Customer = 'c' AND Material = 'Wood' AND Name = 'n' "
+                                      "AND Price = '10' AND Size = 'S'",
+                               rows, error))
+        << error;
+    wxString described;
+    for (const auto& row : rows)
+        for (const auto& [column, value] : row)
+            described += value + "\n";
+    EXPECT_TRUE(described.Lower().Contains("quotesfields")) << described;
+}
+
+TEST(DataStoreOpening, AddingTheIndexCreatesNoDatabaseFileAndSkipsOneWithoutTables)
+{
+    TempDir dir;
+    DataStore missing(dir.File("missing.db"));
+    missing.AddMissingIndex();
+    EXPECT_FALSE(wxFileExists(dir.File("missing.db")));
+    DataStore empty(dir.File("empty.db"));
+    QueryResult rows;
+    wxString error;
+    ASSERT_TRUE(empty.Execute("CREATE TABLE other (x TEXT)", rows, error)) << error;
+    empty.AddMissingIndex();
+    ASSERT_TRUE(empty.Execute("SELECT name FROM sqlite_master WHERE type = 'index'", rows, error)) << error;
+    EXPECT_TRUE(rows.empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, EngineExecute, testing::ValuesIn(AllEngines()), EngineCaseName);
 
 TEST_F(SqliteExecute, MissingFileIsCreatedAndStaysUsableAfterAFailure)
@@ -336,6 +382,29 @@ TEST(PostgresExecute, UnreachableServerReportsCantOpenAndStaysUsable)
         EXPECT_FALSE(nowhere.Execute("SELECT 1", rows, error));
         EXPECT_TRUE(error.StartsWith("Can't open database: ")) << error;
     }
+}
+
+TEST(PostgresExecute, SessionHasAStatementTimeoutUnlessTheSettingGivesOne)
+{
+    if (!TestTarget::Available(EngineKind::POSTGRES))
+        GTEST_SKIP() << "no test server in this run";
+    QueryResult rows;
+    wxString error;
+    DataStore program(std::make_unique<PostgresEngine>(ServerSetting(TestTarget::ServerConnection())));
+    ASSERT_TRUE(program.Execute("SHOW statement_timeout", rows, error)) << error;
+    EXPECT_EQ(rows.at(0).at("statement_timeout"), "30s");
+    ASSERT_TRUE(program.Execute("SHOW standard_conforming_strings", rows, error)) << error;
+    EXPECT_EQ(rows.at(0).at("standard_conforming_strings"), "on");
+    // A statement that runs too long is cancelled with the server's reason, and the connection stays usable.
+    ASSERT_TRUE(program.Execute("SET statement_timeout = '100ms'", rows, error)) << error;
+    EXPECT_FALSE(program.Execute("SELECT pg_sleep(2)", rows, error));
+    EXPECT_TRUE(error.StartsWith("SQL error: canceling statement due to statement timeout")) << error;
+    EXPECT_TRUE(program.Execute("SELECT 1 AS one", rows, error)) << error;
+
+    DataStore own(std::make_unique<PostgresEngine>(
+        ServerSetting(TestTarget::ServerConnection() + " options='-c statement_timeout=5min'")));
+    ASSERT_TRUE(own.Execute("SHOW statement_timeout", rows, error)) << error;
+    EXPECT_EQ(rows.at(0).at("statement_timeout"), "5min");
 }
 
 TEST(PostgresExecute, ReconnectsOnceWhenTheServerDroppedTheConnection)

@@ -1,37 +1,129 @@
-// Copying a database file to a server: keys, stamps and NULLs kept, keys continue, a filled server refused.
+// Copying a database file to a server: keys, stamps, NULLs and special characters kept, keys continue, a filled
+// server refused before the file is read, values the server cannot store listed or repaired on request.
 #include "data/ServerCopy.h"
 #include "constants/GeneralConstants.h"
+#include "data/ServerSetting.h"
 #include "support/TempDir.h"
 #include "support/TestDatabase.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
 
-TEST(ServerCopy, CopiesEveryQuoteWithItsKeyAndRefusesAServerThatHoldsQuotes)
+namespace
 {
-    if (!TestTarget::Available(EngineKind::POSTGRES))
-        GTEST_SKIP() << "no test server in this run";
+const wxString REPLACEMENT = wxString::FromUTF8("\xEF\xBF\xBD");
+
+class ServerCopyTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!TestTarget::Available(EngineKind::POSTGRES))
+            GTEST_SKIP() << "no test server in this run";
+        server = std::make_unique<TestTarget>(EngineKind::POSTGRES, dir.Path());
+        target = server->NewStore();
+    }
+
+    bool Copy(bool replaceInvalid = false)
+    {
+        return ServerCopy::Run(dir.File("shop.db"), ServerSetting(server->Connection()), replaceInvalid, message);
+    }
+
+    QueryResult OnServer(const wxString& statement)
+    {
+        QueryResult rows;
+        wxString error;
+        EXPECT_TRUE(target->Execute(statement, rows, error)) << error;
+        return rows;
+    }
+
     TempDir dir;
+    std::unique_ptr<TestTarget> server;
+    std::unique_ptr<DataStore> target;
+    wxString message;
+};
+} // namespace
+
+TEST_F(ServerCopyTest, CopiesEveryQuoteWithItsKeyAndRefusesAServerThatHoldsQuotes)
+{
     TestDatabase file(dir.File("shop.db"));
     file.AddQuote("gone", "C", "Wood", "S", "10");
-    file.AddQuote(wxString::FromUTF8("O'Brien \\ Zoë"), "C", "Metal", "L", "70", "2023/05/06 07:08:09");
+    file.AddQuote(wxString::FromUTF8("O'Brien \\ Zoë\ttab\nline\r\\N"), "C", "Metal", "L", "70", "2023/05/06 07:08:09");
     file.AddQuote("third", "D", "Wood", "M", "30");
     file.Query("DELETE FROM Quotes WHERE QID = 1; UPDATE Quotes SET Status = 'kept' WHERE QID = 3");
-    TestTarget server(EngineKind::POSTGRES, dir.Path());
-    auto target = server.NewStore();
 
-    wxString message;
-    ASSERT_TRUE(ServerCopy::Run(file.Store(), *target, message)) << message;
+    ASSERT_TRUE(Copy()) << message;
     EXPECT_EQ(message, "copied 2 quotes to the server.");
-    QueryResult copied;
-    wxString error;
-    ASSERT_TRUE(target->Execute("SELECT * FROM Quotes ORDER BY QID", copied, error)) << error;
-    EXPECT_EQ(copied, file.Query("SELECT * FROM Quotes ORDER BY QID"));
-    ASSERT_TRUE(target->Execute("INSERT INTO Quotes (Name) VALUES ('next')" + target->Engine().ReturnNewKey(COLUMN_QID),
-                                copied, error))
-        << error;
-    EXPECT_EQ(copied.at(0).at(SQL_LAST_INSERT_ROWID), "4");
+    EXPECT_EQ(OnServer("SELECT * FROM Quotes ORDER BY QID"), file.Query("SELECT * FROM Quotes ORDER BY QID"));
+    const auto inserted =
+        OnServer("INSERT INTO Quotes (Name) VALUES ('next')" + target->Engine().ReturnNewKey(COLUMN_QID));
+    EXPECT_EQ(inserted.at(0).at(SQL_LAST_INSERT_ROWID), "4");
+    EXPECT_EQ(OnServer("SELECT 1 FROM pg_indexes WHERE indexname = 'quotesfields'").size(), 1u);
 
-    EXPECT_FALSE(ServerCopy::Run(file.Store(), *target, message));
+    EXPECT_FALSE(Copy());
     EXPECT_EQ(message, "the server database already holds 3 quotes; nothing was copied.");
+    // The refusal comes before the file is read: a file that is no database gets the same answer.
+    dir.Write("shop.db", "not a database");
+    EXPECT_FALSE(Copy());
+    EXPECT_EQ(message, "the server database already holds 3 quotes; nothing was copied.");
+}
+
+TEST_F(ServerCopyTest, ManyRowsArriveWholeInKeyOrder)
+{
+    // Enough bytes for several chunks of the stream.
+    TestDatabase file(dir.File("shop.db"));
+    file.Query("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) "
+               "INSERT INTO Quotes (Name, Customer, Material, Size, Price, DateTimeGenerated, DateTimeUpdated) "
+               "SELECT 'quote ' || i || ' \\ ' || hex(randomblob(40)), 'C' || (i % 7), 'Wood', 'M', '30', "
+               "'2024/01/01 10:00:00', NULL FROM n");
+    ASSERT_TRUE(Copy()) << message;
+    EXPECT_EQ(message, "copied 5000 quotes to the server.");
+    EXPECT_EQ(OnServer("SELECT * FROM Quotes ORDER BY QID"), file.Query("SELECT * FROM Quotes ORDER BY QID"));
+}
+
+TEST_F(ServerCopyTest, ValuesTheServerCannotStoreAreListedAndNothingIsCopied)
+{
+    TestDatabase file(dir.File("shop.db"));
+    file.Query("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 25) "
+               "INSERT INTO Quotes (Name, Customer) SELECT CAST(X'41FF42' AS TEXT), 'fine' FROM n");
+    file.Query("UPDATE Quotes SET Name = 'fine', Customer = CAST(X'410042' AS TEXT) WHERE QID = 3");
+    file.Query("INSERT INTO Quotes (Name, Customer) VALUES ('good', 'good')");
+
+    EXPECT_FALSE(Copy());
+    wxString expected = "25 values cannot be stored on the server as they are; nothing was copied:"
+                        "\nID 1, Name: not valid UTF-8\nID 2, Name: not valid UTF-8\nID 3, Customer: holds a NUL byte";
+    for (int id = 4; id <= 20; ++id)
+        expected += wxString::Format("\nID %d, Name: not valid UTF-8", id);
+    expected +=
+        "\n... and 5 more\nRun again with --replace-invalid to copy them with U+FFFD in place of each bad byte.";
+    EXPECT_EQ(message, expected);
+    // The schema made for the copy is undone with it.
+    EXPECT_EQ(OnServer("SELECT to_regclass('Quotes') IS NULL AS missing").at(0).at("missing"), "t");
+}
+
+TEST_F(ServerCopyTest, ReplaceInvalidCopiesWithReplacementsAndListsThem)
+{
+    TestDatabase file(dir.File("shop.db"));
+    file.Query("INSERT INTO Quotes (Name, Customer) VALUES (CAST(X'41FF42' AS TEXT), CAST(X'410042' AS TEXT)), "
+               "('good', 'good')");
+    ASSERT_TRUE(Copy(true)) << message;
+    EXPECT_EQ(message, "copied 2 quotes to the server. 2 values were changed, U+FFFD in place of each bad byte:"
+                       "\nID 1, Name: not valid UTF-8\nID 1, Customer: holds a NUL byte");
+    const auto rows = OnServer("SELECT Name, Customer FROM Quotes ORDER BY QID");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].at("Name"), "A" + REPLACEMENT + "B");
+    EXPECT_EQ(rows[0].at("Customer"), "A" + REPLACEMENT + "B");
+    EXPECT_EQ(rows[1].at("Name"), "good");
+}
+
+TEST(ServerCopyConnection, AFailedConnectionIsNamedOnceWithLibpqsMessage)
+{
+    TempDir dir;
+    TestDatabase file(dir.File("shop.db"));
+    wxString message;
+    EXPECT_FALSE(
+        ServerCopy::Run(dir.File("shop.db"), ServerSetting("host=" + dir.Path() + " dbname=none"), false, message));
+    EXPECT_TRUE(message.StartsWith("cannot connect to the server: connection to server on socket")) << message;
+    EXPECT_EQ(message.find("failed"), message.rfind("failed")) << message;
+    EXPECT_FALSE(message.Contains("cannot create the tables")) << message;
 }
