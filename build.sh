@@ -19,6 +19,7 @@ PACKAGES=(
     desktop-file-utils appstream sqlite3 dpkg-dev file lintian
     poppler-utils fonts-dejavu-core fonts-wqy-zenhei
     postgresql postgresql-client
+    time # the benchmark's peak memory of a child program
 )
 # What `run` and `package` need: the program and the helper that prepares its folder.
 PROGRAM_TARGETS=(tessaly tessaly-init)

@@ -3,6 +3,7 @@
 #include "BenchError.h"
 #include "BenchOptions.h"
 #include "BenchServer.h"
+#include "CopyBench.h"
 #include "PageDriver.h"
 #include "PriceProbe.h"
 #include "ScenarioRunner.h"
@@ -91,6 +92,12 @@ int RunBench(BenchOptions options)
         std::unique_ptr<BenchServer> server;
         PageDriver driver;
         PrepareDatabase(options, path, driver, boxes);
+        if (options.copyToServer)
+        {
+            BenchServer copyServer(dir.File("server"));
+            CopyBench::Run(path, copyServer.Connection(), dir.Path());
+            return assertionCount == 0 ? 0 : 1;
+        }
         if (options.server)
         {
             server = std::make_unique<BenchServer>(dir.File("server"));

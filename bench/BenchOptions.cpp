@@ -83,9 +83,9 @@ bool ParseBenchOptions(const std::vector<std::string>& arguments, BenchOptions& 
     for (size_t index = 0; index < arguments.size(); ++index)
     {
         const std::string& option = arguments[index];
-        if (option == "--server")
+        if (option == "--server" || option == "--copy-to-server")
         {
-            options.server = true;
+            (option == "--server" ? options.server : options.copyToServer) = true;
             continue;
         }
         if (option != "--db" && option != "--rows" && option != "--only" && option != "--repeat")
@@ -97,6 +97,11 @@ bool ParseBenchOptions(const std::vector<std::string>& arguments, BenchOptions& 
         if (!TakeValue(arguments, index, value, error) || !ApplyOption(option, value, options, rowsGiven, error))
             return false;
     }
+    if (options.server && options.copyToServer)
+    {
+        error = "--server and --copy-to-server exclude each other";
+        return false;
+    }
     if (rowsGiven && !options.databaseFile.empty())
     {
         error = "--db and --rows exclude each other";
@@ -107,10 +112,12 @@ bool ParseBenchOptions(const std::vector<std::string>& arguments, BenchOptions& 
 
 std::string BenchUsage()
 {
-    return "usage: tessaly-bench [--db FILE | --rows N] [--server] [--only NAME] [--repeat K]\n"
+    return "usage: tessaly-bench [--db FILE | --rows N] [--server | --copy-to-server] [--only NAME] [--repeat K]\n"
            "  --db FILE    work on a temporary copy of an existing quote database\n"
            "  --rows N     work on a fresh database of N generated quotes (default 100000)\n"
            "  --server     copy the quotes to a throwaway local PostgreSQL server and work there\n"
+           "  --copy-to-server  time tessaly-init --copy-to-server of the quotes to a throwaway server, with its\n"
+           "               peak memory, next to psql's \\copy of the same quotes as CSV; runs no scenario\n"
            "  --only NAME  run one scenario: " +
            ScenarioNameList() +
            "\n"

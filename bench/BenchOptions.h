@@ -17,6 +17,9 @@ struct BenchOptions
     int repeat = 5;
     /// Run against a throwaway local PostgreSQL server holding the same quotes instead of the file.
     bool server = false;
+    /// Time the copy of the quotes to a server (tessaly-init --copy-to-server) next to psql's \copy instead of
+    /// running the scenarios.
+    bool copyToServer = false;
     /// The running server's connection string, set once it has started.
     wxString serverConnection;
 
