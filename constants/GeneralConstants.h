@@ -24,6 +24,12 @@ inline const wxString CONFIG_KEY_SHOP_EMAIL = "Email";
 inline const wxString CONFIG_KEY_SHOP_CURRENCY = "Currency";
 inline const wxString CONFIG_KEY_SHOP_VALID_DAYS = "ValidDays";
 
+// Backups of the database file: another folder than "backups" beside it, and how many to keep.
+inline const wxString CONFIG_SECTION_BACKUP = "[Backup]";
+inline const wxString CONFIG_KEY_BACKUP_FOLDER = "Folder";
+inline const wxString CONFIG_KEY_BACKUP_KEEP = "Keep";
+inline constexpr size_t DEFAULT_BACKUP_KEEP = 14;
+
 // Database schema
 inline const wxString DATABASE_VERSION = "0.1";
 inline const wxString TABLE_DATABASE = "Database";

@@ -101,6 +101,11 @@ wxString DataStore::DatabasePathFor(const wxString& configuredPath)
     return defaultPath.GetFullPath();
 }
 
+wxString DataStore::DatabaseFile() const
+{
+    return databasePathError.empty() ? engine->FilePath() : wxString();
+}
+
 void DataStore::LoadConfiguration()
 {
     if (!wxFileName::FileExists(configFileName))

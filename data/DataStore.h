@@ -37,6 +37,8 @@ public:
     /// working directory), else the default file beside the running executable.
     static wxString DatabasePathFor(const wxString& configuredPath);
     const wxString& GetDatabasePath() const { return databasePath; }
+    /// The database file every statement runs on; empty on a server or when the configured path is unusable.
+    wxString DatabaseFile() const;
     /// The engine behind Execute, for the pieces of SQL in which engines differ.
     const DatabaseEngine& Engine() const { return *engine; }
     /// Brings an existing database up to the current schema (the field index); creates no database file.

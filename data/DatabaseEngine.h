@@ -33,4 +33,9 @@ public:
     virtual wxString FindIndex(const wxString& index) const = 0;
     /// A statement after which an INSERT without the key gets a key above every stored one (empty if automatic).
     virtual wxString ContinueKeysAfterHighest(const wxString& table, const wxString& keyColumn) const = 0;
+
+    /// The database file the engine works on; empty when the quotes are on a server.
+    virtual wxString FilePath() const { return wxString(); }
+    /// The server as the user may be shown it (never a password); empty for a database file.
+    virtual wxString ServerName() const { return wxString(); }
 };

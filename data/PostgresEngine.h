@@ -24,6 +24,7 @@ public:
     wxString CountChanges(const wxString& update) const override;
     wxString FindIndex(const wxString& index) const override;
     wxString ContinueKeysAfterHighest(const wxString& table, const wxString& keyColumn) const override;
+    wxString ServerName() const override { return setting.Display(); }
 
 private:
     enum class Outcome

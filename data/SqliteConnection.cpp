@@ -7,11 +7,25 @@ namespace
 {
 // Another instance may hold a write lock on the same file for a moment; wait rather than fail at once.
 constexpr int BUSY_TIMEOUT_MS = 5000;
-}
 
-SqliteConnection::SqliteConnection(const std::string& utf8Path)
+int OpenFlags(SqliteConnection::Mode mode)
 {
-    opened = sqlite3_open(utf8Path.c_str(), &handle) == SQLITE_OK;
+    switch (mode)
+    {
+    case SqliteConnection::Mode::EXISTING:
+        return SQLITE_OPEN_READWRITE;
+    case SqliteConnection::Mode::READ_ONLY:
+        return SQLITE_OPEN_READONLY;
+    case SqliteConnection::Mode::CREATE:
+        break;
+    }
+    return SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+}
+} // namespace
+
+SqliteConnection::SqliteConnection(const std::string& utf8Path, Mode mode)
+{
+    opened = sqlite3_open_v2(utf8Path.c_str(), &handle, OpenFlags(mode), nullptr) == SQLITE_OK;
     if (opened)
         sqlite3_busy_timeout(handle, BUSY_TIMEOUT_MS);
 }

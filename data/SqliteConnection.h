@@ -8,8 +8,15 @@ struct sqlite3;
 class SqliteConnection
 {
 public:
-    /// Opens (creating if missing) the database file at a UTF-8 path.
-    explicit SqliteConnection(const std::string& utf8Path);
+    enum class Mode
+    {
+        CREATE,    // read and write; a missing file is created empty
+        EXISTING,  // read and write; a missing file is an error
+        READ_ONLY  // read only; a missing file is an error
+    };
+
+    /// Opens the database file at a UTF-8 path (by default creating it when missing).
+    explicit SqliteConnection(const std::string& utf8Path, Mode mode = Mode::CREATE);
     ~SqliteConnection();
     SqliteConnection(const SqliteConnection&) = delete;
     SqliteConnection& operator=(const SqliteConnection&) = delete;

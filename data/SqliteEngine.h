@@ -17,6 +17,7 @@ public:
     wxString CountChanges(const wxString& update) const override;
     wxString FindIndex(const wxString& index) const override;
     wxString ContinueKeysAfterHighest(const wxString& table, const wxString& keyColumn) const override;
+    wxString FilePath() const override { return databasePath; }
 
 private:
     static int CollectRow(void* sink, int count, char** values, char** names);

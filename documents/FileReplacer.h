@@ -5,15 +5,9 @@
 
 #include <string>
 
-class wxFile;
-
 class FileReplacer
 {
 public:
     /// Writes bytes to path; on failure false with error text, and the file under path is left as it was.
     static bool Write(const wxString& path, const std::string& bytes, wxString& error);
-
-private:
-    /// Creates a new file beside path that no other file had the name of; empty when none can be made.
-    static wxString CreateTemporary(const wxString& path, wxFile& file);
 };

@@ -44,3 +44,12 @@ long TestDatabase::CountQuotes()
         rows.front().at("n").ToLong(&count);
     return count;
 }
+
+void TestDatabase::AddManyQuotes(long count)
+{
+    Query(wxString::Format("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %ld) "
+                           "INSERT INTO Quotes (Name, Customer, Material, Size, Price, DateTimeGenerated, "
+                           "DateTimeUpdated) SELECT 'Quote ' || i, 'Customer ' || (i %% 97), 'Wood', 'S', '10', "
+                           "'2024/01/01 10:00:00', '2024/01/01 10:00:00' FROM n",
+                           count));
+}

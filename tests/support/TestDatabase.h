@@ -23,6 +23,8 @@ public:
     long AddQuote(const wxString& name, const wxString& customer, const wxString& material, const wxString& size,
                   const wxString& price, const wxString& stamp = "2024/01/01 10:00:00");
     long CountQuotes();
+    /// Adds count generated quotes ("Quote 1", ...) in one statement (on the SQLite file).
+    void AddManyQuotes(long count);
 
 private:
     std::unique_ptr<DataStore> store;

@@ -1,0 +1,232 @@
+// The program's backups of its database file: settings, start-up backups, checks before a restore, the restore.
+#include "data/DatabaseBackups.h"
+#include "data/DataStore.h"
+#include "data/DatabaseFileCheck.h"
+#include "data/PostgresEngine.h"
+#include "support/TempDir.h"
+#include "support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+#include <wx/filefn.h>
+
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+namespace
+{
+const wxDateTime FIRST_DAY(10, wxDateTime::Jun, 2024, 9, 0, 0);
+
+std::string ReadBytes(const wxString& path)
+{
+    std::ifstream in(path.utf8_string(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Overwrites bytes in the middle of a file, as a failing disk sector would.
+void DamageMiddle(const wxString& path)
+{
+    std::fstream file(path.utf8_string(), std::ios::binary | std::ios::in | std::ios::out);
+    file.seekp(0, std::ios::end);
+    const std::streamoff size = file.tellp();
+    file.seekp(size / 2);
+    const std::string garbage(8192, '\xA5');
+    file.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
+}
+
+// Every stored value with its type, so that a NULL and the text 'NULL' differ.
+QueryResult QuotesExactly(const wxString& path)
+{
+    QueryResult rows;
+    wxString error;
+    EXPECT_TRUE(DataStore(path).Execute("SELECT QID, quote(Name) AS n, quote(Customer) AS c, quote(Material) AS m, "
+                                        "quote(Size) AS s, quote(Price) AS p, quote(Status) AS st, "
+                                        "quote(DateTimeGenerated) AS g, quote(DateTimeUpdated) AS u "
+                                        "FROM Quotes ORDER BY QID",
+                                        rows, error))
+        << error;
+    return rows;
+}
+
+class DatabaseBackupsTest : public testing::Test
+{
+protected:
+    /// config.ini naming quotes.db, with a [Backup] section when given, and the store it configures.
+    std::unique_ptr<DataStore> Configure(const std::string& backupSection = std::string())
+    {
+        dir.Write("config.ini", "[Application]\nDatabasePath: quotes.db\nDebug: 0\n" + backupSection);
+        return std::make_unique<DataStore>();
+    }
+
+    TempDir dir;
+};
+} // namespace
+
+TEST_F(DatabaseBackupsTest, KeepAndFolderComeFromTheBackupSection)
+{
+    const struct
+    {
+        std::string section;
+        size_t keep;
+        wxString folder;
+    } cases[] = {
+        {"", 14, dir.File("backups")},
+        {"[Backup]\nKeep: 3\n", 3, dir.File("backups")},
+        {"[Backup]\nKeep:  30 \nFolder: stick\n", 30, dir.File("stick")},
+        {"[Backup]\nKeep: 0\n", 14, dir.File("backups")},
+        {"[Backup]\nKeep: -2\n", 14, dir.File("backups")},
+        {"[Backup]\nKeep: many\n", 14, dir.File("backups")},
+        {"[Backup]\nFolder: " + dir.File("elsewhere").utf8_string() + "\n", 14, dir.File("elsewhere")},
+    };
+    for (const auto& testCase : cases)
+    {
+        const DatabaseBackups backups(*Configure(testCase.section));
+        EXPECT_TRUE(backups.AppliesToFile());
+        EXPECT_EQ(backups.Keep(), testCase.keep) << testCase.section;
+        EXPECT_EQ(backups.Folder().Path(), testCase.folder) << testCase.section;
+    }
+}
+
+TEST_F(DatabaseBackupsTest, StartUpBackupOncePerDayKeepingTheNewest)
+{
+    auto store = Configure("[Backup]\nKeep: 3\n");
+    const DatabaseBackups backups(*store);
+    wxString created;
+    wxString error;
+    ASSERT_TRUE(backups.BackUpIfDue(FIRST_DAY, created, error)) << error;
+    EXPECT_TRUE(created.empty()) << "a database file that does not exist yet was backed up";
+
+    TestDatabase db(dir.File("quotes.db"));
+    db.AddQuote("first", "C", "Wood", "S", "10");
+    ASSERT_TRUE(backups.BackUpIfDue(FIRST_DAY, created, error)) << error;
+    EXPECT_EQ(created, dir.File("backups/quotes-2024-06-10-090000.db"));
+    ASSERT_TRUE(backups.BackUpIfDue(FIRST_DAY + wxTimeSpan::Hours(5), created, error)) << error;
+    EXPECT_TRUE(created.empty()) << "a second backup on the same day";
+
+    for (int day = 1; day <= 4; ++day)
+        ASSERT_TRUE(backups.BackUpIfDue(FIRST_DAY + wxDateSpan::Days(day), created, error)) << error;
+    const auto kept = backups.Folder().List();
+    ASSERT_EQ(kept.size(), 3u);
+    EXPECT_EQ(kept.front().path, dir.File("backups/quotes-2024-06-14-090000.db"));
+    EXPECT_EQ(DatabaseFileCheck::CountQuotes(kept.front().path), 1);
+}
+
+TEST_F(DatabaseBackupsTest, ServerMakesNoCopies)
+{
+    const DatabaseBackups server(DataStore(std::make_unique<PostgresEngine>(ServerSetting("host=office dbname=q"))));
+    EXPECT_FALSE(server.AppliesToFile());
+    EXPECT_EQ(server.ServerName(), "dbname=q host=office");
+    wxString created;
+    wxString error;
+    EXPECT_TRUE(server.BackUpIfDue(FIRST_DAY, created, error));
+    EXPECT_TRUE(created.empty());
+    EXPECT_FALSE(server.Restore(dir.File("any.db"), FIRST_DAY, created, error));
+}
+
+TEST_F(DatabaseBackupsTest, RestoreRefusesAFileThatIsNotAWholeQuoteDatabase)
+{
+    auto store = Configure();
+    TestDatabase db(dir.File("quotes.db"));
+    db.AddManyQuotes(3000);
+    const std::string databaseBefore = ReadBytes(dir.File("quotes.db"));
+
+    TestDatabase damaged(dir.File("damaged.db"));
+    damaged.AddManyQuotes(5000);
+    DamageMiddle(dir.File("damaged.db"));
+    {
+        DataStore other(dir.File("other.db"));
+        QueryResult rows;
+        wxString error;
+        ASSERT_TRUE(other.Execute("CREATE TABLE Customers (ID INTEGER PRIMARY KEY, Name TEXT)", rows, error));
+    }
+    dir.Write("notes.txt", std::string(4096, 'x'));
+
+    const struct
+    {
+        wxString file;
+        const char* reason;
+    } cases[] = {
+        {dir.File("damaged.db"), "it is damaged or not a database"},
+        {dir.File("other.db"), "it holds no Quotes table"},
+        {dir.File("notes.txt"), "it is damaged or not a database (file is not a database)"},
+        {dir.File("missing.db"), "it is damaged or not a database (the file does not exist)"},
+        {dir.File("quotes.db"), "it is the database file itself"},
+    };
+    const DatabaseBackups backups(*store);
+    for (const auto& testCase : cases)
+    {
+        wxString safetyCopy;
+        wxString reason;
+        EXPECT_FALSE(backups.Restore(testCase.file, FIRST_DAY, safetyCopy, reason)) << testCase.file;
+        EXPECT_TRUE(reason.StartsWith(testCase.reason)) << reason;
+        EXPECT_TRUE(safetyCopy.empty());
+    }
+    EXPECT_EQ(ReadBytes(dir.File("quotes.db")), databaseBefore);
+    EXPECT_TRUE(backups.Folder().List().empty()) << "a refused restore made a backup";
+}
+
+TEST_F(DatabaseBackupsTest, RestoreBringsBackEveryQuoteAndKeepsTheReplacedDatabase)
+{
+    auto store = Configure();
+    TestDatabase db(dir.File("quotes.db"));
+    db.AddManyQuotes(3000);
+    db.AddQuote(wxString::FromUTF8("O'Brien \"Zoë\" 窓"), "", "Metal", "L", "70", "2023/05/06 07:08:09");
+    db.Query("UPDATE Quotes SET Status = 'NULL' WHERE QID = 7");
+    const QueryResult original = QuotesExactly(dir.File("quotes.db"));
+    const DatabaseBackups backups(*store);
+    wxString backup;
+    wxString error;
+    ASSERT_TRUE(backups.BackUp(FIRST_DAY, backup, error)) << error;
+
+    db.Query("DELETE FROM Quotes WHERE QID % 3 = 0; UPDATE Quotes SET Customer = 'changed' WHERE QID < 100");
+    db.AddQuote("after the backup", "C", "Wood", "S", "10");
+    const QueryResult changed = QuotesExactly(dir.File("quotes.db"));
+
+    wxString safetyCopy;
+    ASSERT_TRUE(backups.Restore(backup, FIRST_DAY + wxTimeSpan::Hour(), safetyCopy, error)) << error;
+    EXPECT_EQ(QuotesExactly(dir.File("quotes.db")), original);
+    EXPECT_EQ(safetyCopy, dir.File("backups/quotes-2024-06-10-100000.db"));
+    EXPECT_EQ(QuotesExactly(safetyCopy), changed);
+    EXPECT_EQ(backups.Folder().List().size(), 2u);
+    wxString problem;
+    EXPECT_TRUE(DatabaseFileCheck::QuickCheck(dir.File("quotes.db"), problem)) << problem;
+}
+
+TEST_F(DatabaseBackupsTest, RestoreReplacesADatabaseTooDamagedToOpen)
+{
+    auto store = Configure();
+    TestDatabase db(dir.File("quotes.db"));
+    db.AddManyQuotes(500);
+    const DatabaseBackups backups(*store);
+    wxString backup;
+    wxString error;
+    ASSERT_TRUE(backups.BackUp(FIRST_DAY, backup, error)) << error;
+    const QueryResult original = QuotesExactly(dir.File("quotes.db"));
+
+    // The header itself is gone: the engine no longer takes the file for a database.
+    std::string bytes = ReadBytes(dir.File("quotes.db"));
+    std::fill_n(bytes.begin(), 100, '\0');
+    dir.Write("quotes.db", bytes);
+    wxString problem;
+    EXPECT_FALSE(DatabaseFileCheck::QuickCheck(dir.File("quotes.db"), problem));
+
+    wxString safetyCopy;
+    ASSERT_TRUE(backups.Restore(backup, FIRST_DAY + wxTimeSpan::Hour(), safetyCopy, error)) << error;
+    EXPECT_EQ(QuotesExactly(dir.File("quotes.db")), original);
+    EXPECT_EQ(ReadBytes(safetyCopy), bytes) << "the damaged file was not kept as it was";
+}
+
+TEST(DatabaseFileCheck, QuickCheckFindsOverwrittenPages)
+{
+    TempDir dir;
+    TestDatabase db(dir.File("quotes.db"));
+    db.AddManyQuotes(5000);
+    wxString problem;
+    EXPECT_TRUE(DatabaseFileCheck::QuickCheck(dir.File("quotes.db"), problem)) << problem;
+    DamageMiddle(dir.File("quotes.db"));
+    EXPECT_FALSE(DatabaseFileCheck::QuickCheck(dir.File("quotes.db"), problem));
+    EXPECT_FALSE(problem.empty());
+    EXPECT_FALSE(DatabaseFileCheck::QuickCheck(dir.File("missing.db"), problem));
+    EXPECT_FALSE(wxFileExists(dir.File("missing.db"))) << "checking created the file";
+}
