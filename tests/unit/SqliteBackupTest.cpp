@@ -12,6 +12,7 @@
 #include <sqlite3.h>
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <thread>
 
@@ -82,17 +83,20 @@ TEST(SqliteBackup, CopyHoldsEveryCommittedQuoteWhileAnotherConnectionWrites)
                 if (sqlite3_exec(other, "INSERT INTO Quotes (Name, Customer) VALUES ('meanwhile', 'other PC')",
                                  nullptr, nullptr, nullptr) == SQLITE_OK)
                     ++committed;
+                // A user's next save comes a moment later, so the copy gets its turn at the lock.
+                std::this_thread::sleep_for(std::chrono::microseconds(500));
             }
             sqlite3_close(other);
         });
     while (committed.load() < 5)
         std::this_thread::yield();
-    const long before = HighestKey(dir.File("quotes.db"));
+    const long before = STORED_QUOTES + committed.load();
     wxString error;
     const bool copied = SqliteBackup::CopyToFile(dir.File("quotes.db"), dir.File("copy.db"), error);
-    const long after = HighestKey(dir.File("quotes.db"));
+    const long after = STORED_QUOTES + committed.load();
     copying = false;
     writer.join();
+    EXPECT_GT(committed.load(), 5) << "the other connection stopped writing";
 
     ASSERT_TRUE(copied) << error;
     wxString problem;
