@@ -1,6 +1,7 @@
 // Start-up of the program: splash screen, the one data store, the main window.
 #include "app/TessalyApp.h"
 
+#include "app/BackupCommands.h"
 #include "app/TessalyFrame.h"
 #include "data/DataStore.h"
 #include "resources/Resources.h"
@@ -39,6 +40,8 @@ bool TessalyApp::OnInit()
     // The whole bundle lets the window manager pick the size it shows in each place.
     frame->SetIcons(Resources::LoadIconBundle("aaaa"));
     frame->Show(true);
+    // Checked and backed up with the window showing, so that a damaged file can be restored into it.
+    frame->GetBackupCommands().AtStartup(wxDateTime::Now());
 
     // The frame and its page hold their own copies from here on.
     store.reset();

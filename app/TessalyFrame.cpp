@@ -1,6 +1,7 @@
 // Layout, menu commands and schema maintenance handlers of the main window.
 #include "app/TessalyFrame.h"
 
+#include "app/BackupCommands.h"
 #include "app/DialogAbout.h"
 #include "app/DialogHelp.h"
 #include "app/QuotesKeys.h"
@@ -48,7 +49,7 @@ void ShowInfo(const wxString& message, const wxString& caption = wxMessageBoxCap
 } // namespace
 
 TessalyFrame::TessalyFrame(wxWindow* parent, const wxString& title, wxSharedPtr<DataStore> store)
-    : wxFrame(parent, wxID_ANY, title), dataStore(store)
+    : wxFrame(parent, wxID_ANY, title), dataStore(store), backupCommands(std::make_unique<BackupCommands>(this, store))
 {
     // Whether the maintenance strip exists is decided once per run.
     const bool debug = dataStore->IsDebug();
@@ -65,6 +66,8 @@ TessalyFrame::TessalyFrame(wxWindow* parent, const wxString& title, wxSharedPtr<
     SetMinSize(MIN_FRAME_SIZE);
     Maximize();
 }
+
+TessalyFrame::~TessalyFrame() = default;
 
 QuotesPage* TessalyFrame::GetQuotesPage() const
 {
@@ -117,6 +120,7 @@ void TessalyFrame::CreateMenus()
     menuBar->Append(helpMenu, _("&Help"));
     SetMenuBar(menuBar);
     QuotesMenu::Attach(this, GetQuotesPage());
+    backupCommands->AttachMenu();
 }
 
 void TessalyFrame::CreateStatusFields()
@@ -128,6 +132,7 @@ void TessalyFrame::CreateStatusFields()
 
 void TessalyFrame::SetupDatabase(wxCommandEvent&)
 {
+    backupCommands->BackUpBeforeChange();
     const wxString errors = DatabaseSchema::RunSetup(*dataStore);
     if (errors.empty())
         ShowInfo("ALHAMDOLILLAAH, database setup successful.", "BISMILLAAHIRRAHMAANIRRAHEEM");
@@ -145,6 +150,7 @@ void TessalyFrame::DropTables(wxCommandEvent&)
                                         " would be permanently deleted for every PC that uses it. Are you sure?";
     if (wxMessageBox(question, "Are you sure?", wxYES_NO | wxNO_DEFAULT | wxICON_WARNING) != wxYES)
         return;
+    backupCommands->BackUpBeforeChange();
     const wxString statement = DatabaseSchema::DropTables();
     QueryResult rows;
     wxString text;

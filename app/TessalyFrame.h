@@ -6,6 +6,9 @@
 #include <wx/frame.h>
 #include <wx/sharedptr.h>
 
+#include <memory>
+
+class BackupCommands;
 class QuotesPage;
 class wxSizer;
 
@@ -21,12 +24,17 @@ public:
         ID_SETUP = 1003,
         ID_DELETE = 1004,
         ID_EXPORT_QUOTES_PDF = 1005,
-        ID_EXPORT_VIEW_CSV = 1006
+        ID_EXPORT_VIEW_CSV = 1006,
+        ID_BACK_UP_NOW = 1007,
+        ID_RESTORE_BACKUP = 1008,
+        ID_DATABASE_INFORMATION = 1009
     };
 
     TessalyFrame(wxWindow* parent, const wxString& title, wxSharedPtr<DataStore> store);
+    ~TessalyFrame() override;
 
     QuotesPage* GetQuotesPage() const;
+    BackupCommands& GetBackupCommands() const { return *backupCommands; }
 
     /// Creates both tables and records the schema version; every failure goes into one box at the end.
     void SetupDatabase(wxCommandEvent& event);
@@ -45,6 +53,7 @@ private:
     void OnAbout(wxCommandEvent& event);
 
     wxSharedPtr<DataStore> dataStore;
+    std::unique_ptr<BackupCommands> backupCommands;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -35,6 +35,21 @@ bool MatchesTimePattern(const wxString& text)
     return true;
 }
 
+// The system only says "File exists" when a file stands where a folder on the way should be; name that file.
+wxString WhyNoFolder(const wxString& folder)
+{
+    const wxString reason = TemporaryFile::LastSystemError();
+    for (wxFileName part = wxFileName::DirName(folder); part.GetDirCount() > 0; part.RemoveLastDir())
+    {
+        const wxString path = part.GetPath();
+        if (wxFileName::FileExists(path))
+            return path + " is a file, not a folder";
+        if (wxFileName::DirExists(path))
+            break;
+    }
+    return reason;
+}
+
 // Through a temporary file, like every other copy, so that a failure leaves nothing under the backup's name.
 bool CopyBytes(const wxString& source, const wxString& target, wxString& error)
 {
@@ -137,7 +152,7 @@ bool BackupFolder::Create(const wxDateTime& moment, wxString& createdPath, wxStr
         wxLogNull quiet;
         if (!wxFileName::DirExists(folderPath) && !wxFileName::Mkdir(folderPath, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL))
         {
-            error = "the folder cannot be created (" + TemporaryFile::LastSystemError() + ")";
+            error = "the folder cannot be created (" + WhyNoFolder(folderPath) + ")";
             return false;
         }
     }

@@ -27,6 +27,17 @@ DatabaseBackups::DatabaseBackups(const DataStore& store)
 {
 }
 
+std::optional<BackupFile> DatabaseBackups::NewestSound() const
+{
+    wxString problem;
+    for (const auto& backup : folder.List())
+    {
+        if (DatabaseFileCheck::QuickCheck(backup.path, problem))
+            return backup;
+    }
+    return std::nullopt;
+}
+
 bool DatabaseBackups::BackUp(const wxDateTime& now, wxString& createdPath, wxString& error) const
 {
     createdPath.clear();

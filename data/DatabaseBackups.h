@@ -6,6 +6,8 @@
 #include <wx/datetime.h>
 #include <wx/string.h>
 
+#include <optional>
+
 class DataStore;
 
 class DatabaseBackups
@@ -23,6 +25,8 @@ public:
     /// How many of its backups the program keeps: the Keep setting when it is a whole number of at least 1.
     size_t Keep() const { return keep; }
 
+    /// The newest backup that passes the engine's quick check; none when there is no such backup.
+    std::optional<BackupFile> NewestSound() const;
     /// Makes a backup named for now and removes the oldest beyond Keep; false with the reason when it fails.
     bool BackUp(const wxDateTime& now, wxString& createdPath, wxString& error) const;
     /// BackUp, unless there is no database file yet (createdPath then stays empty).

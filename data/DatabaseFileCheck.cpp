@@ -15,8 +15,8 @@
 namespace
 {
 // The engine stops listing problems after this many; a few say enough.
-const char* const QUICK_CHECK = "PRAGMA quick_check(10)";
-const char* const INTEGRITY_CHECK = "PRAGMA integrity_check(10)";
+const char* const QUICK_CHECK = "PRAGMA quick_check(3)";
+const char* const INTEGRITY_CHECK = "PRAGMA integrity_check(3)";
 const wxString CHECK_PASSED = "ok";
 
 // Runs a statement whose rows have one column; false with the engine's message when it fails.

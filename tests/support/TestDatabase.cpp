@@ -53,3 +53,16 @@ void TestDatabase::AddManyQuotes(long count)
                            "'2024/01/01 10:00:00', '2024/01/01 10:00:00' FROM n",
                            count));
 }
+
+QueryResult TestDatabase::QuotesExactly(const wxString& path)
+{
+    QueryResult rows;
+    wxString error;
+    EXPECT_TRUE(DataStore(path).Execute("SELECT QID, quote(Name) AS n, quote(Customer) AS c, quote(Material) AS m, "
+                                        "quote(Size) AS s, quote(Price) AS p, quote(Status) AS st, "
+                                        "quote(DateTimeGenerated) AS g, quote(DateTimeUpdated) AS u "
+                                        "FROM Quotes ORDER BY QID",
+                                        rows, error))
+        << error;
+    return rows;
+}

@@ -23,6 +23,8 @@ public:
     long AddQuote(const wxString& name, const wxString& customer, const wxString& material, const wxString& size,
                   const wxString& price, const wxString& stamp = "2024/01/01 10:00:00");
     long CountQuotes();
+    /// Every quote of the database file with each value and its type, so that a NULL and the text 'NULL' differ.
+    static QueryResult QuotesExactly(const wxString& path);
     /// Adds count generated quotes ("Quote 1", ...) in one statement (on the SQLite file).
     void AddManyQuotes(long count);
 

@@ -3,51 +3,19 @@
 #include "data/DataStore.h"
 #include "data/DatabaseFileCheck.h"
 #include "data/PostgresEngine.h"
+#include "support/FileBytes.h"
 #include "support/TempDir.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 #include <wx/filefn.h>
 
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 
 namespace
 {
 const wxDateTime FIRST_DAY(10, wxDateTime::Jun, 2024, 9, 0, 0);
-
-std::string ReadBytes(const wxString& path)
-{
-    std::ifstream in(path.utf8_string(), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// Overwrites bytes in the middle of a file, as a failing disk sector would.
-void DamageMiddle(const wxString& path)
-{
-    std::fstream file(path.utf8_string(), std::ios::binary | std::ios::in | std::ios::out);
-    file.seekp(0, std::ios::end);
-    const std::streamoff size = file.tellp();
-    file.seekp(size / 2);
-    const std::string garbage(8192, '\xA5');
-    file.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
-}
-
-// Every stored value with its type, so that a NULL and the text 'NULL' differ.
-QueryResult QuotesExactly(const wxString& path)
-{
-    QueryResult rows;
-    wxString error;
-    EXPECT_TRUE(DataStore(path).Execute("SELECT QID, quote(Name) AS n, quote(Customer) AS c, quote(Material) AS m, "
-                                        "quote(Size) AS s, quote(Price) AS p, quote(Status) AS st, "
-                                        "quote(DateTimeGenerated) AS g, quote(DateTimeUpdated) AS u "
-                                        "FROM Quotes ORDER BY QID",
-                                        rows, error))
-        << error;
-    return rows;
-}
 
 class DatabaseBackupsTest : public testing::Test
 {
@@ -162,7 +130,7 @@ TEST_F(DatabaseBackupsTest, RestoreRefusesAFileThatIsNotAWholeQuoteDatabase)
         EXPECT_TRUE(reason.StartsWith(testCase.reason)) << reason;
         EXPECT_TRUE(safetyCopy.empty());
     }
-    EXPECT_EQ(ReadBytes(dir.File("quotes.db")), databaseBefore);
+    EXPECT_TRUE(ReadBytes(dir.File("quotes.db")) == databaseBefore);
     EXPECT_TRUE(backups.Folder().List().empty()) << "a refused restore made a backup";
 }
 
@@ -173,7 +141,7 @@ TEST_F(DatabaseBackupsTest, RestoreBringsBackEveryQuoteAndKeepsTheReplacedDataba
     db.AddManyQuotes(3000);
     db.AddQuote(wxString::FromUTF8("O'Brien \"Zoë\" 窓"), "", "Metal", "L", "70", "2023/05/06 07:08:09");
     db.Query("UPDATE Quotes SET Status = 'NULL' WHERE QID = 7");
-    const QueryResult original = QuotesExactly(dir.File("quotes.db"));
+    const QueryResult original = TestDatabase::QuotesExactly(dir.File("quotes.db"));
     const DatabaseBackups backups(*store);
     wxString backup;
     wxString error;
@@ -181,13 +149,13 @@ TEST_F(DatabaseBackupsTest, RestoreBringsBackEveryQuoteAndKeepsTheReplacedDataba
 
     db.Query("DELETE FROM Quotes WHERE QID % 3 = 0; UPDATE Quotes SET Customer = 'changed' WHERE QID < 100");
     db.AddQuote("after the backup", "C", "Wood", "S", "10");
-    const QueryResult changed = QuotesExactly(dir.File("quotes.db"));
+    const QueryResult changed = TestDatabase::QuotesExactly(dir.File("quotes.db"));
 
     wxString safetyCopy;
     ASSERT_TRUE(backups.Restore(backup, FIRST_DAY + wxTimeSpan::Hour(), safetyCopy, error)) << error;
-    EXPECT_EQ(QuotesExactly(dir.File("quotes.db")), original);
+    EXPECT_EQ(TestDatabase::QuotesExactly(dir.File("quotes.db")), original);
     EXPECT_EQ(safetyCopy, dir.File("backups/quotes-2024-06-10-100000.db"));
-    EXPECT_EQ(QuotesExactly(safetyCopy), changed);
+    EXPECT_EQ(TestDatabase::QuotesExactly(safetyCopy), changed);
     EXPECT_EQ(backups.Folder().List().size(), 2u);
     wxString problem;
     EXPECT_TRUE(DatabaseFileCheck::QuickCheck(dir.File("quotes.db"), problem)) << problem;
@@ -202,7 +170,7 @@ TEST_F(DatabaseBackupsTest, RestoreReplacesADatabaseTooDamagedToOpen)
     wxString backup;
     wxString error;
     ASSERT_TRUE(backups.BackUp(FIRST_DAY, backup, error)) << error;
-    const QueryResult original = QuotesExactly(dir.File("quotes.db"));
+    const QueryResult original = TestDatabase::QuotesExactly(dir.File("quotes.db"));
 
     // The header itself is gone: the engine no longer takes the file for a database.
     std::string bytes = ReadBytes(dir.File("quotes.db"));
@@ -213,8 +181,8 @@ TEST_F(DatabaseBackupsTest, RestoreReplacesADatabaseTooDamagedToOpen)
 
     wxString safetyCopy;
     ASSERT_TRUE(backups.Restore(backup, FIRST_DAY + wxTimeSpan::Hour(), safetyCopy, error)) << error;
-    EXPECT_EQ(QuotesExactly(dir.File("quotes.db")), original);
-    EXPECT_EQ(ReadBytes(safetyCopy), bytes) << "the damaged file was not kept as it was";
+    EXPECT_EQ(TestDatabase::QuotesExactly(dir.File("quotes.db")), original);
+    EXPECT_TRUE(ReadBytes(safetyCopy) == bytes) << "the damaged file was not kept as it was";
 }
 
 TEST(DatabaseFileCheck, QuickCheckFindsOverwrittenPages)

@@ -2,6 +2,7 @@
 #include "data/DataStore.h"
 #include "data/DatabaseFileCheck.h"
 #include "data/SqliteBackup.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
 #include "support/TestDatabase.h"
 
@@ -13,10 +14,7 @@
 
 #include <atomic>
 #include <chrono>
-#include <csignal>
 #include <thread>
-
-#include <sys/resource.h>
 
 namespace
 {
@@ -38,29 +36,6 @@ size_t FileCount(const wxString& folder)
     wxArrayString files;
     return wxDir::GetAllFiles(folder, &files, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN);
 }
-
-// Lowers the largest file this process may write, as a full disk would stop it; restored at the end of the scope.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &saved);
-        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = saved;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, previousHandler);
-    }
-
-private:
-    rlimit saved{};
-    void (*previousHandler)(int) = nullptr;
-};
 } // namespace
 
 TEST(SqliteBackup, CopyHoldsEveryCommittedQuoteWhileAnotherConnectionWrites)
