@@ -3,6 +3,7 @@
 
 #include "BenchError.h"
 
+#include "app/BackupCommands.h"
 #include "app/TessalyFrame.h"
 #include "constants/QuotesColumns.h"
 #include "pages/QuotesPage.h"
@@ -31,6 +32,7 @@ void PageDriver::Open()
     frame = new TessalyFrame(nullptr, _("Tessaly"), store);
     frame->SetIcons(Resources::LoadIconBundle(APPLICATION_ICON));
     frame->Show(true);
+    frame->GetBackupCommands().AtStartup(wxDateTime::Now());
     page = frame->GetQuotesPage();
     Expect(page != nullptr, "the main window has no quotes page");
     Settle();

@@ -19,8 +19,8 @@ public:
     PageDriver(const PageDriver&) = delete;
     PageDriver& operator=(const PageDriver&) = delete;
 
-    /// Starts the main window as the program does (data store from config.ini, frame, icons, show), minus the
-    /// splash screen, and waits until it is idle.
+    /// Starts the main window as the program does (data store from config.ini, frame, icons, show, the check of the
+    /// database file and the day's backup), minus the splash screen, and waits until it is idle.
     void Open();
     /// Destroys the main window and lets the toolkit delete it.
     void Close();

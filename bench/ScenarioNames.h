@@ -11,12 +11,16 @@ inline const std::string SCENARIO_ADD_SAVE = "add_save_10";
 inline const std::string SCENARIO_EDIT_SAVE = "edit_save_100";
 inline const std::string SCENARIO_DELETE = "delete_100";
 inline const std::string SCENARIO_STARTUP = "startup";
+/// Start-up on a day without a backup yet: the window, the check of the file and the day's backup.
+inline const std::string SCENARIO_STARTUP_BACKUP = "startup_backup";
+/// The check of the database file that every start runs, on its own.
+inline const std::string SCENARIO_QUICK_CHECK = "quick_check";
 /// Not timed: resident memory per quote loaded into the grid.
 inline const std::string SCENARIO_MEMORY = "memory";
 
 inline const std::vector<std::string> TIMED_SCENARIOS = {SCENARIO_SEARCH_ALL, SCENARIO_SEARCH_FILTERED, SCENARIO_CLEAR,
                                                          SCENARIO_ADD_SAVE,   SCENARIO_EDIT_SAVE,       SCENARIO_DELETE,
-                                                         SCENARIO_STARTUP};
+                                                         SCENARIO_STARTUP,    SCENARIO_STARTUP_BACKUP,  SCENARIO_QUICK_CHECK};
 
 bool IsScenarioName(const std::string& name);
 /// Every name, separated by ", ".

@@ -34,6 +34,8 @@ const std::vector<ScenarioRunner::Scenario>& ScenarioRunner::Scenarios()
         // The one box is the confirmation, answered Yes.
         {SCENARIO_DELETE, &R::PrepareSpreadRows, &R::ActDelete, &R::VerifyDeleted, 1},
         {SCENARIO_STARTUP, &R::PrepareStartup, &R::ActStartup, &R::VerifyStartup, 0},
+        {SCENARIO_STARTUP_BACKUP, &R::PrepareStartupBackup, &R::ActStartup, &R::VerifyStartupBackup, 0},
+        {SCENARIO_QUICK_CHECK, &R::PrepareNothing, &R::ActQuickCheck, &R::VerifyQuickCheck, 0},
     };
     return scenarios;
 }

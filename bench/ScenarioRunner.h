@@ -53,12 +53,15 @@ private:
     void PrepareLoaded(int repetition);
     void PrepareSpreadRows(int repetition);
     void PrepareStartup(int repetition);
+    void PrepareStartupBackup(int repetition);
+    void PrepareNothing(int repetition);
     void ActSearch(int repetition);
     void ActClear(int repetition);
     void ActAddSave(int repetition);
     void ActEditSave(int repetition);
     void ActDelete(int repetition);
     void ActStartup(int repetition);
+    void ActQuickCheck(int repetition);
     void VerifyAllLoaded(int repetition);
     void VerifyFiltered(int repetition);
     void VerifyEmpty(int repetition);
@@ -66,6 +69,8 @@ private:
     void VerifyEdited(int repetition);
     void VerifyDeleted(int repetition);
     void VerifyStartup(int repetition);
+    void VerifyStartupBackup(int repetition);
+    void VerifyQuickCheck(int repetition);
 
     void ExpectStage(int row, const wxString& stage) const;
     wxString AddedName(int repetition, int index) const;
@@ -83,5 +88,6 @@ private:
     int loadedRows = 0;
     long storedBefore = 0;
     std::vector<int> chosenRows;
+    bool checkPassed = false;
     wxString chosenKeys;
 };

@@ -6,8 +6,12 @@
 #include "support/MessageBoxRecorder.h"
 
 #include "constants/QuotesColumns.h"
+#include "data/DataStore.h"
+#include "data/DatabaseBackups.h"
+#include "data/DatabaseFileCheck.h"
 #include "data/SqlText.h"
 
+#include <wx/filename.h>
 #include <wx/grid.h>
 #include <wx/utils.h>
 
@@ -127,6 +131,18 @@ void ScenarioRunner::PrepareStartup(int)
     startupDriver.Close();
 }
 
+void ScenarioRunner::PrepareStartupBackup(int repetition)
+{
+    PrepareStartup(repetition);
+    // Without a backup of today the start makes one, as on the first start of a day.
+    if (!options.server)
+        wxFileName::Rmdir(DatabaseBackups(DataStore(databasePath)).Folder().Path(), wxPATH_RMDIR_RECURSIVE);
+}
+
+void ScenarioRunner::PrepareNothing(int)
+{
+}
+
 void ScenarioRunner::ActSearch(int)
 {
     driver.Click(wxID_FIND);
@@ -172,6 +188,12 @@ void ScenarioRunner::ActDelete(int)
 void ScenarioRunner::ActStartup(int)
 {
     startupDriver.Open();
+}
+
+void ScenarioRunner::ActQuickCheck(int)
+{
+    wxString problem;
+    checkPassed = options.server || DatabaseFileCheck::QuickCheck(databasePath, problem);
 }
 
 void ScenarioRunner::VerifyAllLoaded(int)
@@ -248,6 +270,23 @@ void ScenarioRunner::VerifyStartup(int)
 {
     Expect(startupDriver.Rows() == 0, "the new main window starts with rows");
     startupDriver.Close();
+}
+
+void ScenarioRunner::VerifyStartupBackup(int repetition)
+{
+    if (!options.server)
+    {
+        const auto newest = DatabaseBackups(DataStore(databasePath)).Folder().Newest();
+        Expect(newest.has_value(), "the start made no backup");
+        Expect(DatabaseFileCheck::CountQuotes(newest->path) == BenchDatabase::CountQuotes(databasePath),
+               "the day's backup does not hold every quote");
+    }
+    VerifyStartup(repetition);
+}
+
+void ScenarioRunner::VerifyQuickCheck(int)
+{
+    Expect(checkPassed, "the check of the database file failed");
 }
 
 void ScenarioRunner::ExpectStage(int row, const wxString& stage) const

@@ -79,6 +79,35 @@ const wxString HELP_PAGE_HTML = LR"HTML(<!DOCTYPE html>
             <i>Delete</i> (top right corner) to delete it from the database.
         </p>
         <p class="warning">Warning: This deletion is permanent.</p>
+
+        <h3>Backups and restore</h3>
+        <p>
+            Once a day, when it starts, <b>Tessaly</b> copies the database into the folder <i>backups</i>
+            beside the database file (or the folder that <i>Folder</i> in the <i>[Backup]</i> section of
+            config.ini names) and keeps the newest 14 copies (<i>Keep</i> sets another number). It also
+            makes a copy before the maintenance buttons Setup and Delete and before a restore. If a copy
+            cannot be made, a warning names the folder and the reason.
+        </p>
+        <dl>
+            <dt><b>File &gt; Back up now...</b></dt>
+            <dd>saves a copy of the whole database to a file you choose.</dd>
+            <dt><b>File &gt; Restore from backup...</b></dt>
+            <dd>lists the backups with date, time, number of quotes and size; <i>Other file...</i> picks
+            another copy. The file is checked first, and <b>Tessaly</b> asks before it replaces the quotes;
+            the current database is backed up first.</dd>
+            <dt><b>File &gt; Database information...</b></dt>
+            <dd>shows where the database is, how many quotes it holds, its size and the newest backup,
+            and opens its folder or the backup folder.</dd>
+        </dl>
+        <p>
+            Every start checks the database file. When it is damaged, <b>Tessaly</b> names the newest good
+            backup and offers to restore it (<i>Restore</i>) or to go on with the file as it is
+            (<i>Continue</i>).
+        </p>
+        <p>
+            With a PostgreSQL server, the server's own backups apply (pg_dump, see the README);
+            <b>Tessaly</b> makes no copies.
+        </p>
     </body>
 </html>
 )HTML";
