@@ -67,7 +67,7 @@ void BackupCommands::AttachMenu()
 {
     wxMenuBar* menuBar = frame->GetMenuBar();
     wxMenu* fileMenu = menuBar->GetMenu(static_cast<size_t>(menuBar->FindMenu(_("&File"))));
-    // Above Quit, set apart from it and from the export above by lines.
+    // Above Quit, set apart from it by a line (the export above already has its own).
     size_t position = fileMenu->GetMenuItemCount() > 0 ? fileMenu->GetMenuItemCount() - 1 : 0;
     fileMenu->InsertSeparator(position);
     for (const BackupMenuItem& item : MENU_ITEMS)
@@ -76,8 +76,6 @@ void BackupCommands::AttachMenu()
         const auto handler = item.handler;
         frame->Bind(wxEVT_MENU, [this, handler](wxCommandEvent& event) { (this->*handler)(event); }, item.id);
     }
-    if (position + 1 < fileMenu->GetMenuItemCount())
-        fileMenu->InsertSeparator(position);
 }
 
 void BackupCommands::AtStartup(const wxDateTime& now)

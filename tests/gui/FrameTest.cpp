@@ -197,7 +197,7 @@ TEST_F(FrameTest, MenusHoldFileQuotesAndHelpItems)
     EXPECT_EQ("&File", menuBar->GetMenuLabel(0));
     EXPECT_EQ("&Quotes", menuBar->GetMenuLabel(1));
     EXPECT_EQ("&Help", menuBar->GetMenuLabel(2));
-    EXPECT_EQ(3u, menuBar->GetMenu(0)->GetMenuItemCount());
+    EXPECT_EQ(7u, menuBar->GetMenu(0)->GetMenuItemCount());
     EXPECT_EQ(9u, menuBar->GetMenu(1)->GetMenuItemCount());
     EXPECT_EQ(2u, menuBar->GetMenu(2)->GetMenuItemCount());
 
@@ -213,7 +213,11 @@ TEST_F(FrameTest, MenusHoldFileQuotesAndHelpItems)
     };
     const Case cases[] = {
         {0, 0, 1006, "&Export view as CSV...", "Save every row of the view as a CSV file", wxACCEL_NORMAL, 0},
-        {0, 2, 1000, "&Quit\tAlt-F4", "Quit the application", wxACCEL_ALT, WXK_F4},
+        {0, 2, 1007, "&Back up now...", "Save a copy of the whole database to a file", wxACCEL_NORMAL, 0},
+        {0, 3, 1008, "&Restore from backup...", "Replace the quotes by those of a backup", wxACCEL_NORMAL, 0},
+        {0, 4, 1009, "Database &information...", "Where the quotes are kept, how many there are, and the newest backup",
+         wxACCEL_NORMAL, 0},
+        {0, 6, 1000, "&Quit\tAlt-F4", "Quit the application", wxACCEL_ALT, WXK_F4},
         {1, 0, wxID_FIND, "&Search\tF5", "Search quotes", wxACCEL_NORMAL, WXK_F5},
         {1, 1, wxID_RESET, "&Reset search fields\tCtrl+R", "Reset search fields", wxACCEL_CTRL, 'R'},
         {1, 2, wxID_ADD, "&Add quote\tCtrl+N", "Add a new quote entry", wxACCEL_CTRL, 'N'},
