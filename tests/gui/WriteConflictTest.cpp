@@ -266,6 +266,7 @@ struct HighlightCase
     const char* mine;      // and the value typed into it
     const char* theirs;    // the other user's change, an SQL assignment list
     std::vector<wxString> highlighted; // the values the dialog highlights, line by line: yours, then stored
+    bool savedFirst = false;           // the quote's Customer was changed to "saved" and saved before
 };
 
 void PrintTo(const HighlightCase& c, std::ostream* out)
@@ -289,12 +290,20 @@ TEST_P(ConflictHighlight, WhereYoursAndStoredDiffer)
     CreatePage();
     key = db->AddQuote("Q", "C", "Wood", "S", "10", LOADED_STAMP);
     Click(wxID_FIND);
+    if (c.savedFirst)
+    {
+        Edit(0, CUSTOMER, "saved");
+        Click(wxID_SAVE);
+        ASSERT_EQ(Stage(0), "5-SAVED-");
+    }
     Edit(0, c.column, c.mine);
     OtherUser(wxString("UPDATE Quotes SET ") + c.theirs);
     Click(wxID_SAVE);
     ASSERT_EQ(Stage(0), "3-OBSOLETE-");
     Choose(ConflictChoice::Cancel);
     EXPECT_EQ(boxes.Last().highlighted, c.highlighted);
+    // A quote saved a moment ago was loaded as it was saved.
+    EXPECT_EQ(FieldLine(boxes.Last(), "Customer").at(2), c.savedFirst ? "saved" : "C");
     EXPECT_EQ(Stage(0), "3-OBSOLETE-");
     EXPECT_EQ(Cell(0, c.column), c.mine);
 }
@@ -309,5 +318,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "Size = 'L', Price = '50', DateTimeUpdated = '2024/01/01 10:00:07'",
                       {LOADED_STAMP, THEIR_STAMP}},
         HighlightCase{"TheirsInTheSameSecond", ConflictHighlight::NAME, "mine", "Material = 'Metal'",
-                      {"mine", "Q", "Wood", "Metal"}}),
+                      {"mine", "Q", "Wood", "Metal"}},
+        HighlightCase{"TheirsAfterMySave", ConflictHighlight::NAME, "mine", "Material = 'Metal'",
+                      {"mine", "Q", "Wood", "Metal"}, true}),
     [](const testing::TestParamInfo<HighlightCase>& param) { return std::string(param.param.name); });
