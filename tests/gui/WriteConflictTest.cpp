@@ -69,6 +69,8 @@ TEST_F(WriteConflict, DialogShowsTheThreeVersionsAndChangesNothingOnCancel)
     for (const wxString label : {"Your version", "Stored now", "When you loaded it", "Keep mine", "Take theirs"})
         EXPECT_TRUE(dialog.HasLabel(label)) << label;
     EXPECT_FALSE(dialog.HasLabel("Discard mine"));
+    // Enter alone overwrites nobody's work.
+    EXPECT_EQ(dialog.defaultButton, wxID_CANCEL);
     EXPECT_EQ(FieldLine(dialog, "Name"), (std::vector<wxString>{"Q", "theirs", "Q"}));
     EXPECT_EQ(FieldLine(dialog, "Customer"), (std::vector<wxString>{"mine", "C & D", "C"}));
     EXPECT_EQ(FieldLine(dialog, "Price"), (std::vector<wxString>{"10", "10", "10"}));
@@ -193,6 +195,7 @@ TEST_P(WriteConflictDeleted, ChoiceForAQuoteTheOtherUserDeleted)
     EXPECT_FALSE(dialog.HasLabel("Keep mine"));
     EXPECT_EQ(FieldLine(dialog, "Customer").at(0), "mine");
     EXPECT_EQ(dialog.highlighted, std::vector<wxString>{"Deleted by another user"});
+    EXPECT_EQ(dialog.defaultButton, wxID_CANCEL);
 
     EXPECT_EQ(Rows(), GetParam().rowsAfter);
     Click(wxID_SAVE);
