@@ -11,6 +11,7 @@
 #include <wx/utils.h>
 
 #include <cstdio>
+#include <functional>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -302,13 +303,21 @@ TEST_F(QuoteDocuments, MenuCommandsOfTheMainWindowRunThePage)
     db->AddQuote("Q", "C", "Wood", "S", "10");
     LoadAll();
     SelectRows({0});
-    const std::pair<int, const char*> files[] = {{1005, "menu.pdf"}, {1006, "menu.csv"}};
-    for (const auto& [id, name] : files)
+    const struct
     {
-        chosenPath = dir.File(name);
-        wxCommandEvent command(wxEVT_MENU, id);
+        int id;
+        const char* name;
+        std::function<std::string(const wxString&)> read;
+        const char* content;
+    } files[] = {{1005, "menu.pdf", [](const wxString& path) { return PdfText(path); }, "Quote no. 1"},
+                 {1006, "menu.csv", ReadBytes, "\r\n1,Q,C,Wood,S,10,2024/01/01 10:00:00,2024/01/01 10:00:00\r\n"}};
+    for (const auto& file : files)
+    {
+        chosenPath = dir.File(file.name);
+        wxCommandEvent command(wxEVT_MENU, file.id);
         frame->ProcessWindowEvent(command);
-        EXPECT_TRUE(wxFileName::FileExists(chosenPath)) << name;
+        ASSERT_TRUE(wxFileName::FileExists(chosenPath)) << file.name;
+        EXPECT_NE(file.read(chosenPath).find(file.content), std::string::npos) << file.name;
     }
     wxCommandEvent print(wxEVT_MENU, wxID_PRINT);
     frame->ProcessWindowEvent(print);

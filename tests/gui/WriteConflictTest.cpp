@@ -69,6 +69,8 @@ TEST_F(WriteConflict, DialogShowsTheThreeVersionsAndChangesNothingOnCancel)
     for (const wxString label : {"Your version", "Stored now", "When you loaded it", "Keep mine", "Take theirs"})
         EXPECT_TRUE(dialog.HasLabel(label)) << label;
     EXPECT_FALSE(dialog.HasLabel("Discard mine"));
+    // Enter alone overwrites nobody's work.
+    EXPECT_EQ(dialog.defaultButton, wxID_CANCEL);
     EXPECT_EQ(FieldLine(dialog, "Name"), (std::vector<wxString>{"Q", "theirs", "Q"}));
     EXPECT_EQ(FieldLine(dialog, "Customer"), (std::vector<wxString>{"mine", "C & D", "C"}));
     EXPECT_EQ(FieldLine(dialog, "Price"), (std::vector<wxString>{"10", "10", "10"}));
@@ -193,6 +195,7 @@ TEST_P(WriteConflictDeleted, ChoiceForAQuoteTheOtherUserDeleted)
     EXPECT_FALSE(dialog.HasLabel("Keep mine"));
     EXPECT_EQ(FieldLine(dialog, "Customer").at(0), "mine");
     EXPECT_EQ(dialog.highlighted, std::vector<wxString>{"Deleted by another user"});
+    EXPECT_EQ(dialog.defaultButton, wxID_CANCEL);
 
     EXPECT_EQ(Rows(), GetParam().rowsAfter);
     Click(wxID_SAVE);
@@ -266,6 +269,7 @@ struct HighlightCase
     const char* mine;      // and the value typed into it
     const char* theirs;    // the other user's change, an SQL assignment list
     std::vector<wxString> highlighted; // the values the dialog highlights, line by line: yours, then stored
+    bool savedFirst = false;           // the quote's Customer was changed to "saved" and saved before
 };
 
 void PrintTo(const HighlightCase& c, std::ostream* out)
@@ -289,12 +293,20 @@ TEST_P(ConflictHighlight, WhereYoursAndStoredDiffer)
     CreatePage();
     key = db->AddQuote("Q", "C", "Wood", "S", "10", LOADED_STAMP);
     Click(wxID_FIND);
+    if (c.savedFirst)
+    {
+        Edit(0, CUSTOMER, "saved");
+        Click(wxID_SAVE);
+        ASSERT_EQ(Stage(0), "5-SAVED-");
+    }
     Edit(0, c.column, c.mine);
     OtherUser(wxString("UPDATE Quotes SET ") + c.theirs);
     Click(wxID_SAVE);
     ASSERT_EQ(Stage(0), "3-OBSOLETE-");
     Choose(ConflictChoice::Cancel);
     EXPECT_EQ(boxes.Last().highlighted, c.highlighted);
+    // A quote saved a moment ago was loaded as it was saved.
+    EXPECT_EQ(FieldLine(boxes.Last(), "Customer").at(2), c.savedFirst ? "saved" : "C");
     EXPECT_EQ(Stage(0), "3-OBSOLETE-");
     EXPECT_EQ(Cell(0, c.column), c.mine);
 }
@@ -309,5 +321,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "Size = 'L', Price = '50', DateTimeUpdated = '2024/01/01 10:00:07'",
                       {LOADED_STAMP, THEIR_STAMP}},
         HighlightCase{"TheirsInTheSameSecond", ConflictHighlight::NAME, "mine", "Material = 'Metal'",
-                      {"mine", "Q", "Wood", "Metal"}}),
+                      {"mine", "Q", "Wood", "Metal"}},
+        HighlightCase{"TheirsAfterMySave", ConflictHighlight::NAME, "mine", "Material = 'Metal'",
+                      {"mine", "Q", "Wood", "Metal"}, true}),
     [](const testing::TestParamInfo<HighlightCase>& param) { return std::string(param.param.name); });

@@ -83,6 +83,8 @@ RecordedBox MessageBoxRecorder::Describe(const wxWindow* window)
     RecordedBox box;
     const auto* topLevel = dynamic_cast<const wxTopLevelWindow*>(window);
     box.caption = topLevel ? topLevel->GetTitle() : window->GetLabel();
+    if (const wxWindow* enterButton = topLevel ? topLevel->GetDefaultItem() : nullptr)
+        box.defaultButton = enterButton->GetId();
     box.parent = window->GetParent();
     CollectControls(window, box);
     return box;

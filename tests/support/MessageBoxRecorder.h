@@ -25,6 +25,8 @@ struct RecordedBox
     std::vector<wxString> highlighted;
     /// The window's buttons, as id and label, in the order they were created.
     std::vector<std::pair<int, wxString>> buttons;
+    /// The id of the button that Enter presses, wxID_NONE when there is none.
+    int defaultButton = wxID_NONE;
 
     bool HasLabel(const wxString& label) const;
     bool HasButton(int id) const;
