@@ -13,26 +13,34 @@ constexpr wchar_t ELLIPSIS = 0x2026;
 // A break opportunity that shows nothing, so a box can wrap a value written without blanks.
 constexpr wchar_t ZERO_WIDTH_SPACE = 0x200B;
 // What a message box shows at most: display rows (a long line wraps over several), and characters in a run without
-// a break opportunity.
+// a break opportunity once a run is too long for one row.
 constexpr size_t DISPLAY_ROWS = 30;
 constexpr size_t DISPLAY_ROW_CHARS = 60;
 constexpr size_t DISPLAY_RUN_CHARS = 40;
 
+// A run of up to a display row's width needs no break, and stays as it is so that a path or a key copied from the
+// box is exactly what it names.
 wxString BreakLongRuns(const wxString& line)
 {
     wxString broken;
     broken.reserve(line.length() + line.length() / DISPLAY_RUN_CHARS);
-    size_t run = 0;
-    for (const auto c : line)
+    size_t start = 0;
+    while (start < line.length())
     {
-        if (wxIsspace(c))
-            run = 0;
-        else if (++run > DISPLAY_RUN_CHARS)
+        size_t end = start;
+        while (end < line.length() && !wxIsspace(line[end]))
+            ++end;
+        const wxString run = line.substr(start, end - start);
+        if (run.length() <= DISPLAY_ROW_CHARS)
+            broken += run;
+        else
         {
-            broken += wxUniChar(ZERO_WIDTH_SPACE);
-            run = 1;
+            for (size_t piece = 0; piece < run.length(); piece += DISPLAY_RUN_CHARS)
+                broken += (piece == 0 ? wxString() : wxString(wxUniChar(ZERO_WIDTH_SPACE))) +
+                          run.substr(piece, DISPLAY_RUN_CHARS);
         }
-        broken += c;
+        for (start = end; start < line.length() && wxIsspace(line[start]); ++start)
+            broken += line[start];
     }
     return broken;
 }

@@ -44,3 +44,13 @@ TEST(MessageText, FitForMessageBoxCutsLongListsWithACountOfTheRest)
     EXPECT_TRUE(fitted.StartsWith("Following rows are unsaved:\n\n0\n1\n"));
     EXPECT_TRUE(fitted.EndsWith("\n27\n" + wxString(ELLIPSIS) + " (972 more lines)")) << fitted;
 }
+
+TEST(MessageText, FitForMessageBoxLeavesRunsThatFitOneRowWhole)
+{
+    // A file path in an error box stays exactly the path, so that it can be copied from the box.
+    const wxString path = "/tmp/tessaly-test-abcdef/missing-folder/view.csv";
+    const wxString text = "The file could not be written:\n" + path + "\n\nNo such file or directory";
+    EXPECT_EQ(FitForMessageBox(text), text);
+    EXPECT_EQ(FitForMessageBox(wxString(60, 'x')), wxString(60, 'x'));
+    EXPECT_EQ(FitForMessageBox(wxString(61, 'x')), wxString(40, 'x') + ZERO_WIDTH_SPACE + wxString(21, 'x'));
+}
