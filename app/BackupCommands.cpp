@@ -1,6 +1,7 @@
 // Backups from the File menu, at start-up and before schema changes, and the restore with its questions.
 #include "app/BackupCommands.h"
 
+#include "app/CommandIds.h"
 #include "app/DialogRestore.h"
 #include "app/TessalyFrame.h"
 #include "constants/GeneralConstants.h"
@@ -8,6 +9,7 @@
 #include "data/SqliteBackup.h"
 #include "data/TextUtil.h"
 #include "pages/QuotesPage.h"
+#include "ui/MessageText.h"
 
 #include <wx/filedlg.h>
 #include <wx/filename.h>
@@ -29,11 +31,11 @@ struct BackupMenuItem
 };
 
 const BackupMenuItem MENU_ITEMS[] = {
-    {TessalyFrame::ID_BACK_UP_NOW, "&Back up now...", "Save a copy of the whole database to a file",
+    {ID_BACK_UP_NOW, "&Back up now...", "Save a copy of the whole database to a file",
      &BackupCommands::OnBackUpNow},
-    {TessalyFrame::ID_RESTORE_BACKUP, "&Restore from backup...", "Replace the quotes by those of a backup",
+    {ID_RESTORE_BACKUP, "&Restore from backup...", "Replace the quotes by those of a backup",
      &BackupCommands::OnRestore},
-    {TessalyFrame::ID_DATABASE_INFORMATION, "Database &information...",
+    {ID_DATABASE_INFORMATION, "Database &information...",
      "Where the quotes are kept, how many there are, and the newest backup", &BackupCommands::OnDatabaseInformation},
 };
 

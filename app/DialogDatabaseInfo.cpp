@@ -2,6 +2,7 @@
 #include "app/DialogDatabaseInfo.h"
 
 #include "data/TextUtil.h"
+#include "ui/MessageText.h"
 
 #include <wx/button.h>
 #include <wx/filename.h>

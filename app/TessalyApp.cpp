@@ -5,6 +5,7 @@
 #include "app/TessalyFrame.h"
 #include "data/DataStore.h"
 #include "resources/Resources.h"
+#include "ui/MessageBoxes.h"
 
 #include <wx/image.h>
 #include <wx/sharedptr.h>
@@ -27,6 +28,7 @@ void ShowSplashScreen()
 bool TessalyApp::OnInit()
 {
     wxInitAllImageHandlers();
+    MessageBoxes::ShowDataLayerMessages();
     ShowSplashScreen();
 
     // Reading the configuration may show message boxes while the splash screen is up.

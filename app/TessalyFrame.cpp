@@ -2,18 +2,19 @@
 #include "app/TessalyFrame.h"
 
 #include "app/BackupCommands.h"
+#include "app/CommandIds.h"
 #include "app/DialogAbout.h"
+#include "app/DialogConflict.h"
 #include "app/DialogHelp.h"
 #include "app/QuotesKeys.h"
 #include "app/QuotesMenu.h"
 #include "data/DatabaseSchema.h"
 #include "data/SqlError.h"
-#include "data/TextUtil.h"
 #include "pages/QuotesPage.h"
+#include "ui/MessageBoxes.h"
 
 #include <wx/button.h>
 #include <wx/menu.h>
-#include <wx/msgdlg.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 
@@ -42,10 +43,6 @@ template <typename Dialog> void ShowModalDialog(wxWindow* parent)
     dialog.ShowModal();
 }
 
-void ShowInfo(const wxString& message, const wxString& caption = wxMessageBoxCaptionStr)
-{
-    wxMessageBox(FitForMessageBox(message), caption, wxOK | wxCENTRE);
-}
 } // namespace
 
 TessalyFrame::TessalyFrame(wxWindow* parent, const wxString& title, wxSharedPtr<DataStore> store)
@@ -100,6 +97,7 @@ void TessalyFrame::CreatePagePanel(wxSizer* mainSizer)
     auto* pageSizer = new wxBoxSizer(wxVERTICAL);
     auto* page = new QuotesPage(pagePanel, dataStore, QUOTES_PAGE_NAME);
     page->SetBackgroundColour(QUOTES_PAGE_COLOUR);
+    page->SetConflictChooser(&DialogConflict::Ask);
     pageSizer->Add(page, 1, wxEXPAND, BORDER);
     pagePanel->SetSizerAndFit(pageSizer);
 
@@ -135,9 +133,9 @@ void TessalyFrame::SetupDatabase(wxCommandEvent&)
     backupCommands->BackUpBeforeChange();
     const wxString errors = DatabaseSchema::RunSetup(*dataStore);
     if (errors.empty())
-        ShowInfo("ALHAMDOLILLAAH, database setup successful.", "BISMILLAAHIRRAHMAANIRRAHEEM");
+        MessageBoxes::Inform("ALHAMDOLILLAAH, database setup successful.", "BISMILLAAHIRRAHMAANIRRAHEEM");
     else
-        ShowInfo(errors);
+        MessageBoxes::Inform(errors);
 }
 
 void TessalyFrame::DropTables(wxCommandEvent&)
@@ -148,14 +146,14 @@ void TessalyFrame::DropTables(wxCommandEvent&)
                                   ? wxString("All quotes would be permanently deleted from the database. Are you sure?")
                                   : "All quotes on the server " + server +
                                         " would be permanently deleted for every PC that uses it. Are you sure?";
-    if (wxMessageBox(question, "Are you sure?", wxYES_NO | wxNO_DEFAULT | wxICON_WARNING) != wxYES)
+    if (!MessageBoxes::Ask(question, "Are you sure?", wxICON_WARNING, MessageBoxes::DefaultAnswer::No))
         return;
     backupCommands->BackUpBeforeChange();
     const wxString statement = DatabaseSchema::DropTables();
     QueryResult rows;
     wxString text;
     if (dataStore->ExecuteAndDescribe(statement, rows, text))
-        ShowInfo("ALHAMDOLILLAAH, tables dropped successfully.\n\n" + text);
+        MessageBoxes::Inform("ALHAMDOLILLAAH, tables dropped successfully.\n\n" + text);
     else
         ShowSqlError(text, statement);
 }
@@ -192,7 +190,7 @@ void TessalyFrame::OnAbout(wxCommandEvent&)
 // clang-format off
 wxBEGIN_EVENT_TABLE(TessalyFrame, wxFrame)
     EVT_CLOSE(TessalyFrame::OnClose)
-    EVT_MENU(TessalyFrame::ID_QUIT, TessalyFrame::OnQuit)
-    EVT_MENU(TessalyFrame::ID_ABOUT, TessalyFrame::OnAbout)
-    EVT_MENU(TessalyFrame::ID_HELP, TessalyFrame::OnHelp)
+    EVT_MENU(ID_QUIT, TessalyFrame::OnQuit)
+    EVT_MENU(ID_ABOUT, TessalyFrame::OnAbout)
+    EVT_MENU(ID_HELP, TessalyFrame::OnHelp)
 wxEND_EVENT_TABLE()

@@ -15,21 +15,6 @@ class wxSizer;
 class TessalyFrame : public wxFrame
 {
 public:
-    /// Command and control identifiers of the main window.
-    enum CommandId
-    {
-        ID_QUIT = 1000,
-        ID_HELP = 1001,
-        ID_ABOUT = 1002,
-        ID_SETUP = 1003,
-        ID_DELETE = 1004,
-        ID_EXPORT_QUOTES_PDF = 1005,
-        ID_EXPORT_VIEW_CSV = 1006,
-        ID_BACK_UP_NOW = 1007,
-        ID_RESTORE_BACKUP = 1008,
-        ID_DATABASE_INFORMATION = 1009
-    };
-
     TessalyFrame(wxWindow* parent, const wxString& title, wxSharedPtr<DataStore> store);
     ~TessalyFrame() override;
 

@@ -11,6 +11,7 @@
 #include "support/TempDir.h"
 
 #include "constants/GeneralConstants.h"
+#include "ui/MessageBoxes.h"
 
 #include <wx/app.h>
 #include <wx/image.h>
@@ -27,6 +28,7 @@ public:
     bool OnInit() override
     {
         wxInitAllImageHandlers();
+        MessageBoxes::ShowDataLayerMessages();
         return true;
     }
 };

@@ -3,7 +3,10 @@
 
 #include <wx/string.h>
 
+#include <functional>
 #include <vector>
+
+class wxWindow;
 
 /// One field of a row in conflict.
 struct ConflictField
@@ -32,3 +35,7 @@ enum class ConflictChoice
     SaveAsNew,   // deleted meanwhile: the row becomes a new quote with the user's values
     DiscardMine, // deleted meanwhile: the row leaves the grid
 };
+
+/// Shows the versions over the parent window and returns the user's choice. The program hands its conflict dialog to
+/// the page this way, so the page does not depend on the dialog.
+using ConflictChooser = std::function<ConflictChoice(wxWindow* parent, const ConflictVersions& versions)>;

@@ -2,14 +2,14 @@
 #include "pages/Page.h"
 
 #include "constants/GeneralConstants.h"
-#include "data/SqlError.h"
 #include "data/TextUtil.h"
 #include "pages/ControlSizing.h"
 #include "pages/FieldTextEditor.h"
 #include "pages/PageGridTable.h"
+#include "pages/RowStateTable.h"
+#include "ui/MessageBoxes.h"
 
 #include <wx/combobox.h>
-#include <wx/msgdlg.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -59,7 +59,7 @@ void Page::BuildSearchRow()
         const bool taken = std::any_of(controls.begin(), controls.end(),
                                        [&field](const PageControl& c) { return c.name == field.columnName; });
         if (taken)
-            wxMessageBox("Column field already exists", "Error", wxOK | wxCENTRE);
+            MessageBoxes::Inform("Column field already exists", "Error");
         else if (field.gap)
             controls.push_back(PageControl{"Gap" + FormatInt(static_cast<int>(i)), nullptr, false, 0});
         else if (field.searchable)
@@ -76,8 +76,8 @@ void Page::BuildSearchField(const ColumnField& field)
     wxTextEntry* entry = nullptr;
     if (field.fieldKind == FIELD_CHOICE)
     {
-        auto* combo = new wxComboBox(this, field.fieldId, wxEmptyString, wxDefaultPosition, field.fieldSize, 0,
-                                     nullptr, wxCB_READONLY);
+        auto* combo = new wxComboBox(this, field.fieldId, wxEmptyString, wxDefaultPosition, field.fieldSize, 0, nullptr,
+                                     wxCB_READONLY);
         control = combo;
         entry = combo;
         KeepGrownToBestSize(combo, field.fieldSize);
@@ -178,16 +178,12 @@ bool Page::IsEntryDeletable(int row, wxString& id, wxString& messages)
         const SearchCriteria criteria = {{referringTable + "." + referringColumn, SearchCriterion{id, true, false}}};
         const wxString statement = dataStore->BuildSelect(referringTable, "", criteria);
         QueryResult rows;
-        wxString error;
-        if (!dataStore->Execute(statement, rows, error))
-        {
-            ShowSqlError(error, statement);
+        if (!dataStore->ExecuteOrReport(statement, rows))
             return false;
-        }
         if (!rows.empty())
         {
-            messages += "(Row: " + FormatInt(row) + ") Unable to delete. Entry in use in table: " + referringTable +
-                        "\n";
+            messages +=
+                "(Row: " + FormatInt(row) + ") Unable to delete. Entry in use in table: " + referringTable + "\n";
             return false;
         }
     }
@@ -204,15 +200,8 @@ bool Page::DeleteEntry(int row, wxString& messages)
 
 bool Page::DeleteEntryById(const wxString& id)
 {
-    const wxString statement = "DELETE FROM " + tableName + " WHERE " + keyColumnName + " = " + id;
     QueryResult rows;
-    wxString error;
-    if (!dataStore->Execute(statement, rows, error))
-    {
-        ShowSqlError(error, statement);
-        return false;
-    }
-    return true;
+    return dataStore->ExecuteOrReport("DELETE FROM " + tableName + " WHERE " + keyColumnName + " = " + id, rows);
 }
 
 void Page::OnClear(wxCommandEvent&)
@@ -223,8 +212,7 @@ void Page::OnClear(wxCommandEvent&)
 
 std::vector<int> Page::UnsavedRows() const
 {
-    static const std::vector<std::string> unsavedTags = {STATUS_NEW.utf8_string(), STATUS_MODIFIED.utf8_string(),
-                                                         STATUS_OBSOLETE.utf8_string(), STATUS_ERROR.utf8_string()};
+    static const std::vector<std::string> unsavedTags = RowStateTable::Utf8TagsWhere(&RowState::holdsUnsavedWork);
     std::vector<int> rows;
     for (int row = 0; row < grid->GetNumberRows(); ++row)
     {
@@ -245,7 +233,6 @@ bool Page::ConfirmDiscardUnsaved(const wxString& action)
     wxString list;
     for (const int row : rows)
         list += "\n" + FormatInt(row);
-    return wxMessageBox(
-               FitForMessageBox("Following rows are unsaved, are you sure you want to " + action + "?\n" + list),
-               "Are you sure?", wxYES_NO | wxICON_QUESTION) == wxYES;
+    return MessageBoxes::Ask("Following rows are unsaved, are you sure you want to " + action + "?\n" + list,
+                             "Are you sure?", wxICON_QUESTION, MessageBoxes::DefaultAnswer::Yes);
 }

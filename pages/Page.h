@@ -53,8 +53,8 @@ public:
 
     // Row states and cells
     void SetRowStatus(int row, const wxString& status, const wxString& message);
-    void SetRowValues(int row, const QueryRow& record, const wxString& status, const wxString& message,
-                      bool setStatus, bool clearMissing);
+    void SetRowValues(int row, const QueryRow& record, const wxString& status, const wxString& message, bool setStatus,
+                      bool clearMissing);
     void InsertNewRow();
     void CentreRowCells(int row);
     void SetColumnChoices(int column, const wxArrayString& names);
@@ -80,8 +80,6 @@ public:
     void OnClear(wxCommandEvent& event);
 
     // Write conflicts
-    /// Command id of OnResolveConflict.
-    static constexpr int ID_RESOLVE_CONFLICT = wxID_HIGHEST + 100;
     /// Whether the cell is the key or a time stamp of a row that another user changed meanwhile.
     bool IsConflictCell(int row, int column) const;
     /// Shows the write-conflict dialog for an obsolete row, with the version stored now, and applies the user's
@@ -91,6 +89,8 @@ public:
     void OnResolveConflict(wxCommandEvent& event);
     /// Applies a choice to an obsolete row; stored is the version stored now, none when the quote was deleted.
     void ApplyConflictChoice(int row, ConflictChoice choice, const std::optional<QueryRow>& stored);
+    /// The dialog that shows a conflict and asks for the choice; without one, ResolveConflict changes nothing.
+    void SetConflictChooser(const ConflictChooser& chooser) { chooseConflict = chooser; }
 
     // Unsaved work
     /// Grid indices, top row first, of the rows whose work is not in the database: new, modified, obsolete and
@@ -156,4 +156,5 @@ private:
     void SaveMineAsNew(int row);
 
     PageGridTable* rowTable = nullptr;
+    ConflictChooser chooseConflict;
 };

@@ -1,7 +1,6 @@
 // Write conflicts: an obsolete row compared with the version stored now, and the user's choice applied to it.
 #include "pages/Page.h"
 
-#include "app/DialogConflict.h"
 #include "constants/GeneralConstants.h"
 #include "pages/PageGridTable.h"
 
@@ -16,7 +15,9 @@ bool Page::ResolveConflict(int row)
     std::optional<QueryRow> stored;
     if (GetStage(row) != STATUS_OBSOLETE || !ReadStoredVersion(row, stored))
         return false;
-    const ConflictChoice choice = DialogConflict::Ask(wxGetTopLevelParent(this), CompareVersions(row, stored));
+    const ConflictChoice choice = chooseConflict
+                                      ? chooseConflict(wxGetTopLevelParent(this), CompareVersions(row, stored))
+                                      : ConflictChoice::Cancel;
     ApplyConflictChoice(row, choice, stored);
     return true;
 }

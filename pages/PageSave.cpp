@@ -2,12 +2,11 @@
 #include "pages/Page.h"
 
 #include "constants/GeneralConstants.h"
-#include "data/SqlError.h"
 #include "data/SqlText.h"
 #include "data/TextUtil.h"
 #include "pages/PageGridTable.h"
-
-#include <wx/msgdlg.h>
+#include "pages/RowStateTable.h"
+#include "ui/MessageBoxes.h"
 
 namespace
 {
@@ -79,8 +78,7 @@ bool Page::CollectRowsForSave(std::vector<SaveRecord>& records, wxString& errorT
 {
     records.clear();
     bool allValid = true;
-    const std::vector<std::string> pendingTags = {STATUS_NEW.utf8_string(), STATUS_MODIFIED.utf8_string(),
-                                                  STATUS_ERROR.utf8_string()};
+    static const std::vector<std::string> pendingTags = RowStateTable::Utf8TagsWhere(&RowState::writtenBySave);
     for (int row = grid->GetNumberRows() - 1; row >= 0; --row)
     {
         if (!StageIsOneOf(row, pendingTags))
@@ -105,8 +103,7 @@ void Page::OnSave(wxCommandEvent&)
     wxString errorText;
     if (!CollectRowsForSave(records, errorText, true))
     {
-        wxMessageBox(FitForMessageBox("One or more rows have errors. Data not saved:\n\n" + errorText),
-                     "Error saving data", wxOK | wxCENTRE | wxICON_ERROR);
+        MessageBoxes::ShowError("One or more rows have errors. Data not saved:\n\n" + errorText, "Error saving data");
         return;
     }
     if (records.empty())
@@ -121,7 +118,7 @@ void Page::OnSave(wxCommandEvent&)
     const bool anyError = std::any_of(records.begin(), records.end(),
                                       [](const SaveRecord& record) { return record.saveStatus == STATUS_ERROR; });
     if (anyError)
-        wxMessageBox("One or more errors occurred.", "Error", wxOK | wxCENTRE);
+        MessageBoxes::Inform("One or more errors occurred.", "Error");
 }
 
 void Page::ClassifyForSave(std::vector<SaveRecord>& records)
@@ -136,11 +133,9 @@ void Page::ClassifyForSave(std::vector<SaveRecord>& records)
     bool storedUnread = false;
     if (!keys.empty())
     {
-        const wxString statement = "SELECT * FROM " + tableName + " WHERE " + keyColumnName + " IN (" + keys + ")";
-        wxString error;
-        if (!dataStore->Execute(statement, stored, error))
+        if (!dataStore->ExecuteOrReport("SELECT * FROM " + tableName + " WHERE " + keyColumnName + " IN (" + keys + ")",
+                                        stored))
         {
-            ShowSqlError(error, statement);
             stored.clear();
             storedUnread = true;
         }
@@ -200,12 +195,9 @@ void Page::WriteRecord(SaveRecord& record)
         return;
 
     QueryResult rows;
-    wxString error;
-    if (!dataStore->Execute(statement, rows, error))
-    {
-        ShowSqlError(error, statement);
+    if (!dataStore->ExecuteOrReport(statement, rows))
         return;
-    }
+    wxString error;
     if (record.saveStatus == STATUS_MODIFIED &&
         ValueOr(rows.empty() ? QueryRow() : rows.front(), SQL_CHANGED_ROWS) != "1")
     {
@@ -304,13 +296,7 @@ bool Page::IsDuplicate(SaveRecord& record)
     }
     const wxString statement = "SELECT * FROM " + tableName + DataStore::PrefixIfNotEmpty(" WHERE ", conditions);
     QueryResult rows;
-    wxString error;
-    if (!dataStore->Execute(statement, rows, error))
-    {
-        ShowSqlError(error, statement);
-        return false;
-    }
-    if (rows.empty())
+    if (!dataStore->ExecuteOrReport(statement, rows) || rows.empty())
         return false;
     record.saveStatus = STATUS_ERROR;
     SetRowStatus(record.row, STATUS_ERROR,
@@ -340,12 +326,7 @@ bool Page::ReloadRow(const SearchCriteria& conditions, int row, const wxString& 
 bool Page::SelectRecords(const wxString& table, const wxString& key, const SearchCriteria& conditions,
                          QueryResult& rows)
 {
-    const wxString statement = dataStore->BuildSelect(table, key, conditions);
-    wxString error;
-    if (dataStore->Execute(statement, rows, error))
-        return true;
-    ShowSqlError(error, statement);
-    return false;
+    return dataStore->ExecuteOrReport(dataStore->BuildSelect(table, key, conditions), rows);
 }
 
 SearchCriteria Page::KeyCondition(const wxString& id) const

@@ -1,6 +1,7 @@
 // Plain types that describe a page: its columns, its control row and its search conditions.
 #pragma once
 
+#include "constants/TableDescription.h"
 #include "data/SearchCriterion.h"
 
 #include <wx/gdicmn.h>
@@ -36,15 +37,6 @@ struct ColumnField
     bool gap = false;
 };
 
-/// How a grid column maps to a database column.
-struct PageColumn
-{
-    wxString columnName;
-    bool isField = false;
-    bool canBeEmpty = false;
-    wxString defaultValue;
-};
-
 /// One entry of a page's control row; no window makes it a stretching spacer.
 struct PageControl
 {
@@ -60,8 +52,6 @@ struct SearchField
     wxTextEntry* entry = nullptr;
     int kind = FIELD_TEXT;
 };
-
-using TableReferences = std::vector<std::pair<wxString, wxString>>;
 
 /// One row taking part in a save.
 struct SaveRecord

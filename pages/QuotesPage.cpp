@@ -5,10 +5,11 @@
 #include "data/TextUtil.h"
 #include "pages/ControlSizing.h"
 #include "pages/PageGridTable.h"
+#include "pages/RowStateTable.h"
+#include "ui/MessageBoxes.h"
 
 #include <wx/button.h>
 #include <wx/combobox.h>
-#include <wx/msgdlg.h>
 
 #include <algorithm>
 
@@ -74,8 +75,7 @@ wxString PriceFor(const wxString& material, const wxString& size)
 }
 } // namespace
 
-QuotesPage::QuotesPage(wxWindow* parent, wxSharedPtr<DataStore> store, const wxString& name)
-    : Page(parent, store, name), quotesDataStore(store)
+QuotesPage::QuotesPage(wxWindow* parent, wxSharedPtr<DataStore> store, const wxString& name) : Page(parent, store, name)
 {
     tableName = TABLE_QUOTES;
     keyColumnName = COLUMN_QID;
@@ -132,8 +132,8 @@ void QuotesPage::AddButton(const wxString& name, const wxString& label, wxWindow
 void QuotesPage::BindHandlers()
 {
     const std::map<wxWindowID, void (QuotesPage::*)(wxCommandEvent&)> handlers = {
-        {wxID_RESET, &Page::OnReset}, {wxID_FIND, &QuotesPage::OnSearch}, {wxID_CLEAR, &Page::OnClear},
-        {wxID_ADD, &QuotesPage::OnAdd}, {wxID_SAVE, &Page::OnSave},      {wxID_DELETE, &QuotesPage::OnDelete},
+        {wxID_RESET, &Page::OnReset},   {wxID_FIND, &QuotesPage::OnSearch}, {wxID_CLEAR, &Page::OnClear},
+        {wxID_ADD, &QuotesPage::OnAdd}, {wxID_SAVE, &Page::OnSave},         {wxID_DELETE, &QuotesPage::OnDelete},
     };
     for (const auto& button : BUTTONS)
     {
@@ -156,8 +156,8 @@ void QuotesPage::RefreshChoiceLists()
     const auto size = searchFields.find(QUOTES_COLUMN_SIZE);
     wxASSERT(material != searchFields.end() && size != searchFields.end());
     bool grown = false;
-    for (const auto& [field, list] : {std::pair(material, &quotesDataStore->GetMaterials()),
-                                      std::pair(size, &quotesDataStore->GetSizes())})
+    for (const auto& [field, list] :
+         {std::pair(material, &dataStore->GetMaterials()), std::pair(size, &dataStore->GetSizes())})
     {
         if (field == searchFields.end())
             continue;
@@ -168,8 +168,8 @@ void QuotesPage::RefreshChoiceLists()
     }
     if (grown)
         Layout();
-    SetColumnChoices(MATERIAL_COLUMN, quotesDataStore->GetMaterials().names);
-    SetColumnChoices(SIZE_COLUMN, quotesDataStore->GetSizes().names);
+    SetColumnChoices(MATERIAL_COLUMN, dataStore->GetMaterials().names);
+    SetColumnChoices(SIZE_COLUMN, dataStore->GetSizes().names);
 }
 
 void QuotesPage::OnSearch(wxCommandEvent&)
@@ -186,8 +186,8 @@ void QuotesPage::OnAdd(wxCommandEvent&)
     InsertNewRow();
     if (grid->GetNumberRows() == rowsBefore)
         return;
-    SetCellChoices(0, MATERIAL_COLUMN, quotesDataStore->GetMaterials().names);
-    SetCellChoices(0, SIZE_COLUMN, quotesDataStore->GetSizes().names);
+    SetCellChoices(0, MATERIAL_COLUMN, dataStore->GetMaterials().names);
+    SetCellChoices(0, SIZE_COLUMN, dataStore->GetSizes().names);
     SetRowStatus(0, STATUS_NEW, wxString());
     // The name can be typed at once; typing opens the cell's editor.
     grid->GoToCell(0, NAME_COLUMN);
@@ -203,9 +203,8 @@ void QuotesPage::OnDelete(wxCommandEvent&)
                 GetTrimmedCellValue(row, NAME_COLUMN) + "\"";
     if (list.empty())
         return;
-    if (wxMessageBox(
-            FitForMessageBox("Following rows would be permanently deleted from the database. Are you sure?\n" + list),
-            "Are you sure?", wxYES_NO | wxICON_INFORMATION) != wxYES)
+    if (!MessageBoxes::Ask("Following rows would be permanently deleted from the database. Are you sure?\n" + list,
+                           "Are you sure?", wxICON_INFORMATION, MessageBoxes::DefaultAnswer::Yes))
         return;
 
     wxArrayInt rows = grid->GetSelectedRows();
@@ -220,21 +219,21 @@ void QuotesPage::OnDelete(wxCommandEvent&)
     }
     GetTable()->DeleteRowSet(removed);
     if (!messages.empty())
-        wxMessageBox(FitForMessageBox("One or more entries could not be deleted:\n\n" + messages), "Error",
-                     wxOK | wxCENTRE | wxICON_EXCLAMATION);
+        MessageBoxes::Warn("One or more entries could not be deleted:\n\n" + messages, "Error");
 }
 
 bool QuotesPage::DeleteConfirmedRow(int row, wxString& messages)
 {
-    const wxString stage = GetStage(row);
+    const RowDeletion deletion = RowStateTable::Of(GetStage(row)).onDelete;
     const bool stored = !GetTrimmedCellValue(row, KEY_COLUMN).empty();
     // A new quote, or one whose first save failed, exists only in the grid.
-    if (stage == STATUS_NEW || (stage == STATUS_ERROR && !stored))
+    if (deletion == RowDeletion::Discard || (deletion == RowDeletion::DiscardIfNeverStored && !stored))
         return true;
-    if (stage == STATUS_IDLE || stage == STATUS_SAVED)
+    if (deletion == RowDeletion::DeleteStored)
         return DeleteEntry(row, messages);
     if (stored)
-        messages += "(Row: " + FormatInt(row) + ") Not deleted: the row has unsaved changes. Save or clear them first.\n";
+        messages +=
+            "(Row: " + FormatInt(row) + ") Not deleted: the row has unsaved changes. Save or clear them first.\n";
     return false;
 }
 
@@ -259,17 +258,14 @@ void QuotesPage::OnCellDoubleClick(wxGridEvent& event)
         const wxString shownPrice = grid->GetCellValue(row, PRICE_COLUMN);
         UpdatePrice(row);
         // A stored row showing a price it does not store holds an unsaved change.
-        const wxString stage = GetStage(row);
-        if (grid->GetCellValue(row, PRICE_COLUMN) != shownPrice && (stage == STATUS_IDLE || stage == STATUS_SAVED))
+        if (grid->GetCellValue(row, PRICE_COLUMN) != shownPrice && RowStateTable::Of(GetStage(row)).matchesStored)
             SetRowStatus(row, STATUS_MODIFIED, wxString());
     }
     // The grid's own handling still opens the editor of an editable cell.
     event.Skip();
 }
 
-void QuotesPage::OnCellRightClick(wxGridEvent&)
-{
-}
+void QuotesPage::OnCellRightClick(wxGridEvent&) {}
 
 void QuotesPage::UpdatePrice(int row)
 {

@@ -56,6 +56,5 @@ private:
     std::vector<std::vector<wxString>> ViewRows() const;
     wxString ChooseSaveFile(const wxString& title, const wxString& defaultName, const wxString& wildcard);
 
-    wxSharedPtr<DataStore> quotesDataStore;
     SaveFileChooser::Function chooseSaveFile;
 };

@@ -9,8 +9,9 @@
 #include "documents/QuotePdfWriter.h"
 #include "documents/QuotePrintPreview.h"
 #include "documents/ShopDetails.h"
+#include "pages/RowStateTable.h"
+#include "ui/MessageBoxes.h"
 
-#include <wx/msgdlg.h>
 #include <wx/toplevel.h>
 
 namespace
@@ -20,12 +21,12 @@ const wxString CSV_WILDCARD = "CSV files (*.csv)|*.csv";
 
 void ShowWarning(const wxString& message)
 {
-    wxMessageBox(message, _("Warning"), wxOK | wxCENTRE | wxICON_WARNING);
+    MessageBoxes::Warn(message, _("Warning"));
 }
 
 void ShowError(const wxString& message)
 {
-    wxMessageBox(message, _("Error"), wxOK | wxCENTRE | wxICON_ERROR);
+    MessageBoxes::ShowError(message, _("Error"));
 }
 
 void ShowWriteError(const wxString& path, const wxString& reason)
@@ -40,7 +41,7 @@ void QuotesPage::OnPrintQuotes(wxCommandEvent&)
     if (!CollectSelectedQuotes(quotes))
         return;
     wxString error;
-    if (!QuotePrintPreview::Open(wxGetTopLevelParent(this), quotes, ShopDetails::FromStore(*quotesDataStore), error))
+    if (!QuotePrintPreview::Open(wxGetTopLevelParent(this), quotes, ShopDetails::FromStore(*dataStore), error))
         ShowError(error);
 }
 
@@ -54,7 +55,7 @@ void QuotesPage::OnExportQuotesPdf(wxCommandEvent&)
     if (path.empty())
         return;
     wxString error;
-    if (!QuotePdfWriter::Write(path, quotes, ShopDetails::FromStore(*quotesDataStore), error))
+    if (!QuotePdfWriter::Write(path, quotes, ShopDetails::FromStore(*dataStore), error))
         ShowWriteError(path, error);
 }
 
@@ -81,8 +82,7 @@ bool QuotesPage::CollectSelectedQuotes(std::vector<QuoteDocument>& quotes) const
     for (const int row : rows)
     {
         // Only a row that matches its stored copy is a quote the customer can be given.
-        const wxString stage = GetStage(row);
-        if (stage == STATUS_IDLE || stage == STATUS_SAVED)
+        if (RowStateTable::Of(GetStage(row)).printable)
             quotes.push_back(QuoteAt(row));
         else
             unsaved += "\n(Row: " + FormatInt(row) + ") " + _("Save the quote before printing it.");

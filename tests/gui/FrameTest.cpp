@@ -1,4 +1,5 @@
 // Tests of the main window: maintenance strip, page panel, menus, status bar and closing.
+#include "app/CommandIds.h"
 #include "app/TessalyFrame.h"
 #include "constants/GeneralConstants.h"
 #include "pages/QuotesPage.h"
@@ -104,8 +105,8 @@ TEST_F(FrameTest, ControlStripExistsOnlyWithDebugSetting)
     {
         SCOPED_TRACE("config line: " + c.debugLine);
         OpenFrame(c.debugLine);
-        EXPECT_EQ(c.hasStrip, frame->FindWindow(TessalyFrame::ID_SETUP) != nullptr);
-        EXPECT_EQ(c.hasStrip, frame->FindWindow(TessalyFrame::ID_DELETE) != nullptr);
+        EXPECT_EQ(c.hasStrip, frame->FindWindow(ID_SETUP) != nullptr);
+        EXPECT_EQ(c.hasStrip, frame->FindWindow(ID_DELETE) != nullptr);
         EXPECT_EQ(c.hasStrip ? 2u : 1u, frame->GetSizer()->GetItemCount());
         // With debug on, the store summarises the configuration while it is constructed.
         EXPECT_EQ(c.hasStrip ? 1u : 0u, recorder.Count());
@@ -139,8 +140,8 @@ TEST_F(FrameTest, StripIsAsTallAsItsButtonsWhichShowTheirBestSize)
 {
     OpenFrame(DEBUG_ON);
     frame->Layout();
-    wxWindow* setup = frame->FindWindow(TessalyFrame::ID_SETUP);
-    wxWindow* drop = frame->FindWindow(TessalyFrame::ID_DELETE);
+    wxWindow* setup = frame->FindWindow(ID_SETUP);
+    wxWindow* drop = frame->FindWindow(ID_DELETE);
     ASSERT_TRUE(setup && drop);
     const wxSize strip = setup->GetParent()->GetClientSize();
     EXPECT_GE(strip.y, 25);
@@ -161,7 +162,7 @@ TEST_F(FrameTest, StripSitsAbovePagePanelWithThinBorders)
     const wxSizerItem* strip = items[0];
     const wxSizerItem* pagePanel = items[1];
 
-    EXPECT_EQ(frame->FindWindow(TessalyFrame::ID_SETUP)->GetParent(), strip->GetWindow());
+    EXPECT_EQ(frame->FindWindow(ID_SETUP)->GetParent(), strip->GetWindow());
     EXPECT_EQ(0, strip->GetProportion());
     EXPECT_EQ(wxEXPAND | wxLEFT | wxRIGHT | wxTOP, strip->GetFlag());
     EXPECT_EQ(1, strip->GetBorder());
@@ -226,7 +227,7 @@ TEST_F(FrameTest, MenusHoldFileQuotesAndHelpItems)
         {1, 5, wxID_CLEAR, "&Clear view\tCtrl+L", "Clear quotes view", wxACCEL_CTRL, 'L'},
         {1, 6, wxID_PRINT, "&Print quote...\tCtrl+P", "Print the selected quotes", wxACCEL_CTRL, 'P'},
         {1, 7, 1005, "Export quote as &PDF...", "Save the selected quotes as one PDF file", wxACCEL_NORMAL, 0},
-        {1, 8, Page::ID_RESOLVE_CONFLICT, "Resolve co&nflict...",
+        {1, 8, ID_RESOLVE_CONFLICT, "Resolve co&nflict...",
          "Compare a quote another user changed meanwhile and choose a version", wxACCEL_NORMAL, 0},
         {2, 0, 1001, "&Help\tF1", "Application usage documentation", wxACCEL_NORMAL, WXK_F1},
         {2, 1, 1002, "&About", "Show info about this application", wxACCEL_NORMAL, 0},
@@ -319,8 +320,8 @@ TEST_F(FrameTest, StripButtonsRunSchemaHandlers)
         bool asksFirst;
         wxString message;
     };
-    const Case cases[] = {{TessalyFrame::ID_SETUP, false, "ALHAMDOLILLAAH, database setup successful."},
-                          {TessalyFrame::ID_DELETE, true, "ALHAMDOLILLAAH, tables dropped successfully.\n\n"}};
+    const Case cases[] = {{ID_SETUP, false, "ALHAMDOLILLAAH, database setup successful."},
+                          {ID_DELETE, true, "ALHAMDOLILLAAH, tables dropped successfully.\n\n"}};
     for (const auto& c : cases)
     {
         if (c.asksFirst)
@@ -340,8 +341,9 @@ TEST_F(FrameTest, HelpAndAboutOpenTheirDialogs)
         int id;
         wxString title;
     };
-    const Case cases[] = {{TessalyFrame::ID_HELP, "Tessaly Help"}, {TessalyFrame::ID_ABOUT, "About Tessaly"}};
-    const auto dialogsOfFrame = [this] {
+    const Case cases[] = {{ID_HELP, "Tessaly Help"}, {ID_ABOUT, "About Tessaly"}};
+    const auto dialogsOfFrame = [this]
+    {
         size_t count = 0;
         for (const wxWindow* child : frame->GetChildren())
             count += dynamic_cast<const wxDialog*>(child) != nullptr ? 1 : 0;
@@ -370,7 +372,7 @@ struct CloseWay
 };
 
 const CloseWay CLOSE_WAYS[] = {
-    {"File > Quit", [](TessalyFrame* window) { SendCommand(window, wxEVT_MENU, TessalyFrame::ID_QUIT); }},
+    {"File > Quit", [](TessalyFrame* window) { SendCommand(window, wxEVT_MENU, ID_QUIT); }},
     {"close box", [](TessalyFrame* window) { window->Close(); }},
 };
 

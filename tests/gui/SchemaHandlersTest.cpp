@@ -1,4 +1,5 @@
 // Tests of the main window's schema maintenance handlers: setup and dropping of the tables.
+#include "app/CommandIds.h"
 #include "app/TessalyFrame.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/TempDir.h"
@@ -19,8 +20,9 @@ const wxString SUCCESS_CAPTION = "BISMILLAAHIRRAHMAANIRRAHEEM";
 const wxString SQL_ERROR_CAPTION = "SQL query execution error";
 const wxString CREATE_DATABASE = "CREATE TABLE Database (DBID INTEGER PRIMARY KEY ASC, Version TEXT, Status TEXT, "
                                  "DateTimeGenerated TEXT, DateTimeUpdated TEXT);";
-const wxString CREATE_QUOTES = "CREATE TABLE Quotes (QID INTEGER PRIMARY KEY ASC, Name TEXT, Customer TEXT, Material "
-                               "TEXT, Size TEXT, Price TEXT, Status TEXT, DateTimeGenerated TEXT, DateTimeUpdated TEXT);";
+const wxString CREATE_QUOTES =
+    "CREATE TABLE Quotes (QID INTEGER PRIMARY KEY ASC, Name TEXT, Customer TEXT, Material "
+    "TEXT, Size TEXT, Price TEXT, Status TEXT, DateTimeGenerated TEXT, DateTimeUpdated TEXT);";
 const wxString DROP_BOTH = "DROP TABLE Database;DROP TABLE Quotes;";
 
 // wxMessageBox adds an information icon to boxes that name none, so that bit is left out.
@@ -54,7 +56,7 @@ protected:
 
     void RunSetup()
     {
-        wxCommandEvent click(wxEVT_BUTTON, TessalyFrame::ID_SETUP);
+        wxCommandEvent click(wxEVT_BUTTON, ID_SETUP);
         frame->SetupDatabase(click);
     }
 
@@ -62,7 +64,7 @@ protected:
     void RunDrop(int answer = wxID_YES)
     {
         recorder.QueueAnswer(answer);
-        wxCommandEvent click(wxEVT_BUTTON, TessalyFrame::ID_DELETE);
+        wxCommandEvent click(wxEVT_BUTTON, ID_DELETE);
         frame->DropTables(click);
     }
 

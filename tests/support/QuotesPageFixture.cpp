@@ -1,5 +1,6 @@
 #include "support/QuotesPageFixture.h"
 
+#include "app/DialogConflict.h"
 #include "app/TessalyFrame.h"
 
 #include <wx/app.h>
@@ -52,6 +53,7 @@ void QuotesPageFixture::ShowPage()
 {
     frame = new wxFrame(nullptr, wxID_ANY, "Test", wxDefaultPosition, wxSize(1200, 700));
     page = new QuotesPage(frame, store, "Quotes");
+    page->SetConflictChooser(&DialogConflict::Ask);
     frame->Show();
 }
 

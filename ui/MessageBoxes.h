@@ -1,0 +1,28 @@
+// The program's message boxes: the few kinds it shows, each modal, without a parent window and fitted to the screen.
+#pragma once
+
+#include <wx/msgdlg.h>
+#include <wx/string.h>
+
+namespace MessageBoxes
+{
+/// The button a Yes/No question answers with when the user just presses Enter.
+enum class DefaultAnswer
+{
+    Yes,
+    No
+};
+
+/// A plain box with OK and no icon.
+void Inform(const wxString& message, const wxString& caption = wxMessageBoxCaptionStr);
+/// A box with OK and the warning icon.
+void Warn(const wxString& message, const wxString& caption);
+/// A box with OK and the error icon.
+void ShowError(const wxString& message, const wxString& caption);
+/// A Yes/No question with the given icon (wxICON_QUESTION, wxICON_INFORMATION or wxICON_WARNING); true only when
+/// the user answered Yes. No, Escape and the close box all leave things as they are.
+bool Ask(const wxString& message, const wxString& caption, long icon, DefaultAnswer defaultAnswer);
+
+/// From now on the data layer's messages (configuration problems, failed statements) show in these boxes.
+void ShowDataLayerMessages();
+} // namespace MessageBoxes

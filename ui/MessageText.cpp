@@ -1,0 +1,79 @@
+// Fitting message texts to the screen.
+#include "ui/MessageText.h"
+
+#include "data/TextUtil.h"
+
+#include <wx/wxcrt.h>
+
+#include <algorithm>
+
+namespace
+{
+constexpr wchar_t ELLIPSIS = 0x2026;
+// A break opportunity that shows nothing, so a box can wrap a value written without blanks.
+constexpr wchar_t ZERO_WIDTH_SPACE = 0x200B;
+// What a message box shows at most: display rows (a long line wraps over several), and characters in a run without
+// a break opportunity once a run is too long for one row.
+constexpr size_t DISPLAY_ROWS = 30;
+constexpr size_t DISPLAY_ROW_CHARS = 60;
+constexpr size_t DISPLAY_RUN_CHARS = 40;
+
+// A run of up to a display row's width needs no break, and stays as it is so that a path or a key copied from the
+// box is exactly what it names.
+wxString BreakLongRuns(const wxString& line)
+{
+    wxString broken;
+    broken.reserve(line.length() + line.length() / DISPLAY_RUN_CHARS);
+    size_t start = 0;
+    while (start < line.length())
+    {
+        size_t end = start;
+        while (end < line.length() && !wxIsspace(line[end]))
+            ++end;
+        const wxString run = line.substr(start, end - start);
+        if (run.length() <= DISPLAY_ROW_CHARS)
+            broken += run;
+        else
+        {
+            for (size_t piece = 0; piece < run.length(); piece += DISPLAY_RUN_CHARS)
+                broken += (piece == 0 ? wxString() : wxString(wxUniChar(ZERO_WIDTH_SPACE))) +
+                          run.substr(piece, DISPLAY_RUN_CHARS);
+        }
+        for (start = end; start < line.length() && wxIsspace(line[start]); ++start)
+            broken += line[start];
+    }
+    return broken;
+}
+
+size_t DisplayRows(const wxString& line)
+{
+    return std::max<size_t>(1, (line.length() + DISPLAY_ROW_CHARS - 1) / DISPLAY_ROW_CHARS);
+}
+} // namespace
+
+wxString FitForMessageBox(const wxString& text)
+{
+    wxString fitted;
+    size_t rows = 0;
+    size_t lineCount = 0;
+    size_t start = 0;
+    while (start <= text.length())
+    {
+        size_t end = text.find('\n', start);
+        if (end == wxString::npos)
+            end = text.length();
+        const wxString line =
+            ShortenForDisplay(text.substr(start, std::min(end - start, DISPLAY_LINE_CHARS + 1)), end - start);
+        rows += DisplayRows(line);
+        if (rows > DISPLAY_ROWS)
+            break;
+        fitted += (lineCount++ == 0 ? "" : "\n") + BreakLongRuns(line);
+        start = end + 1;
+    }
+    if (start <= text.length())
+    {
+        const size_t remaining = static_cast<size_t>(std::count(text.begin() + start, text.end(), '\n')) + 1;
+        fitted += "\n" + wxString(wxUniChar(ELLIPSIS)) + " (" + FormatCount(remaining) + " more lines)";
+    }
+    return fitted;
+}
