@@ -88,7 +88,7 @@ bool QuotesPage::CollectSelectedQuotes(std::vector<QuoteDocument>& quotes) const
             unsaved += "\n(Row: " + FormatInt(row) + ") " + _("Save the quote before printing it.");
     }
     if (!unsaved.empty())
-        ShowWarning(FitForMessageBox(_("Only saved quotes are printed:\n") + unsaved));
+        ShowWarning(_("Only saved quotes are printed:\n") + unsaved);
     return !quotes.empty();
 }
 

@@ -10,6 +10,11 @@ int ShowFitted(const wxString& message, const wxString& caption, long style)
 {
     return wxMessageBox(FitForMessageBox(message), caption, style);
 }
+
+long DefaultButtonStyle(MessageBoxes::DefaultAnswer defaultAnswer)
+{
+    return defaultAnswer == MessageBoxes::DefaultAnswer::No ? wxNO_DEFAULT : wxYES_DEFAULT;
+}
 } // namespace
 
 namespace MessageBoxes
@@ -17,6 +22,11 @@ namespace MessageBoxes
 void Inform(const wxString& message, const wxString& caption)
 {
     ShowFitted(message, caption, wxOK | wxCENTRE);
+}
+
+void Explain(const wxString& message, const wxString& caption)
+{
+    ShowFitted(message, caption, wxOK | wxCENTRE | wxICON_INFORMATION);
 }
 
 void Warn(const wxString& message, const wxString& caption)
@@ -31,8 +41,16 @@ void ShowError(const wxString& message, const wxString& caption)
 
 bool Ask(const wxString& message, const wxString& caption, long icon, DefaultAnswer defaultAnswer)
 {
-    const long defaultButton = defaultAnswer == DefaultAnswer::No ? wxNO_DEFAULT : wxYES_DEFAULT;
-    return ShowFitted(message, caption, wxYES_NO | icon | defaultButton) == wxYES;
+    return ShowFitted(message, caption, wxYES_NO | icon | DefaultButtonStyle(defaultAnswer)) == wxYES;
+}
+
+bool Choose(const wxString& message, const wxString& caption, long icon, const wxString& yesLabel,
+            const wxString& noLabel, DefaultAnswer defaultAnswer)
+{
+    wxMessageDialog box(nullptr, FitForMessageBox(message), caption,
+                        wxYES_NO | wxCENTRE | icon | DefaultButtonStyle(defaultAnswer));
+    box.SetYesNoLabels(yesLabel, noLabel);
+    return box.ShowModal() == wxID_YES;
 }
 
 void ShowDataLayerMessages()
