@@ -19,9 +19,11 @@ public:
     static int ButtonId(ConflictChoice choice);
     /// The choice a modal result stands for.
     static ConflictChoice ChoiceOf(int buttonId);
+    /// Whether the dialog offers the choice for these versions.
+    static bool Offers(ConflictChoice choice, const ConflictVersions& versions);
 
 private:
     wxSizer* CreateComparison(wxWindow* panel, const ConflictVersions& versions);
-    wxSizer* CreateButtons(wxWindow* panel, bool deleted);
+    wxSizer* CreateButtons(wxWindow* panel, const ConflictVersions& versions);
     void OnChoice(wxCommandEvent& event);
 };

@@ -199,7 +199,40 @@ bool Page::DeleteEntry(int row, wxString& messages)
     wxString id;
     if (!IsEntryDeletable(row, id, messages))
         return false;
-    return DeleteEntryById(id);
+    return DeleteLoadedVersion(row, id, messages);
+}
+
+bool Page::DeleteLoadedVersion(int row, const wxString& id, wxString& messages)
+{
+    SaveRecord record;
+    record.row = row;
+    record.id = id;
+    RecordLoadedVersion(record);
+    const wxString statement =
+        dataStore->Engine().CountChanges("DELETE FROM " + tableName + " WHERE " + UnchangedSinceLoad(record));
+    QueryResult rows;
+    wxString error;
+    if (!dataStore->Execute(statement, rows, error))
+    {
+        ShowSqlError(error, statement);
+        return false;
+    }
+    if (ValueOr(rows.empty() ? QueryRow() : rows.front(), SQL_CHANGED_ROWS) == "1")
+        return true;
+    // Nothing matched: either another user deleted it too, which is what was asked, or changed it.
+    const wxString check = "SELECT " + keyColumnName + " FROM " + tableName + " WHERE " + keyColumnName + " = " + id;
+    if (!dataStore->Execute(check, rows, error))
+    {
+        ShowSqlError(error, check);
+        return false;
+    }
+    if (rows.empty())
+        return true;
+    SetRowStatus(row, STATUS_OBSOLETE, MSG_CHANGED_MEANWHILE);
+    messages += "(Row: " + FormatInt(row) +
+                ") Not deleted: another user changed it meanwhile. Double-click its ID "
+                "to compare.\n";
+    return false;
 }
 
 bool Page::DeleteEntryById(const wxString& id)
