@@ -70,3 +70,15 @@ wxString SqliteEngine::FindIndex(const wxString& index) const
 {
     return "SELECT name FROM sqlite_master WHERE type = 'index' AND name = " + SqlLiteral(index);
 }
+
+wxString SqliteEngine::BeginSerialized(const wxString&) const
+{
+    // The file's write lock is taken at BEGIN, before anything is read; another instance waits for it.
+    return "BEGIN IMMEDIATE; ";
+}
+
+wxString SqliteEngine::EndSerialized() const
+{
+    // A failure before this point leaves the transaction open, and closing the connection after the text undoes it.
+    return "; COMMIT";
+}

@@ -195,13 +195,33 @@ bool Page::DeleteEntry(int row, wxString& messages)
     wxString id;
     if (!IsEntryDeletable(row, id, messages))
         return false;
-    return DeleteEntryById(id);
+    return DeleteLoadedVersion(row, id, messages);
 }
 
-bool Page::DeleteEntryById(const wxString& id)
+bool Page::DeleteLoadedVersion(int row, const wxString& id, wxString& messages)
 {
+    SaveRecord record;
+    record.row = row;
+    record.id = id;
+    RecordLoadedVersion(record);
+    const wxString statement =
+        dataStore->Engine().CountChanges("DELETE FROM " + tableName + " WHERE " + UnchangedSinceLoad(record));
     QueryResult rows;
-    return dataStore->ExecuteOrReport("DELETE FROM " + tableName + " WHERE " + keyColumnName + " = " + id, rows);
+    if (!dataStore->ExecuteOrReport(statement, rows))
+        return false;
+    if (ValueOr(rows.empty() ? QueryRow() : rows.front(), SQL_CHANGED_ROWS) == "1")
+        return true;
+    // Nothing matched: either another user deleted it too, which is what was asked, or changed it.
+    const wxString check = "SELECT " + keyColumnName + " FROM " + tableName + " WHERE " + keyColumnName + " = " + id;
+    if (!dataStore->ExecuteOrReport(check, rows))
+        return false;
+    if (rows.empty())
+        return true;
+    SetRowStatus(row, STATUS_OBSOLETE, MSG_CHANGED_MEANWHILE);
+    messages += "(Row: " + FormatInt(row) +
+                ") Not deleted: another user changed it meanwhile. Double-click its ID "
+                "to compare.\n";
+    return false;
 }
 
 void Page::OnClear(wxCommandEvent&)

@@ -11,6 +11,7 @@
 #include <wx/sizer.h>
 #include <wx/window.h>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -30,7 +31,6 @@ public:
     virtual bool IsEntryDeletable(int row, wxString& id, wxString& messages);
     /// Deletes the row's entry from the table when it is deletable.
     virtual bool DeleteEntry(int row, wxString& messages);
-    bool DeleteEntryById(const wxString& id);
 
     /// The window of the first control registered under name; none for a spacer or an unknown name.
     wxWindow* FindControl(const wxString& name) const;
@@ -116,6 +116,10 @@ protected:
 
     std::vector<ColumnField> columnFields;
     TableReferences references;
+    /// Columns whose values the page derives from other columns (a price from material and size), and how it
+    /// derives them for a row; a merge of two users' changes takes neither side's value for them.
+    std::vector<int> derivedColumns;
+    std::function<void(int row)> deriveValues;
     wxString tableName;
     wxString keyColumnName;
     int generatedColumnIndex = 0;
@@ -140,10 +144,18 @@ private:
     void ConfigureGridColumns();
     void ClassifyForSave(std::vector<SaveRecord>& records);
     void WriteRecord(SaveRecord& record);
+    /// Reads a written row back and marks it saved; keeps what was written when it cannot be read.
+    void FinishWrite(SaveRecord& record);
     void KeepUnreadWrite(SaveRecord& record);
-    bool InsertRecord(SaveRecord& record, wxString& statement);
+    /// Inserts a new row unless an equal quote is stored, in one step; a duplicate or a failure marks it an error.
+    void InsertRecord(SaveRecord& record);
     wxString BuildUpdateStatement(const SaveRecord& record) const;
-    bool IsDuplicate(SaveRecord& record);
+    /// The condition that holds while the database has the record's quote as the row loaded it (key, fields and
+    /// stamps), so that a write or delete under it never touches another user's newer version.
+    wxString UnchangedSinceLoad(const SaveRecord& record) const;
+    /// Deletes the stored quote of a row only in the version the row was loaded with; a quote changed meanwhile
+    /// is kept, its row marked obsolete and listed in messages. True when the quote is gone.
+    bool DeleteLoadedVersion(int row, const wxString& id, wxString& messages);
     bool StoredVersionMatches(const SaveRecord& record, const QueryRow& stored) const;
     void RecordLoadedVersion(SaveRecord& record) const;
     /// Runs a select of the table's records that meet the conditions; false, after showing the error, when it fails.
@@ -151,7 +163,9 @@ private:
     SearchCriteria KeyCondition(const wxString& id) const;
     bool ReadStoredVersion(int row, std::optional<QueryRow>& stored);
     ConflictVersions CompareVersions(int row, const std::optional<QueryRow>& stored) const;
+    void KeepBoth(int row, const QueryRow& stored);
     void KeepMine(int row, const QueryRow& stored);
+    bool IsDerivedColumn(int column) const;
     void TakeTheirs(int row, const QueryRow& stored);
     void SaveMineAsNew(int row);
 

@@ -4,6 +4,8 @@
 #include "constants/GeneralConstants.h"
 #include "pages/PageGridTable.h"
 
+#include <algorithm>
+
 bool Page::IsConflictCell(int row, int column) const
 {
     return (column == KEY_COLUMN || column == generatedColumnIndex || column == updatedColumnIndex) &&
@@ -15,10 +17,12 @@ bool Page::ResolveConflict(int row)
     std::optional<QueryRow> stored;
     if (GetStage(row) != STATUS_OBSOLETE || !ReadStoredVersion(row, stored))
         return false;
-    const ConflictChoice choice = chooseConflict
-                                      ? chooseConflict(wxGetTopLevelParent(this), CompareVersions(row, stored))
-                                      : ConflictChoice::Cancel;
-    ApplyConflictChoice(row, choice, stored);
+    const ConflictVersions versions = CompareVersions(row, stored);
+    const ConflictChoice choice =
+        chooseConflict ? chooseConflict(wxGetTopLevelParent(this), versions) : ConflictChoice::Cancel;
+    // Only a choice the dialog offered is applied.
+    if (OffersChoice(versions, choice))
+        ApplyConflictChoice(row, choice, stored);
     return true;
 }
 
@@ -37,7 +41,9 @@ void Page::ApplyConflictChoice(int row, ConflictChoice choice, const std::option
 {
     if (GetStage(row) != STATUS_OBSOLETE)
         return;
-    if (stored && choice == ConflictChoice::KeepMine)
+    if (stored && choice == ConflictChoice::KeepBoth)
+        KeepBoth(row, *stored);
+    else if (stored && choice == ConflictChoice::KeepMine)
         KeepMine(row, *stored);
     else if (stored && choice == ConflictChoice::TakeTheirs)
         TakeTheirs(row, *stored);
@@ -70,6 +76,7 @@ ConflictVersions Page::CompareVersions(int row, const std::optional<QueryRow>& s
         field.mine = GetTrimmedCellValue(row, index);
         field.stored = stored ? ValueOr(*stored, column.columnName) : wxString();
         field.loaded = rowTable->GetBaseValue(row, index);
+        field.mergeable = column.isField && !IsDerivedColumn(index);
         versions.fields.push_back(field);
     }
     return versions;
@@ -89,6 +96,28 @@ void Page::KeepMine(int row, const QueryRow& stored)
             grid->SetCellValue(row, index, value->second);
     }
     SetRowStatus(row, STATUS_MODIFIED, wxString());
+}
+
+// Every field the other user changed takes their value, every other one keeps the user's; derived values follow.
+// Against the stored version as its base, the next save writes the merge and still notices a later change.
+void Page::KeepBoth(int row, const QueryRow& stored)
+{
+    for (const auto& [index, column] : columnTable)
+    {
+        const auto value = stored.find(column.columnName);
+        if (!column.isField || IsDerivedColumn(index) || value == stored.end())
+            continue;
+        if (value->second != rowTable->GetBaseValue(row, index))
+            SetCellValueChecked(row, index, value->second);
+    }
+    if (deriveValues)
+        deriveValues(row);
+    KeepMine(row, stored);
+}
+
+bool Page::IsDerivedColumn(int column) const
+{
+    return std::find(derivedColumns.begin(), derivedColumns.end(), column) != derivedColumns.end();
 }
 
 void Page::TakeTheirs(int row, const QueryRow& stored)

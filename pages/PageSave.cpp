@@ -2,8 +2,10 @@
 #include "pages/Page.h"
 
 #include "constants/GeneralConstants.h"
+#include "data/SqlError.h"
 #include "data/SqlText.h"
 #include "data/TextUtil.h"
+#include "data/UniqueInsert.h"
 #include "pages/PageGridTable.h"
 #include "pages/RowStateTable.h"
 #include "ui/MessageBoxes.h"
@@ -11,10 +13,10 @@
 namespace
 {
 const wxString MSG_ID_NOT_FOUND = "ID not found in database.";
-const wxString MSG_CHANGED_MEANWHILE = "The entry has changed meanwhile.";
 const wxString MSG_NO_KEY_RETURNED = "The entry was inserted, but the database returned no ID for it.";
 const wxString MSG_STORED_NOT_READ = "The stored quote could not be read, so nothing was saved.";
 const wxString MSG_NOT_READ_BACK = "Saved, but it could not be read back: search again to see it.";
+const wxString MSG_NOT_SAVED = "Not saved: ";
 
 // A stored value compared as Execute renders it, so a NULL (shown as "NULL") still matches. Plain SQL, so that it
 // reads the same on every engine.
@@ -185,21 +187,18 @@ bool Page::StoredVersionMatches(const SaveRecord& record, const QueryRow& stored
 
 void Page::WriteRecord(SaveRecord& record)
 {
-    wxString statement;
-    if (record.saveStatus == STATUS_MODIFIED)
+    if (record.saveStatus == STATUS_NEW)
     {
-        record.values[COLUMN_DATETIME_UPDATED] = DataStore::CurrentTimestamp();
-        statement = BuildUpdateStatement(record);
-    }
-    else if (!InsertRecord(record, statement))
+        InsertRecord(record);
         return;
-
+    }
+    record.values[COLUMN_DATETIME_UPDATED] = DataStore::CurrentTimestamp();
+    const wxString statement = BuildUpdateStatement(record);
     QueryResult rows;
     if (!dataStore->ExecuteOrReport(statement, rows))
         return;
     wxString error;
-    if (record.saveStatus == STATUS_MODIFIED &&
-        ValueOr(rows.empty() ? QueryRow() : rows.front(), SQL_CHANGED_ROWS) != "1")
+    if (ValueOr(rows.empty() ? QueryRow() : rows.front(), SQL_CHANGED_ROWS) != "1")
     {
         // The stored version changed between the read-back and the write: nothing was overwritten.
         const bool gone = dataStore->Execute("SELECT " + keyColumnName + " FROM " + tableName + " WHERE " +
@@ -210,16 +209,11 @@ void Page::WriteRecord(SaveRecord& record)
         SetRowStatus(record.row, record.saveStatus, gone ? MSG_ID_NOT_FOUND : MSG_CHANGED_MEANWHILE);
         return;
     }
-    if (record.id.empty())
-    {
-        record.id = rows.empty() ? wxString() : ValueOr(rows.front(), SQL_LAST_INSERT_ROWID);
-        if (record.id.empty())
-        {
-            record.saveStatus = STATUS_ERROR;
-            SetRowStatus(record.row, STATUS_ERROR, MSG_NO_KEY_RETURNED);
-            return;
-        }
-    }
+    FinishWrite(record);
+}
+
+void Page::FinishWrite(SaveRecord& record)
+{
     if (!ReloadRow(KeyCondition(record.id), record.row, tableName, keyColumnName, true))
     {
         KeepUnreadWrite(record);
@@ -258,51 +252,47 @@ wxString Page::BuildUpdateStatement(const SaveRecord& record) const
         assignments += (assignments.empty() ? "" : ", ") + column + " = " + SqlLiteral(value);
     }
     // The write only happens while the database still holds the version the row was loaded with.
+    return dataStore->Engine().CountChanges("UPDATE " + tableName + " SET " + assignments + " WHERE " +
+                                            UnchangedSinceLoad(record));
+}
+
+wxString Page::UnchangedSinceLoad(const SaveRecord& record) const
+{
     wxString conditions = keyColumnName + " = " + record.id;
     for (const auto& [column, value] : record.loaded)
         conditions += " AND " + StoredValueCondition(column, value);
-    return dataStore->Engine().CountChanges("UPDATE " + tableName + " SET " + assignments + " WHERE " + conditions);
+    return conditions;
 }
 
-bool Page::InsertRecord(SaveRecord& record, wxString& statement)
+void Page::InsertRecord(SaveRecord& record)
 {
-    if (IsDuplicate(record))
-        return false;
     record.generated = DataStore::CurrentTimestamp();
     record.newUpdated = DataStore::CurrentTimestamp();
-    wxString columns;
-    wxString values;
-    for (const auto& [column, value] : record.values)
+    UniqueInsert::Values compared = record.values;
+    compared.erase(keyColumnName);
+    const InsertOutcome outcome = UniqueInsert::Run(
+        *dataStore, tableName, keyColumnName, compared,
+        {{COLUMN_DATETIME_GENERATED, record.generated}, {COLUMN_DATETIME_UPDATED, record.newUpdated}});
+    wxString problem;
+    if (outcome.kind == InsertOutcome::Kind::FAILED)
     {
-        if (column == keyColumnName)
-            continue;
-        columns += column + ", ";
-        values += SqlLiteral(value) + ", ";
+        // The check and the insert failed together, so nothing was stored without being checked.
+        ShowSqlError(outcome.error, outcome.statement);
+        problem = MSG_NOT_SAVED + outcome.error.BeforeFirst('\n');
     }
-    statement = "INSERT INTO " + tableName + " (" + columns + COLUMN_DATETIME_GENERATED + ", " +
-                COLUMN_DATETIME_UPDATED + ") VALUES (" + values + SqlLiteral(record.generated) + ", " +
-                SqlLiteral(record.newUpdated) + ")" + dataStore->Engine().ReturnNewKey(keyColumnName);
-    return true;
-}
-
-bool Page::IsDuplicate(SaveRecord& record)
-{
-    wxString conditions;
-    for (const auto& [column, value] : record.values)
+    else if (outcome.kind == InsertOutcome::Kind::DUPLICATE)
+        problem =
+            "Data already exists in database (ID: " + outcome.key + "): \n\n" + UniqueInsert::Conditions(compared);
+    else if (outcome.key.empty())
+        problem = MSG_NO_KEY_RETURNED;
+    if (!problem.empty())
     {
-        if (column == keyColumnName)
-            continue;
-        conditions += (conditions.empty() ? "" : " AND ") + column + " = " + SqlLiteral(value);
+        record.saveStatus = STATUS_ERROR;
+        SetRowStatus(record.row, STATUS_ERROR, problem);
+        return;
     }
-    const wxString statement = "SELECT * FROM " + tableName + DataStore::PrefixIfNotEmpty(" WHERE ", conditions);
-    QueryResult rows;
-    if (!dataStore->ExecuteOrReport(statement, rows) || rows.empty())
-        return false;
-    record.saveStatus = STATUS_ERROR;
-    SetRowStatus(record.row, STATUS_ERROR,
-                 "Data already exists in database (ID: " + ValueOr(rows.front(), keyColumnName) + "): \n\n" +
-                     conditions);
-    return true;
+    record.id = outcome.key;
+    FinishWrite(record);
 }
 
 bool Page::ReloadRow(const SearchCriteria& conditions, int row, const wxString& table, const wxString& key, bool clear)

@@ -83,6 +83,8 @@ QuotesPage::QuotesPage(wxWindow* parent, wxSharedPtr<DataStore> store, const wxS
     updatedColumnIndex = 11;
     columnTable = QUOTES_COLUMN_TABLE;
     references = QUOTES_REFERENCES;
+    derivedColumns = {PRICE_COLUMN};
+    deriveValues = [this](int row) { UpdatePrice(row); };
     DescribeColumns();
 
     AddButton("btnReset", _("Reset"), wxID_RESET, SMALL_BUTTON);

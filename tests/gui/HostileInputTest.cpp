@@ -327,9 +327,11 @@ INSTANTIATE_TEST_SUITE_P(
                         test.Edit(0, HostileInput::NAME, wxString(1000, 'w'));
                         test.Edit(0, HostileInput::CUSTOMER, wxString(1000, wxUniChar(0x05D0)));
                         test.Click(wxID_SAVE);
-                        EXPECT_EQ(test.RowStage(0), STATUS_NEW);
+                        // The row keeps what was typed and says why it was not saved.
+                        EXPECT_EQ(test.RowStage(0), STATUS_ERROR);
                     },
-                    {{"SQL query execution error", {"disk says no", ELLIPSIS, "characters)"}}},
+                    {{"SQL query execution error", {"disk says no", ELLIPSIS, "characters)"}},
+                     {"Error", {"One or more errors occurred."}}},
                     [](HostileInput& test) { EXPECT_EQ(test.Database().CountQuotes(), 0); }},
         HostileCase{"DeleteQuestionWithALongNameFits",
                     "",
@@ -448,7 +450,7 @@ INSTANTIATE_TEST_SUITE_P(
                        wxString(wxUniChar(0xFFFD)) + ".db\"). No database file is used until the setting is fixed."}},
                      {"SQL query execution error", {"The database path is invalid"}},
                      {"SQL query execution error", {"The database path is invalid"}},
-                     {"SQL query execution error", {"The database path is invalid"}}},
+                     {"Error", {"One or more errors occurred."}}},
                     [](HostileInput& test)
                     {
                         wxArrayString files;

@@ -328,6 +328,7 @@ struct RefusedCase
     const char* trigger;
     const char* statementStart;
     const char* stage;
+    const char* message; // the row's message afterwards; nullptr when the row keeps its state
 };
 
 void PrintTo(const RefusedCase& c, std::ostream* out)
@@ -340,8 +341,9 @@ class RefusedWrite : public QuotesPageFixture, public testing::WithParamInterfac
 };
 } // namespace
 
-// A write the engine refuses shows its error box; the row keeps its state, colour and values, and the other
-// pending row of the same save is still written.
+// A write the engine refuses shows its error box; the row keeps its values, and the other pending row of the same
+// save is still written. An update keeps its state; a new row, whose duplicate check failed with its insert, is an
+// error with the reason, listed in the closing box.
 TEST_P(RefusedWrite, ShowsTheSqlErrorAndKeepsTheRow)
 {
     const RefusedCase& c = GetParam();
@@ -358,13 +360,20 @@ TEST_P(RefusedWrite, ShowsTheSqlErrorAndKeepsTheRow)
     const wxString before = Stage(0);
     Click(wxID_SAVE);
 
-    ASSERT_EQ(boxes.Count(), 1u);
-    EXPECT_EQ(boxes.Last().caption, "SQL query execution error");
-    EXPECT_EQ(boxes.Last().style & (wxOK | wxICON_ERROR), wxOK | wxICON_ERROR);
-    EXPECT_TRUE(boxes.Last().message.StartsWith("SQL error: refused here")) << boxes.Last().message;
-    EXPECT_TRUE(boxes.Last().message.Contains(wxString("\n\nQuery: ") + c.statementStart)) << boxes.Last().message;
+    ASSERT_EQ(boxes.Count(), c.message ? 2u : 1u);
+    const RecordedBox& box = boxes.Boxes()[0];
+    EXPECT_EQ(box.caption, "SQL query execution error");
+    EXPECT_EQ(box.style & (wxOK | wxICON_ERROR), wxOK | wxICON_ERROR);
+    EXPECT_TRUE(box.message.StartsWith("SQL error: refused here")) << box.message;
+    EXPECT_TRUE(box.message.Contains(wxString("\n\nQuery: ") + c.statementStart)) << box.message;
     EXPECT_EQ(Stage(0), c.stage);
-    EXPECT_EQ(Stage(0), before);
+    if (c.message)
+    {
+        EXPECT_EQ(Cell(0, MESSAGE), c.message);
+        EXPECT_EQ(boxes.Last().message, "One or more errors occurred.");
+    }
+    else
+        EXPECT_EQ(Stage(0), before);
     EXPECT_TRUE(RowHasColour(0, ColourOf(c.stage)));
     EXPECT_EQ(Cell(0, NAME), "subject");
     EXPECT_EQ(Cell(0, CUSTOMER), "mine");
@@ -378,7 +387,9 @@ TEST_P(RefusedWrite, ShowsTheSqlErrorAndKeepsTheRow)
 
 INSTANTIATE_TEST_SUITE_P(
     Save, RefusedWrite,
-    testing::Values(RefusedCase{"Insert", true, "BEFORE INSERT ON Quotes", "INSERT INTO Quotes", "0-NEW-"},
+    testing::Values(RefusedCase{"Insert", true, "BEFORE INSERT ON Quotes",
+                                "BEGIN IMMEDIATE; SELECT QID AS duplicate_key FROM Quotes WHERE", "4-ERROR-",
+                                "Not saved: SQL error: refused here"},
                     RefusedCase{"Update", false, "BEFORE UPDATE ON Quotes WHEN OLD.QID = 2", "UPDATE Quotes SET",
-                                "2-MODIFIED-"}),
+                                "2-MODIFIED-", nullptr}),
     [](const testing::TestParamInfo<RefusedCase>& param) { return std::string(param.param.name); });

@@ -3,6 +3,11 @@
 #include "support/QuotesPageFixture.h"
 #include "support/RowColours.h"
 
+#include <wx/button.h>
+#include <wx/frame.h>
+
+#include <algorithm>
+
 namespace
 {
 const wxString LOADED_STAMP = "2024/01/01 10:00:00";
@@ -109,6 +114,103 @@ TEST_F(WriteConflict, KeepMineStillDetectsAThirdChange)
     EXPECT_EQ(Stage(0), "3-OBSOLETE-");
     EXPECT_EQ(Stored().at("Size"), "M");
     EXPECT_EQ(Stored().at("Customer"), "C");
+}
+
+// This user changed Customer, the other user Name: both changes can stand, and that is what Enter chooses.
+TEST_F(WriteConflict, KeepBothChangesTakesTheirFieldsKeepsMineAndSavesTheMerge)
+{
+    SaveIntoAConflict();
+    Choose(ConflictChoice::KeepBoth);
+    const RecordedBox& dialog = boxes.Last();
+    EXPECT_TRUE(dialog.HasLabel("Keep both changes"));
+    EXPECT_FALSE(dialog.HasLabel("Changed by both"));
+    EXPECT_EQ(Stage(0), "2-MODIFIED-");
+    EXPECT_TRUE(RowHasColour(0, rgb::MODIFIED_ROW));
+    EXPECT_EQ(Cell(0, NAME), "theirs");
+    EXPECT_EQ(Cell(0, CUSTOMER), "mine");
+    EXPECT_EQ(Cell(0, UPDATED), THEIR_STAMP);
+    Click(wxID_SAVE);
+    EXPECT_EQ(Stage(0), "5-SAVED-");
+    EXPECT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(Stored().at("Name"), "theirs");
+    EXPECT_EQ(Stored().at("Customer"), "mine");
+    EXPECT_NE(Stored().at("DateTimeUpdated"), THEIR_STAMP);
+}
+
+// The price follows material and size, whoever changed them: the other user's Metal with this user's M is 40.
+TEST_F(WriteConflict, KeepBothChangesDerivesThePriceOfTheMerge)
+{
+    CreatePage();
+    key = db->AddQuote("Q", "C", "Wood", "S", "10", LOADED_STAMP);
+    Click(wxID_FIND);
+    Edit(0, SIZE, "M");
+    OtherUser("UPDATE Quotes SET Material = 'Metal', Price = '20', DateTimeUpdated = '" + THEIR_STAMP + "'");
+    Click(wxID_SAVE);
+    ASSERT_EQ(Stage(0), "3-OBSOLETE-");
+    Choose(ConflictChoice::KeepBoth);
+    EXPECT_EQ(Cell(0, MATERIAL), "Metal");
+    EXPECT_EQ(Cell(0, SIZE), "M");
+    EXPECT_EQ(Cell(0, PRICE), "40");
+    Click(wxID_SAVE);
+    EXPECT_EQ(Stage(0), "5-SAVED-");
+    EXPECT_EQ(Stored().at("Price"), "40");
+    // A third change after the merge is still noticed.
+    Edit(0, NAME, "again");
+    OtherUser("UPDATE Quotes SET Customer = 'third'");
+    Click(wxID_SAVE);
+    EXPECT_EQ(Stage(0), "3-OBSOLETE-");
+}
+
+// Both changed Customer: only one can stand, so the merge is not offered and the field says why.
+TEST_F(WriteConflict, OverlappingChangesOfferNoMergeAndMarkTheField)
+{
+    SaveIntoAConflict();
+    OtherUser("UPDATE Quotes SET Customer = 'theirs too'");
+    for (const ConflictChoice choice : {ConflictChoice::Cancel, ConflictChoice::KeepBoth})
+    {
+        Choose(choice);
+        const RecordedBox& dialog = boxes.Last();
+        EXPECT_FALSE(dialog.HasLabel("Keep both changes"));
+        EXPECT_TRUE(dialog.HasLabel("Keep mine"));
+        const auto marked = std::find(dialog.labels.begin(), dialog.labels.end(), "Changed by both");
+        ASSERT_NE(marked, dialog.labels.end());
+        EXPECT_EQ(*(marked - 4), "Customer");
+        EXPECT_EQ(std::count(dialog.labels.begin(), dialog.labels.end(), "Changed by both"), 1);
+        EXPECT_EQ(Stage(0), "3-OBSOLETE-");
+        EXPECT_EQ(Cell(0, NAME), "Q");
+        EXPECT_EQ(Cell(0, CUSTOMER), "mine");
+    }
+}
+
+TEST(DialogConflictButtons, EnterKeepsBothOnlyWhenBothCanStandAndOtherwiseCancels)
+{
+    ConflictVersions disjoint;
+    disjoint.fields = {{"Name", "Q", "theirs", "Q"}, {"Customer", "mine", "C", "C"}};
+    ConflictVersions overlapping = disjoint;
+    overlapping.fields[1].stored = "theirs too";
+    ConflictVersions sameChange = disjoint;
+    sameChange.fields[1].stored = "mine";
+    ConflictVersions derivedOnly = disjoint;
+    derivedOnly.fields.push_back({"Price", "30", "20", "10"});
+    derivedOnly.fields.back().mergeable = false;
+    ConflictVersions deleted = disjoint;
+    deleted.deleted = true;
+    const struct
+    {
+        const ConflictVersions& versions;
+        bool keepBoth;
+    } cases[] = {{disjoint, true}, {overlapping, false}, {sameChange, true}, {derivedOnly, true}, {deleted, false}};
+    auto* parent = new wxFrame(nullptr, wxID_ANY, "parent");
+    for (const auto& c : cases)
+    {
+        DialogConflict dialog(parent, c.versions);
+        EXPECT_EQ(dialog.FindWindow(DialogConflict::ButtonId(ConflictChoice::KeepBoth)) != nullptr, c.keepBoth);
+        auto* byDefault = dynamic_cast<wxButton*>(dialog.GetDefaultItem());
+        ASSERT_NE(byDefault, nullptr);
+        EXPECT_EQ(byDefault->GetId(),
+                  DialogConflict::ButtonId(c.keepBoth ? ConflictChoice::KeepBoth : ConflictChoice::Cancel));
+    }
+    parent->Destroy();
 }
 
 TEST_F(WriteConflict, TakeTheirsShowsTheStoredVersionAsAnUntouchedRow)

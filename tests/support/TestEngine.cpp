@@ -2,6 +2,7 @@
 
 #include "data/PostgresEngine.h"
 #include "data/SqlText.h"
+#include "data/SqliteEngine.h"
 
 #include <wx/ffile.h>
 
@@ -75,6 +76,13 @@ TestTarget::~TestTarget()
 {
     if (!schema.empty())
         RunOnServer("DROP SCHEMA " + schema + " CASCADE");
+}
+
+std::unique_ptr<DatabaseEngine> TestTarget::NewEngine() const
+{
+    if (kind == EngineKind::SQLITE)
+        return std::make_unique<SqliteEngine>(path);
+    return std::make_unique<PostgresEngine>(ServerSetting(connection));
 }
 
 std::unique_ptr<DataStore> TestTarget::NewStore() const

@@ -39,6 +39,8 @@ public:
     static bool Available(EngineKind kind);
 
     EngineKind Kind() const { return kind; }
+    /// An engine of its own on this database.
+    std::unique_ptr<DatabaseEngine> NewEngine() const;
     /// A data store of its own on this database (another user, for a server).
     std::unique_ptr<DataStore> NewStore() const;
     /// The connection string of this database on the test server (empty on a file).
