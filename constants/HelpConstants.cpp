@@ -26,7 +26,11 @@ const wxString HELP_PAGE_HTML = LR"HTML(<!DOCTYPE html>
         </p>
 
         <h3>Requirements and dependencies</h3>
-        <p><b>Tessaly</b> is based on the <b>SQLite</b> database. It keeps all quotes in one local database file.</p>
+        <p>
+            <b>Tessaly</b> is based on the <b>SQLite</b> database. It keeps the quotes in the database file that
+            <i>DatabasePath</i> in <i>config.ini</i> names, or, when <i>DatabaseServer</i> is set there, on that
+            PostgreSQL server, which several PCs can share.
+        </p>
 
         <h3>Database Setup</h3>
         <p><b>Tessaly</b> ships with a ready-to-use blank database file, <i>database1.db</i>.</p>
@@ -51,6 +55,12 @@ const wxString HELP_PAGE_HTML = LR"HTML(<!DOCTYPE html>
             <i>Search</i> searches for the records that match the values of the search fields.<br>
             <i>Clear</i> removes all records from the table view; the records stored in the database are
             <b>not</b> affected.
+        </p>
+        <p>
+            A search field finds every quote whose value contains the typed text, whatever the letter case, in
+            every alphabet: "åsa" finds "Åsa Ek". <i>%</i> stands for any run of characters, <i>_</i> for any one.
+            After each command the status bar at the bottom says what it did, for example "12 quotes found."
+            or "3 quotes saved.".
         </p>
 
         <h4>Add a new quote</h4>

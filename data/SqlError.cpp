@@ -7,7 +7,11 @@
 
 void ShowSqlError(const wxString& error, const wxString& statement)
 {
-    // A statement can carry values of any length; the box shows them shortened so that it fits the screen.
-    wxMessageBox(FitForMessageBox(error + "\n\nQuery: " + statement), "SQL query execution error",
-                 wxOK | wxCENTRE | wxICON_ERROR);
+    // A statement can carry values of any length; the box shows long ones shortened and the statement itself whole.
+    // An engine's error text ends with the statement already; that copy is fitted the same way.
+    const wxString query = "\n\nQuery: " + FitStatementForMessageBox(statement);
+    wxString head;
+    const wxString message =
+        error.EndsWith("\n\nQuery: " + statement, &head) ? FitForMessageBox(head) + query : FitForMessageBox(error);
+    wxMessageBox(message + query, "SQL query execution error", wxOK | wxCENTRE | wxICON_ERROR);
 }

@@ -19,6 +19,10 @@ constexpr size_t DISPLAY_LINE_CHARS = 200;
 constexpr size_t DISPLAY_ROWS = 30;
 constexpr size_t DISPLAY_ROW_CHARS = 60;
 constexpr size_t DISPLAY_RUN_CHARS = 40;
+// In statements: a quoted value longer than the first shows only its start; a statement longer than the last is cut.
+constexpr size_t DISPLAY_SQL_VALUE_CHARS = 200;
+constexpr size_t DISPLAY_SQL_VALUE_START_CHARS = 60;
+constexpr size_t DISPLAY_SQL_LINE_CHARS = 4000;
 
 // Length of the UTF-8 sequence starting at text[0] and its code point, or 0 when it is not valid.
 size_t DecodeSequence(const unsigned char* text, size_t available, wxUint32& codePoint)
@@ -132,6 +136,59 @@ wxString ShortenForDisplay(const wxString& text, size_t fullLength)
     return text.Left(DISPLAY_LINE_CHARS) + wxUniChar(ELLIPSIS) + " (" + FormatCount(fullLength) + " characters)";
 }
 
+namespace
+{
+wxString LengthNote(size_t fullLength)
+{
+    return wxString(wxUniChar(ELLIPSIS)) + " (" + FormatCount(fullLength) + " characters)";
+}
+
+// Shortens every SQL text literal ('...', a quote inside doubled) that is too long to read in a box. An unclosed
+// literal runs to the end of the statement.
+wxString ShortenLongLiterals(const wxString& text)
+{
+    wxString shortened;
+    shortened.reserve(std::min(text.length(), DISPLAY_SQL_LINE_CHARS * 2));
+    size_t position = 0;
+    while (position < text.length())
+    {
+        const size_t open = text.find('\'', position);
+        if (open == wxString::npos)
+            break;
+        size_t close = open + 1;
+        while (close < text.length())
+        {
+            if (text[close] == '\'' && close + 1 < text.length() && text[close + 1] == '\'')
+                close += 2;
+            else if (text[close] == '\'')
+                break;
+            else
+                ++close;
+        }
+        const size_t valueLength = close - open - 1;
+        shortened += text.substr(position, open + 1 - position);
+        if (valueLength > DISPLAY_SQL_VALUE_CHARS)
+            shortened += text.substr(open + 1, DISPLAY_SQL_VALUE_START_CHARS) + LengthNote(valueLength);
+        else
+            shortened += text.substr(open + 1, valueLength);
+        if (close < text.length())
+            shortened += '\'';
+        position = close + 1;
+    }
+    if (position < text.length())
+        shortened += text.substr(position);
+    return shortened;
+}
+} // namespace
+
+wxString FitStatementForMessageBox(const wxString& statement)
+{
+    const wxString shortened = ShortenLongLiterals(statement);
+    if (shortened.length() <= DISPLAY_SQL_LINE_CHARS)
+        return BreakLongRuns(shortened);
+    return BreakLongRuns(shortened.Left(DISPLAY_SQL_LINE_CHARS)) + LengthNote(shortened.length());
+}
+
 wxString FitForMessageBox(const wxString& text)
 {
     wxString fitted;
@@ -237,4 +294,9 @@ wxString FormatInt(int value)
 wxString FormatCount(size_t value)
 {
     return wxString::Format("%zu", value);
+}
+
+wxString FormatQuantity(size_t value, const wxString& singular, const wxString& plural)
+{
+    return FormatCount(value) + " " + (value == 1 ? singular : plural);
 }

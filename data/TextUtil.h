@@ -21,6 +21,8 @@ long LeadingInteger(const wxString& text);
 /// Decimal text of an integer ("%i").
 wxString FormatInt(int value);
 wxString FormatCount(size_t value);
+/// A count with its noun: "1 quote", "3 quotes".
+wxString FormatQuantity(size_t value, const wxString& singular, const wxString& plural);
 
 /// The text cut after the first few hundred characters with an ellipsis and a note of fullLength, or unchanged
 /// when it is short enough to read in a message box.
@@ -28,3 +30,7 @@ wxString ShortenForDisplay(const wxString& text, size_t fullLength);
 /// A message box text that fits the screen: long lines shortened, a long list of lines cut with a count of the
 /// rest, and long runs without blanks given invisible break opportunities so that the box can wrap them.
 wxString FitForMessageBox(const wxString& text);
+/// An SQL statement text for a message box: each quoted value over a few hundred characters shown as its start and a
+/// note of its length, and the statement cut as a whole only beyond a few thousand characters, so that an ordinary
+/// statement is shown whole.
+wxString FitStatementForMessageBox(const wxString& statement);

@@ -215,10 +215,21 @@ bool Page::DeleteEntryById(const wxString& id)
     return true;
 }
 
+void Page::ReportStatus(const wxString& text) const
+{
+    if (statusReporter)
+        statusReporter(text);
+}
+
 void Page::OnClear(wxCommandEvent&)
 {
-    if (ConfirmDiscardUnsaved("clear"))
-        RemoveAllRows();
+    if (!ConfirmDiscardUnsaved("clear"))
+    {
+        ReportStatus(wxString());
+        return;
+    }
+    RemoveAllRows();
+    ReportStatus(_("View cleared."));
 }
 
 std::vector<int> Page::UnsavedRows() const

@@ -11,6 +11,7 @@
 #include <wx/sizer.h>
 #include <wx/window.h>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -44,11 +45,17 @@ public:
     /// Lays out the control row and creates the grid's columns; runs once, after the last control is added.
     void BuildLayout();
 
+    /// Where the page says in words what a command did; the main window shows it in its status bar.
+    using StatusReporter = std::function<void(const wxString&)>;
+    void SetStatusReporter(const StatusReporter& reporter) { statusReporter = reporter; }
+
     // Search and reset
     void CollectSearchCriteria();
     wxString BuildSearchQuery();
     /// Replaces the whole grid with the records the statement returns, as idle rows.
     void LoadQuery(const wxString& statement);
+    /// LoadQuery; false when the statement failed (and its error was shown).
+    bool LoadQueryRows(const wxString& statement);
     void OnReset(wxCommandEvent& event);
 
     // Row states and cells
@@ -109,6 +116,8 @@ protected:
 
     /// Empties the grid: clears every cell, then removes every row.
     void RemoveAllRows();
+    /// Says what the last command did; empty text clears what an earlier one said.
+    void ReportStatus(const wxString& text) const;
     /// The exact text of the row's Stage cell.
     wxString GetStage(int row) const;
     /// Whether the row's Stage cell holds one of the tags, compared without converting every row's text.
@@ -139,6 +148,8 @@ private:
     void BuildSearchField(const ColumnField& field);
     void ConfigureGridColumns();
     void ClassifyForSave(std::vector<SaveRecord>& records);
+    /// Says how many of the records were saved, and how many not.
+    void ReportSaved(const std::vector<SaveRecord>& records) const;
     void WriteRecord(SaveRecord& record);
     void KeepUnreadWrite(SaveRecord& record);
     bool InsertRecord(SaveRecord& record, wxString& statement);
@@ -156,4 +167,5 @@ private:
     void SaveMineAsNew(int row);
 
     PageGridTable* rowTable = nullptr;
+    StatusReporter statusReporter;
 };

@@ -105,12 +105,21 @@ void Page::OnSave(wxCommandEvent&)
     wxString errorText;
     if (!CollectRowsForSave(records, errorText, true))
     {
+        const auto failed =
+            std::count_if(records.begin(), records.end(),
+                          [this](const SaveRecord& record) { return GetStage(record.row) == STATUS_ERROR; });
+        ReportStatus(_("Nothing saved:") + " " +
+                     FormatQuantity(static_cast<size_t>(failed), _("row has"), _("rows have")) + " " +
+                     _("errors, see the marked rows."));
         wxMessageBox(FitForMessageBox("One or more rows have errors. Data not saved:\n\n" + errorText),
                      "Error saving data", wxOK | wxCENTRE | wxICON_ERROR);
         return;
     }
     if (records.empty())
+    {
+        ReportStatus(_("Nothing to save."));
         return;
+    }
 
     ClassifyForSave(records);
     for (auto& record : records)
@@ -118,10 +127,22 @@ void Page::OnSave(wxCommandEvent&)
         if (record.saveStatus == STATUS_NEW || record.saveStatus == STATUS_MODIFIED)
             WriteRecord(record);
     }
+    ReportSaved(records);
     const bool anyError = std::any_of(records.begin(), records.end(),
                                       [](const SaveRecord& record) { return record.saveStatus == STATUS_ERROR; });
     if (anyError)
         wxMessageBox("One or more errors occurred.", "Error", wxOK | wxCENTRE);
+}
+
+void Page::ReportSaved(const std::vector<SaveRecord>& records) const
+{
+    const auto saved = static_cast<size_t>(std::count_if(records.begin(), records.end(),
+                                                         [this](const SaveRecord& record)
+                                                         { return GetStage(record.row) == STATUS_SAVED; }));
+    wxString status = FormatQuantity(saved, _("quote"), _("quotes")) + " " + _("saved.");
+    if (saved < records.size())
+        status += " " + FormatCount(records.size() - saved) + " " + _("not saved, see the marked rows.");
+    ReportStatus(status);
 }
 
 void Page::ClassifyForSave(std::vector<SaveRecord>& records)

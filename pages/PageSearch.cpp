@@ -30,6 +30,11 @@ wxString Page::BuildSearchQuery()
 
 void Page::LoadQuery(const wxString& statement)
 {
+    LoadQueryRows(statement);
+}
+
+bool Page::LoadQueryRows(const wxString& statement)
+{
     RemoveAllRows();
     GridLoadSink sink(columnTable, grid->GetNumberCols(), STAGE_COLUMN, STATUS_IDLE,
                       PageGridTable::ColourIndexOfTag(STATUS_IDLE));
@@ -37,7 +42,7 @@ void Page::LoadQuery(const wxString& statement)
     if (!dataStore->ExecuteInto(statement, sink, error))
     {
         ShowSqlError(error, statement);
-        return;
+        return false;
     }
     std::vector<GridRowStore::Row> rows = sink.TakeRows();
     // Each record goes in at the top, so the last one returned ends up first.
@@ -45,6 +50,7 @@ void Page::LoadQuery(const wxString& statement)
     if (insertAtTop)
         std::reverse(rows.begin(), rows.end());
     rowTable->InsertBuiltRows(position, std::move(rows));
+    return true;
 }
 
 void Page::OnReset(wxCommandEvent&)
@@ -59,4 +65,5 @@ void Page::OnReset(wxCommandEvent&)
         else
             field.entry->SetValue(wxString());
     }
+    ReportStatus(_("Search fields reset."));
 }

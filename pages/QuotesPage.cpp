@@ -175,8 +175,17 @@ void QuotesPage::RefreshChoiceLists()
 void QuotesPage::OnSearch(wxCommandEvent&)
 {
     if (!ConfirmDiscardUnsaved("search"))
+    {
+        ReportStatus(wxString());
         return;
-    LoadQuery(BuildSearchQuery());
+    }
+    if (!LoadQueryRows(BuildSearchQuery()))
+        ReportStatus(_("The search failed."));
+    else if (grid->GetNumberRows() == 0)
+        ReportStatus(_("No quotes found."));
+    else
+        ReportStatus(FormatQuantity(static_cast<size_t>(grid->GetNumberRows()), _("quote"), _("quotes")) + " " +
+                     _("found."));
 }
 
 void QuotesPage::OnAdd(wxCommandEvent&)
@@ -189,6 +198,7 @@ void QuotesPage::OnAdd(wxCommandEvent&)
     SetCellChoices(0, MATERIAL_COLUMN, quotesDataStore->GetMaterials().names);
     SetCellChoices(0, SIZE_COLUMN, quotesDataStore->GetSizes().names);
     SetRowStatus(0, STATUS_NEW, wxString());
+    ReportStatus(_("New quote added at the top."));
     // The name can be typed at once; typing opens the cell's editor.
     grid->GoToCell(0, NAME_COLUMN);
     grid->SetFocus();
@@ -206,7 +216,10 @@ void QuotesPage::OnDelete(wxCommandEvent&)
     if (wxMessageBox(
             FitForMessageBox("Following rows would be permanently deleted from the database. Are you sure?\n" + list),
             "Are you sure?", wxYES_NO | wxICON_INFORMATION) != wxYES)
+    {
+        ReportStatus(wxString());
         return;
+    }
 
     wxArrayInt rows = grid->GetSelectedRows();
     rows.Sort([](int* a, int* b) { return *b - *a; });
@@ -219,6 +232,7 @@ void QuotesPage::OnDelete(wxCommandEvent&)
             removed.push_back(row);
     }
     GetTable()->DeleteRowSet(removed);
+    ReportDeleted(removed.size(), rows.size() - removed.size());
     if (!messages.empty())
         wxMessageBox(FitForMessageBox("One or more entries could not be deleted:\n\n" + messages), "Error",
                      wxOK | wxCENTRE | wxICON_EXCLAMATION);
@@ -236,6 +250,14 @@ bool QuotesPage::DeleteConfirmedRow(int row, wxString& messages)
     if (stored)
         messages += "(Row: " + FormatInt(row) + ") Not deleted: the row has unsaved changes. Save or clear them first.\n";
     return false;
+}
+
+void QuotesPage::ReportDeleted(size_t deleted, size_t kept) const
+{
+    wxString status = FormatQuantity(deleted, _("quote"), _("quotes")) + " " + _("deleted.");
+    if (kept > 0)
+        status += " " + FormatCount(kept) + " " + _("not deleted.");
+    ReportStatus(status);
 }
 
 void QuotesPage::OnCellChanged(wxGridEvent& event)

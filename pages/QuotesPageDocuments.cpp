@@ -10,6 +10,7 @@
 #include "documents/QuotePrintPreview.h"
 #include "documents/ShopDetails.h"
 
+#include <wx/filename.h>
 #include <wx/msgdlg.h>
 #include <wx/toplevel.h>
 
@@ -41,7 +42,12 @@ void QuotesPage::OnPrintQuotes(wxCommandEvent&)
         return;
     wxString error;
     if (!QuotePrintPreview::Open(wxGetTopLevelParent(this), quotes, ShopDetails::FromStore(*quotesDataStore), error))
+    {
+        ReportStatus(_("The print preview could not be opened."));
         ShowError(error);
+        return;
+    }
+    ReportStatus(_("Print preview of") + " " + FormatQuantity(quotes.size(), _("quote"), _("quotes")) + ".");
 }
 
 void QuotesPage::OnExportQuotesPdf(wxCommandEvent&)
@@ -52,20 +58,42 @@ void QuotesPage::OnExportQuotesPdf(wxCommandEvent&)
     const wxString defaultName = quotes.size() == 1 ? "Quote-" + quotes.front().id + ".pdf" : wxString("Quotes.pdf");
     const wxString path = ChooseSaveFile(_("Export quote as PDF"), defaultName, PDF_WILDCARD);
     if (path.empty())
+    {
+        ReportStatus(wxString());
         return;
+    }
     wxString error;
     if (!QuotePdfWriter::Write(path, quotes, ShopDetails::FromStore(*quotesDataStore), error))
+    {
+        ReportFileNotWritten(path);
         ShowWriteError(path, error);
+        return;
+    }
+    ReportStatus(_("Saved") + " " + wxFileName(path).GetFullName() + ".");
 }
 
 void QuotesPage::OnExportViewCsv(wxCommandEvent&)
 {
     const wxString path = ChooseSaveFile(_("Export view as CSV"), pageName + ".csv", CSV_WILDCARD);
     if (path.empty())
+    {
+        ReportStatus(wxString());
         return;
+    }
     wxString error;
     if (!CsvWriter::WriteFile(path, ViewRows(), error))
+    {
+        ReportFileNotWritten(path);
         ShowWriteError(path, error);
+        return;
+    }
+    ReportStatus(_("Exported") + " " + FormatQuantity(static_cast<size_t>(grid->GetNumberRows()), _("row"), _("rows")) +
+                 " " + _("to") + " " + wxFileName(path).GetFullName() + ".");
+}
+
+void QuotesPage::ReportFileNotWritten(const wxString& path) const
+{
+    ReportStatus(wxFileName(path).GetFullName() + " " + _("was not written."));
 }
 
 bool QuotesPage::CollectSelectedQuotes(std::vector<QuoteDocument>& quotes) const
@@ -73,6 +101,7 @@ bool QuotesPage::CollectSelectedQuotes(std::vector<QuoteDocument>& quotes) const
     wxArrayInt rows = grid->GetSelectedRows();
     if (rows.empty())
     {
+        ReportStatus(wxString());
         ShowWarning(_("Select the quotes to print first."));
         return false;
     }
@@ -88,7 +117,10 @@ bool QuotesPage::CollectSelectedQuotes(std::vector<QuoteDocument>& quotes) const
             unsaved += "\n(Row: " + FormatInt(row) + ") " + _("Save the quote before printing it.");
     }
     if (!unsaved.empty())
-        ShowWarning(_("Only saved quotes are printed:\n") + unsaved);
+    {
+        ReportStatus(wxString());
+        ShowWarning(FitForMessageBox(_("Only saved quotes are printed:\n") + unsaved));
+    }
     return !quotes.empty();
 }
 

@@ -8,12 +8,14 @@
 #include <wx/dir.h>
 #include <wx/filename.h>
 #include <wx/print.h>
+#include <wx/statusbr.h>
 #include <wx/utils.h>
 
 #include <cstdio>
 #include <fstream>
 #include <regex>
 #include <sstream>
+#include <tuple>
 
 namespace
 {
@@ -133,6 +135,24 @@ TEST_F(QuoteDocuments, UnsavedRowsAreRefusedInOneMessageAndTheOthersPrinted)
     EXPECT_EQ(boxes.Last().caption, "Warning");
     EXPECT_EQ(offeredNames, std::vector<wxString>{"Quote-1.pdf"});
     EXPECT_TRUE(std::regex_search(Output("pdfinfo '" + chosenPath + "'"), std::regex("Pages:\\s+1\\n")));
+    EXPECT_NE(PdfText(chosenPath).find("Quote no. 1"), std::string::npos);
+}
+
+TEST_F(QuoteDocuments, RefusalOfManyUnsavedRowsFitsTheScreen)
+{
+    db->AddQuote("stored", "C", "Wood", "S", "10");
+    LoadAll();
+    for (int i = 0; i < 60; ++i)
+        Click(wxID_ADD);
+    Grid()->SelectAll();
+    chosenPath = dir.File("one.pdf");
+    Run(&QuotesPage::OnExportQuotesPdf);
+
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_TRUE(boxes.Last().message.StartsWith("Only saved quotes are printed:\n\n(Row: 0) " + REFUSAL));
+    EXPECT_TRUE(boxes.Last().message.EndsWith(" more lines)")) << boxes.Last().message;
+    EXPECT_GT(boxes.Last().size.GetWidth(), 0);
+    EXPECT_LE(boxes.Last().size.GetHeight(), 768);
     EXPECT_NE(PdfText(chosenPath).find("Quote no. 1"), std::string::npos);
 }
 
@@ -302,16 +322,20 @@ TEST_F(QuoteDocuments, MenuCommandsOfTheMainWindowRunThePage)
     db->AddQuote("Q", "C", "Wood", "S", "10");
     LoadAll();
     SelectRows({0});
-    const std::pair<int, const char*> files[] = {{1005, "menu.pdf"}, {1006, "menu.csv"}};
-    for (const auto& [id, name] : files)
+    // The status bar says what each did.
+    const std::tuple<int, const char*, const char*> files[] = {
+        {1005, "menu.pdf", "Saved menu.pdf."}, {1006, "menu.csv", "Exported 1 row to menu.csv."}, {1006, "", ""}};
+    for (const auto& [id, name, status] : files)
     {
-        chosenPath = dir.File(name);
+        chosenPath = *name ? dir.File(name) : wxString(); // none: the user cancels the save dialog
         wxCommandEvent command(wxEVT_MENU, id);
         frame->ProcessWindowEvent(command);
-        EXPECT_TRUE(wxFileName::FileExists(chosenPath)) << name;
+        EXPECT_TRUE(!*name || wxFileName::FileExists(chosenPath)) << name;
+        EXPECT_EQ(static_cast<wxFrame*>(frame)->GetStatusBar()->GetStatusText(0), status);
     }
     wxCommandEvent print(wxEVT_MENU, wxID_PRINT);
     frame->ProcessWindowEvent(print);
+    EXPECT_EQ(static_cast<wxFrame*>(frame)->GetStatusBar()->GetStatusText(0), "Print preview of 1 quote.");
     wxPreviewFrame* preview = FindPreviewFrame();
     ASSERT_NE(preview, nullptr);
     preview->Close(true);

@@ -69,6 +69,13 @@ const char* const DUPLICATE = "Data already exists in database (ID: 2): \n\nCust
 const char* const KEPT = "(Row: 0) Not deleted: the row has unsaved changes. Save or clear them first.\n";
 const char* const ERRORS_OCCURRED = "One or more errors occurred.";
 
+// A box's text without the invisible break opportunities that let it wrap.
+wxString Visible(wxString text)
+{
+    text.Replace(wxString(wxUniChar(0x200B)), "");
+    return text;
+}
+
 wxColour ColourOf(const wxString& stage)
 {
     static const std::map<wxString, wxColour> colours = {
@@ -327,6 +334,7 @@ struct RefusedCase
     bool newRow; // else the loaded quote 2, edited
     const char* trigger;
     const char* statementStart;
+    const char* statementEnd;
     const char* stage;
 };
 
@@ -363,6 +371,11 @@ TEST_P(RefusedWrite, ShowsTheSqlErrorAndKeepsTheRow)
     EXPECT_EQ(boxes.Last().style & (wxOK | wxICON_ERROR), wxOK | wxICON_ERROR);
     EXPECT_TRUE(boxes.Last().message.StartsWith("SQL error: refused here")) << boxes.Last().message;
     EXPECT_TRUE(boxes.Last().message.Contains(wxString("\n\nQuery: ") + c.statementStart)) << boxes.Last().message;
+    // An ordinary statement is shown whole, twice (from the engine's error and from the box), never cut.
+    const wxString shown = Visible(boxes.Last().message);
+    EXPECT_TRUE(shown.EndsWith(c.statementEnd)) << shown;
+    EXPECT_FALSE(shown.Contains(wxUniChar(0x2026))) << shown;
+    EXPECT_TRUE(shown.Contains(wxString(c.statementEnd) + "\n\nQuery: ")) << shown;
     EXPECT_EQ(Stage(0), c.stage);
     EXPECT_EQ(Stage(0), before);
     EXPECT_TRUE(RowHasColour(0, ColourOf(c.stage)));
@@ -378,7 +391,8 @@ TEST_P(RefusedWrite, ShowsTheSqlErrorAndKeepsTheRow)
 
 INSTANTIATE_TEST_SUITE_P(
     Save, RefusedWrite,
-    testing::Values(RefusedCase{"Insert", true, "BEFORE INSERT ON Quotes", "INSERT INTO Quotes", "0-NEW-"},
+    testing::Values(RefusedCase{"Insert", true, "BEFORE INSERT ON Quotes", "INSERT INTO Quotes",
+                                "; SELECT last_insert_rowid()", "0-NEW-"},
                     RefusedCase{"Update", false, "BEFORE UPDATE ON Quotes WHEN OLD.QID = 2", "UPDATE Quotes SET",
-                                "2-MODIFIED-"}),
+                                "AND COALESCE(Size, 'NULL') = 'S'; SELECT changes()", "2-MODIFIED-"}),
     [](const testing::TestParamInfo<RefusedCase>& param) { return std::string(param.param.name); });

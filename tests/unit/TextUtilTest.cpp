@@ -66,6 +66,42 @@ TEST(TextUtil, ShortenForDisplayNotesTheGivenFullLength)
     EXPECT_EQ(ShortenForDisplay(wxString(300, 'b'), 5000), wxString(200, 'b') + ELLIPSIS + " (5000 characters)");
 }
 
+TEST(TextUtil, StatementsAreShownWholeWithOnlyLongValuesShortened)
+{
+    wxString update = "UPDATE Quotes SET Customer = 'Ann', DateTimeUpdated = '2024/06/01 12:00:00', Material = 'Wood', "
+                      "Name = 'It''s a window', Price = '30', Size = 'M' WHERE QID = 17";
+    for (const char* column : {"Customer", "DateTimeGenerated", "DateTimeUpdated", "Material", "Name", "Price", "Size"})
+        update += wxString(" AND COALESCE(") + column + ", 'NULL') = '2024/01/01 10:00:00'";
+    update += "; SELECT changes()";
+    ASSERT_GT(update.length(), 480u);
+    const wxString value300 = wxString(150, 'v') + "''" + wxString(148, 'w');
+    const wxString longStatement = "SELECT * FROM Quotes WHERE QID IN (" + wxString(5000, '1') + ")";
+    const struct
+    {
+        wxString statement;
+        wxString shown;
+    } cases[] = {
+        {update, update},
+        {"INSERT INTO Quotes (Name) VALUES ('" + wxString(200, 'x') + "')",
+         "INSERT INTO Quotes (Name) VALUES ('" + wxString(200, 'x') + "')"},
+        {"INSERT INTO Quotes (Name, Customer) VALUES ('" + wxString(201, 'x') + "', 'Ann')",
+         "INSERT INTO Quotes (Name, Customer) VALUES ('" + wxString(60, 'x') + ELLIPSIS + " (201 characters)', 'Ann')"},
+        {"SELECT '" + value300 + "'", "SELECT '" + value300.Left(60) + ELLIPSIS + " (300 characters)'"},
+        {"SELECT 'unclosed " + wxString(300, 'u'),
+         "SELECT '" + wxString("unclosed ") + wxString(51, 'u') + ELLIPSIS + " (309 characters)"},
+        {longStatement, longStatement.Left(4000) + ELLIPSIS + " (5036 characters)"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Visible(FitStatementForMessageBox(c.statement)), c.shown) << c.statement.Left(80);
+}
+
+TEST(TextUtil, QuantitiesTakeTheSingularForOne)
+{
+    EXPECT_EQ(FormatQuantity(0, "quote", "quotes"), "0 quotes");
+    EXPECT_EQ(FormatQuantity(1, "quote", "quotes"), "1 quote");
+    EXPECT_EQ(FormatQuantity(12, "quote", "quotes"), "12 quotes");
+}
+
 TEST(TextUtil, LenientDecodingTellsWhetherEveryByteDecoded)
 {
     bool clean = false;
