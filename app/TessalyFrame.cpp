@@ -18,6 +18,7 @@
 #include <wx/msgdlg.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
+#include <wx/splash.h>
 
 #include <algorithm>
 
@@ -43,6 +44,16 @@ template <typename Dialog> void ShowModalDialog(wxWindow* parent)
 {
     Dialog dialog(parent);
     dialog.ShowModal();
+}
+
+// A question at start-up would otherwise sit behind the splash screen, which stays on top.
+void HideSplashScreens()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+    {
+        if (auto* splash = dynamic_cast<wxSplashScreen*>(window))
+            splash->Hide();
+    }
 }
 
 void ShowInfo(const wxString& message, const wxString& caption = wxMessageBoxCaptionStr)
@@ -150,6 +161,7 @@ void TessalyFrame::PrepareDatabase()
         CreateMissingTables(_("Created a new quote database:") + " " + path);
         break;
     case StartupDatabase::State::WithoutQuotesTable:
+        HideSplashScreens();
         if (wxMessageBox(FitForMessageBox(wxString::Format(
                              _("The database %s holds no quotes table. Create the tables now?"), path)),
                          _("No quotes table"), wxYES_NO | wxICON_QUESTION) == wxYES)
@@ -168,6 +180,7 @@ void TessalyFrame::CreateMissingTables(const wxString& done)
         ShowStatus(done);
         return;
     }
+    HideSplashScreens();
     wxMessageBox(FitForMessageBox(_("The quote tables could not be created:") + "\n\n" + errors), _("Error"),
                  wxOK | wxCENTRE | wxICON_ERROR);
 }

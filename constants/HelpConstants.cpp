@@ -82,6 +82,11 @@ const wxString HELP_PAGE_HTML = LR"HTML(<!DOCTYPE html>
             Changing <i>Material</i> or <i>Size</i> generates a new <b>Price</b> for the quote. Click
             <i>Save</i> to store the quote permanently in the database.
         </p>
+        <p>
+            When another user changed or deleted a quote after you loaded it, <i>Save</i> does not overwrite it:
+            a box lists such rows, and double-clicking a row's <i>ID</i> lets you compare and choose a version.
+            After any box that lists rows, those rows are selected in the table.
+        </p>
 
         <h4>Delete a quote</h4>
         <p>
@@ -89,6 +94,7 @@ const wxString HELP_PAGE_HTML = LR"HTML(<!DOCTYPE html>
             <i>Delete</i> (top right corner) to delete it from the database.
         </p>
         <p class="warning">Warning: This deletion is permanent.</p>
+        <p>A row that was never saved, or whose quote another user already deleted, only leaves the table.</p>
 
         <h3>Backups and restore</h3>
         <p>

@@ -181,6 +181,7 @@ bool Page::IsEntryDeletable(int row, wxString& id, wxString& messages)
         wxString error;
         if (!dataStore->Execute(statement, rows, error))
         {
+            RemoveDeletedRows();
             ShowSqlError(error, statement);
             return false;
         }
@@ -209,16 +210,41 @@ bool Page::DeleteEntryById(const wxString& id)
     wxString error;
     if (!dataStore->Execute(statement, rows, error))
     {
+        RemoveDeletedRows();
         ShowSqlError(error, statement);
         return false;
     }
     return true;
 }
 
+void Page::RemoveDeletedRows()
+{
+    if (rowsToRemove.empty())
+        return;
+    rowTable->DeleteRowSet(rowsToRemove);
+    rowsRemoved.insert(rowsRemoved.end(), rowsToRemove.begin(), rowsToRemove.end());
+    rowsToRemove.clear();
+}
+
 void Page::ReportStatus(const wxString& text) const
 {
     if (statusReporter)
         statusReporter(text);
+}
+
+void Page::SelectListedRows(std::vector<int> rows)
+{
+    rows.erase(std::remove_if(rows.begin(), rows.end(), [this](int row) { return !IsValidRow(row); }), rows.end());
+    if (rows.empty())
+        return;
+    std::sort(rows.begin(), rows.end());
+    const int column = std::max(grid->GetGridCursorCol(), KEY_COLUMN);
+    // Moving the cursor selects its row alone, so the others are added afterwards.
+    grid->SetGridCursor(rows.front(), column);
+    grid->ClearSelection();
+    for (const int row : rows)
+        grid->SelectRow(row, true);
+    grid->MakeCellVisible(rows.front(), column);
 }
 
 void Page::OnClear(wxCommandEvent&)
@@ -256,7 +282,9 @@ bool Page::ConfirmDiscardUnsaved(const wxString& action)
     wxString list;
     for (const int row : rows)
         list += "\n" + FormatInt(row);
-    return wxMessageBox(
-               FitForMessageBox("Following rows are unsaved, are you sure you want to " + action + "?\n" + list),
-               "Are you sure?", wxYES_NO | wxICON_QUESTION) == wxYES;
+    if (wxMessageBox(FitForMessageBox("Following rows are unsaved, are you sure you want to " + action + "?\n" + list),
+                     "Are you sure?", wxYES_NO | wxICON_QUESTION) == wxYES)
+        return true;
+    SelectListedRows(rows);
+    return false;
 }

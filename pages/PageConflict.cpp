@@ -5,16 +5,22 @@
 #include "constants/GeneralConstants.h"
 #include "pages/PageGridTable.h"
 
+#include <algorithm>
+
 bool Page::IsConflictCell(int row, int column) const
 {
-    return (column == KEY_COLUMN || column == generatedColumnIndex || column == updatedColumnIndex) &&
-           GetStage(row) == STATUS_OBSOLETE;
+    return (column == KEY_COLUMN || column == generatedColumnIndex || column == updatedColumnIndex) && IsInConflict(row);
+}
+
+bool Page::IsInConflict(int row) const
+{
+    return GetStage(row) == STATUS_OBSOLETE || IsDeletedMeanwhile(row);
 }
 
 bool Page::ResolveConflict(int row)
 {
     std::optional<QueryRow> stored;
-    if (GetStage(row) != STATUS_OBSOLETE || !ReadStoredVersion(row, stored))
+    if (!IsInConflict(row) || !ReadStoredVersion(row, stored))
         return false;
     const ConflictChoice choice = DialogConflict::Ask(wxGetTopLevelParent(this), CompareVersions(row, stored));
     ApplyConflictChoice(row, choice, stored);
@@ -25,8 +31,13 @@ void Page::OnResolveConflict(wxCommandEvent&)
 {
     wxArrayInt rows = grid->GetSelectedRows();
     rows.push_back(grid->GetGridCursorRow());
+    std::vector<int> tried;
     for (const int row : rows)
     {
+        // The cursor's row is usually selected as well; a stored version that cannot be read is reported once.
+        if (std::find(tried.begin(), tried.end(), row) != tried.end())
+            continue;
+        tried.push_back(row);
         if (ResolveConflict(row))
             return;
     }
@@ -34,7 +45,7 @@ void Page::OnResolveConflict(wxCommandEvent&)
 
 void Page::ApplyConflictChoice(int row, ConflictChoice choice, const std::optional<QueryRow>& stored)
 {
-    if (GetStage(row) != STATUS_OBSOLETE)
+    if (!IsInConflict(row))
         return;
     if (stored && choice == ConflictChoice::KeepMine)
         KeepMine(row, *stored);

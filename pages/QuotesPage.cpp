@@ -224,31 +224,40 @@ void QuotesPage::OnDelete(wxCommandEvent&)
     wxArrayInt rows = grid->GetSelectedRows();
     rows.Sort([](int* a, int* b) { return *b - *a; });
     wxString messages;
-    // Rows leave the grid together at the end, so deleting many costs one pass over the grid.
-    std::vector<int> removed;
+    // Deleted rows leave the grid together, so deleting many costs one pass over the grid; a failure's box makes
+    // those deleted so far leave first. Highest first, so a row leaving never moves one still to come.
+    rowsToRemove.clear();
+    rowsRemoved.clear();
+    std::vector<int> listed;
     for (const int row : rows)
     {
+        const size_t reported = messages.length();
         if (DeleteConfirmedRow(row, messages))
-            removed.push_back(row);
+            rowsToRemove.push_back(row);
+        else if (messages.length() > reported)
+            listed.push_back(row);
     }
-    GetTable()->DeleteRowSet(removed);
-    ReportDeleted(removed.size(), rows.size() - removed.size());
-    if (!messages.empty())
-        wxMessageBox(FitForMessageBox("One or more entries could not be deleted:\n\n" + messages), "Error",
-                     wxOK | wxCENTRE | wxICON_EXCLAMATION);
+    RemoveDeletedRows();
+    ReportDeleted(rowsRemoved.size(), rows.size() - rowsRemoved.size());
+    if (messages.empty())
+        return;
+    wxMessageBox(FitForMessageBox("One or more entries could not be deleted:\n\n" + messages), "Error",
+                 wxOK | wxCENTRE | wxICON_EXCLAMATION);
+    // The box names the rows where they were; they have moved up past the rows that left.
+    for (int& row : listed)
+        row -= static_cast<int>(std::count_if(rowsRemoved.begin(), rowsRemoved.end(), [row](int gone) { return gone < row; }));
+    SelectListedRows(listed);
 }
 
 bool QuotesPage::DeleteConfirmedRow(int row, wxString& messages)
 {
-    const wxString stage = GetStage(row);
-    const bool stored = !GetTrimmedCellValue(row, KEY_COLUMN).empty();
-    // A new quote, or one whose first save failed, exists only in the grid.
-    if (stage == STATUS_NEW || (stage == STATUS_ERROR && !stored))
+    // A row without a key exists only in the grid, whatever its state; a quote another user deleted is gone already.
+    if (GetTrimmedCellValue(row, KEY_COLUMN).empty() || IsDeletedMeanwhile(row))
         return true;
-    if (stage == STATUS_IDLE || stage == STATUS_SAVED)
+    const wxString stage = GetStage(row);
+    if (stage == STATUS_IDLE || stage == STATUS_SAVED || IsSavedButNotReadBack(row))
         return DeleteEntry(row, messages);
-    if (stored)
-        messages += "(Row: " + FormatInt(row) + ") Not deleted: the row has unsaved changes. Save or clear them first.\n";
+    messages += "(Row: " + FormatInt(row) + ") Not deleted: the row has unsaved changes. Save or clear them first.\n";
     return false;
 }
 

@@ -53,7 +53,7 @@ private:
     void ReportDeleted(size_t deleted, size_t kept) const;
     void ReportFileNotWritten(const wxString& path) const;
     /// The selected rows that hold stored quotes, in grid order; tells the user about the others.
-    bool CollectSelectedQuotes(std::vector<QuoteDocument>& quotes) const;
+    bool CollectSelectedQuotes(std::vector<QuoteDocument>& quotes);
     QuoteDocument QuoteAt(int row) const;
     std::vector<std::vector<wxString>> ViewRows() const;
     wxString ChooseSaveFile(const wxString& title, const wxString& defaultName, const wxString& wildcard);

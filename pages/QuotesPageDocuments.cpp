@@ -96,7 +96,7 @@ void QuotesPage::ReportFileNotWritten(const wxString& path) const
     ReportStatus(wxFileName(path).GetFullName() + " " + _("was not written."));
 }
 
-bool QuotesPage::CollectSelectedQuotes(std::vector<QuoteDocument>& quotes) const
+bool QuotesPage::CollectSelectedQuotes(std::vector<QuoteDocument>& quotes)
 {
     wxArrayInt rows = grid->GetSelectedRows();
     if (rows.empty())
@@ -107,6 +107,7 @@ bool QuotesPage::CollectSelectedQuotes(std::vector<QuoteDocument>& quotes) const
     }
     rows.Sort([](int* a, int* b) { return *a - *b; });
     wxString unsaved;
+    std::vector<int> refused;
     for (const int row : rows)
     {
         // Only a row that matches its stored copy is a quote the customer can be given.
@@ -114,12 +115,16 @@ bool QuotesPage::CollectSelectedQuotes(std::vector<QuoteDocument>& quotes) const
         if (stage == STATUS_IDLE || stage == STATUS_SAVED)
             quotes.push_back(QuoteAt(row));
         else
+        {
             unsaved += "\n(Row: " + FormatInt(row) + ") " + _("Save the quote before printing it.");
+            refused.push_back(row);
+        }
     }
     if (!unsaved.empty())
     {
         ReportStatus(wxString());
         ShowWarning(FitForMessageBox(_("Only saved quotes are printed:\n") + unsaved));
+        SelectListedRows(refused);
     }
     return !quotes.empty();
 }

@@ -13,6 +13,7 @@ enum class Make
 {
     NewComplete,
     NewIncomplete,
+    ModifiedWithoutKey,
     Idle,
     Modified,
     Obsolete,
@@ -108,6 +109,11 @@ protected:
             break;
         case Make::NewIncomplete:
             AddQuote("", "Ann", "Wood", "M");
+            break;
+        case Make::ModifiedWithoutKey:
+            AddQuote("", "Ann", "Wood", "");
+            Click(wxID_SAVE); // fails: Name, Size and Price are empty
+            Edit(0, SIZE, "M");
             break;
         case Make::Idle:
             break;
@@ -304,6 +310,11 @@ INSTANTIATE_TEST_SUITE_P(
                                              "(Row: 0, Col: \"Name\"): Field must not be empty.\n",
                    Written::Nothing},
                   {true, 2, nullptr}, true},
+        StateCase{"ModifiedWithoutKey", Make::ModifiedWithoutKey, "2-MODIFIED-",
+                  {"4-ERROR-", NAME_MISSING, "One or more rows have errors. Data not saved:\n\n"
+                                             "(Row: 0, Col: \"Name\"): Field must not be empty.\n",
+                   Written::Nothing},
+                  {true, 2, nullptr}, true},
         StateCase{"Idle", Make::Idle, "1-IDLE-", {"1-IDLE-", "", nullptr, Written::Nothing}, {true, 1, nullptr},
                   false},
         StateCase{"Modified", Make::Modified, "2-MODIFIED-", {"5-SAVED-", "", nullptr, Written::Updated},
@@ -312,7 +323,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"3-OBSOLETE-", "The entry has changed meanwhile.", nullptr, Written::Nothing}, {false, 2, KEPT},
                   true},
         StateCase{"ErrorWhoseKeyIsGone", Make::ErrorKeyNotFound, "4-ERROR-",
-                  {"4-ERROR-", "ID not found in database.", ERRORS_OCCURRED, Written::Nothing}, {false, 1, KEPT},
+                  {"4-ERROR-", "ID not found in database.", ERRORS_OCCURRED, Written::Nothing}, {true, 1, nullptr},
                   true},
         StateCase{"ErrorDuplicate", Make::ErrorDuplicate, "4-ERROR-",
                   {"4-ERROR-", DUPLICATE, ERRORS_OCCURRED, Written::Nothing}, {true, 2, nullptr}, true},

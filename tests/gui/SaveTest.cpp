@@ -440,4 +440,69 @@ TEST_F(SaveWithFailingReads, WriteThatCannotBeReadBackKeepsTheRowAndSavingAgainS
     EXPECT_EQ(db->CountQuotes(), 1);
 }
 
+// When an UPDATE changed nothing, a check finds out whether the quote is gone or was changed; a check that cannot run
+// tells neither, so the row is reported as the failed read it is.
+TEST_F(SaveWithFailingReads, FailedCheckAfterAnUpdateThatChangedNothingIsAnError)
+{
+    db = std::make_unique<TestDatabase>(DatabasePath());
+    db->AddQuote("Q", "C", "Wood", "S", "10");
+    CreateFailingPage();
+    Click(wxID_FIND);
+    Edit(0, CUSTOMER, "mine");
+    // The write is silently dropped, as when the quote changed between the read-back and the update.
+    db->Query("CREATE TRIGGER ignore_update BEFORE UPDATE ON Quotes BEGIN SELECT RAISE(IGNORE); END");
+    engine->FailStatementsStartingWith("SELECT QID FROM Quotes WHERE QID");
+    Click(wxID_SAVE);
+    ASSERT_EQ(boxes.Count(), 2u);
+    EXPECT_EQ(boxes.Boxes()[0].caption, "SQL query execution error");
+    EXPECT_TRUE(boxes.Boxes()[0].message.Contains("Query: SELECT QID FROM Quotes WHERE QID = 1"));
+    EXPECT_EQ(boxes.Last().message, "One or more errors occurred.");
+    EXPECT_EQ(Stage(0), STATUS_ERROR);
+    EXPECT_EQ(Cell(0, MESSAGE), "The stored quote could not be read, so nothing was saved.");
+    EXPECT_EQ(Cell(0, CUSTOMER), "mine");
+    EXPECT_EQ(db->Query("SELECT Customer FROM Quotes")[0].at("Customer"), "C");
+}
+
+// The menu command tries the selected rows and the cursor's row, each once, so a stored version that cannot be read
+// is reported once.
+TEST_F(SaveWithFailingReads, ResolveConflictReportsAFailedReadOnce)
+{
+    db = std::make_unique<TestDatabase>(DatabasePath());
+    db->AddQuote("Q", "C", "Wood", "S", "10");
+    CreateFailingPage();
+    Click(wxID_FIND);
+    Edit(0, CUSTOMER, "mine");
+    db->Query("UPDATE Quotes SET Name = 'theirs'");
+    Click(wxID_SAVE);
+    ASSERT_EQ(Stage(0), STATUS_OBSOLETE);
+    boxes.Clear();
+    engine->FailStatementsStartingWith(RELOAD);
+    SelectRows({0});
+    Grid()->SetGridCursor(0, QID);
+    SelectRows({0});
+    wxCommandEvent command;
+    page->OnResolveConflict(command);
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(boxes.Last().caption, "SQL query execution error");
+    EXPECT_EQ(Stage(0), STATUS_OBSOLETE);
+}
+
+// A row written but not read back holds no unsaved work: Delete deletes its quote.
+TEST_F(SaveWithFailingReads, RowSavedButNotReadBackIsDeletedLikeASavedOne)
+{
+    CreateFailingPage();
+    AddQuote("new", "N", "Metal", "L");
+    engine->FailStatementsStartingWith(RELOAD);
+    Click(wxID_SAVE);
+    ExpectSqlErrorThenErrorBox();
+    ASSERT_EQ(Cell(0, MESSAGE), "Saved, but it could not be read back: search again to see it.");
+    engine->FailStatementsStartingWith("");
+    SelectRows({0});
+    boxes.QueueAnswer(wxID_YES);
+    Click(wxID_DELETE);
+    EXPECT_EQ(boxes.Count(), 1u) << boxes.Last().message;
+    EXPECT_EQ(Rows(), 0);
+    EXPECT_EQ(db->CountQuotes(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, Save, testing::ValuesIn(AllEngines()), EngineCaseName);

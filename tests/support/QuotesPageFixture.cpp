@@ -7,6 +7,8 @@
 #include <wx/textentry.h>
 #include <wx/tokenzr.h>
 
+#include <algorithm>
+
 QuotesPageFixture::~QuotesPageFixture()
 {
     if (frame)
@@ -180,6 +182,14 @@ void QuotesPageFixture::SelectRows(std::initializer_list<int> rows)
     Grid()->ClearSelection();
     for (const int row : rows)
         Grid()->SelectRow(row, true);
+}
+
+std::vector<int> QuotesPageFixture::SelectedRows() const
+{
+    wxArrayInt selected = Grid()->GetSelectedRows();
+    std::vector<int> rows(selected.begin(), selected.end());
+    std::sort(rows.begin(), rows.end());
+    return rows;
 }
 
 wxPreviewFrame* QuotesPageFixture::FindPreviewFrame()
