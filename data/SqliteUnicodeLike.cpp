@@ -5,6 +5,7 @@
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -51,7 +52,34 @@ struct CompiledPattern
     std::string source;
     int escape = NO_ESCAPE;
     std::vector<UChar32> elements;
+    // The usual search pattern, %text% with plain ASCII text and no other wildcards, as lower-case bytes; such a
+    // pattern is matched by a plain substring search.
+    bool containsLiteral = false;
+    std::string literal;
+    bool literalHasLetters = false;
 };
+
+bool IsAsciiLetter(UChar32 c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+void FindLiteral(CompiledPattern& pattern)
+{
+    const auto& elements = pattern.elements;
+    if (elements.size() < 2 || elements.front() != ANY_RUN || elements.back() != ANY_RUN)
+        return;
+    std::string literal;
+    for (size_t i = 1; i + 1 < elements.size(); ++i)
+    {
+        if (elements[i] < 0 || elements[i] >= 0x80)
+            return;
+        literal += static_cast<char>(elements[i]);
+    }
+    pattern.containsLiteral = true;
+    pattern.literalHasLetters = std::any_of(literal.begin(), literal.end(), [](char c) { return IsAsciiLetter(c); });
+    pattern.literal = std::move(literal);
+}
 
 void Compile(const std::string& source, int escape, CompiledPattern& pattern)
 {
@@ -74,24 +102,26 @@ void Compile(const std::string& source, int escape, CompiledPattern& pattern)
         else
             pattern.elements.push_back(c);
     }
+    FindLiteral(pattern);
 }
 
 // Wildcard matching that backtracks only to the last %, which is enough because a later % can absorb whatever an
-// earlier one would have.
-bool Matches(const std::vector<UChar32>& pattern, const std::vector<UChar32>& text)
+// earlier one would have. Characters reads the text's character at an index, already folded.
+template <typename Characters>
+bool Matches(const std::vector<UChar32>& pattern, size_t length, Characters characters)
 {
     size_t p = 0;
     size_t t = 0;
     size_t lastRun = SIZE_MAX;
     size_t resumeAt = 0;
-    while (t < text.size())
+    while (t < length)
     {
         if (p < pattern.size() && pattern[p] == ANY_RUN)
         {
             lastRun = p++;
             resumeAt = t;
         }
-        else if (p < pattern.size() && (pattern[p] == ANY_ONE || pattern[p] == text[t]))
+        else if (p < pattern.size() && (pattern[p] == ANY_ONE || pattern[p] == characters(t)))
         {
             ++p;
             ++t;
@@ -107,6 +137,33 @@ bool Matches(const std::vector<UChar32>& pattern, const std::vector<UChar32>& te
     while (p < pattern.size() && pattern[p] == ANY_RUN)
         ++p;
     return p == pattern.size();
+}
+
+bool IsAscii(const unsigned char* text, size_t length)
+{
+    return std::all_of(text, text + length, [](unsigned char c) { return c < 0x80; });
+}
+
+// Most texts are plain ASCII: they are matched byte by byte, without decoding them first.
+bool MatchesText(const CompiledPattern& pattern, const unsigned char* text, size_t length)
+{
+    const auto* begin = reinterpret_cast<const char*>(text);
+    // ASCII bytes occur in UTF-8 only as themselves, and folding changes only letters, so text without letters is
+    // found by its bytes in any text.
+    if (pattern.containsLiteral && !pattern.literalHasLetters)
+        return std::search(begin, begin + length, pattern.literal.begin(), pattern.literal.end()) != begin + length ||
+               pattern.literal.empty();
+    const bool ascii = IsAscii(text, length);
+    if (ascii && pattern.containsLiteral)
+        return std::search(begin, begin + length, pattern.literal.begin(), pattern.literal.end(),
+                           [](char c, char folded) { return Fold(static_cast<unsigned char>(c)) == folded; }) !=
+                   begin + length ||
+               pattern.literal.empty();
+    if (ascii)
+        return Matches(pattern.elements, length, [text](size_t i) { return Fold(text[i]); });
+    thread_local std::vector<UChar32> decoded;
+    DecodeFolded(text, static_cast<int32_t>(length), decoded);
+    return Matches(pattern.elements, decoded.size(), [](size_t i) { return decoded[i]; });
 }
 
 // The escape character of like(X, Y, Z), NO_ESCAPE for like(X, Y); false after reporting a bad one.
@@ -142,20 +199,20 @@ void Like(sqlite3_context* context, int argc, sqlite3_value** argv)
     int escape = NO_ESCAPE;
     if (!ReadEscape(context, argc, argv, escape))
         return;
-    const std::string source(reinterpret_cast<const char*>(sqlite3_value_text(argv[0])),
-                             static_cast<size_t>(sqlite3_value_bytes(argv[0])));
+    const auto* source = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+    const auto sourceLength = static_cast<size_t>(sqlite3_value_bytes(argv[0]));
     // SQLite keeps the compiled pattern with a constant pattern argument, so most rows compile nothing.
     auto* pattern = static_cast<CompiledPattern*>(sqlite3_get_auxdata(context, 0));
     std::unique_ptr<CompiledPattern> compiled;
-    if (!pattern || pattern->source != source || pattern->escape != escape)
+    if (!pattern || pattern->escape != escape || pattern->source.compare(0, std::string::npos, source, sourceLength) != 0)
     {
         compiled = std::make_unique<CompiledPattern>();
-        Compile(source, escape, *compiled);
+        Compile(std::string(source, sourceLength), escape, *compiled);
         pattern = compiled.get();
     }
-    thread_local std::vector<UChar32> text;
-    DecodeFolded(sqlite3_value_text(argv[1]), sqlite3_value_bytes(argv[1]), text);
-    sqlite3_result_int(context, Matches(pattern->elements, text) ? 1 : 0);
+    const auto* text = sqlite3_value_text(argv[1]);
+    const auto textLength = static_cast<size_t>(sqlite3_value_bytes(argv[1]));
+    sqlite3_result_int(context, MatchesText(*pattern, text, textLength) ? 1 : 0);
     if (compiled)
         sqlite3_set_auxdata(context, 0, compiled.release(), &DeletePattern);
 }
