@@ -35,6 +35,7 @@ bool TessalyApp::OnInit()
     wxSharedPtr<DataStore> store(new DataStore);
     store->AddMissingIndex();
     auto* frame = new TessalyFrame(nullptr, _("Tessaly"), store);
+    frame->PrepareDatabase();
 
     // Lets the splash screen paint before the main window takes over.
     wxSafeYield(frame, false);

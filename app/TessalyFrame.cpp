@@ -6,10 +6,13 @@
 #include "app/DialogAbout.h"
 #include "app/DialogConflict.h"
 #include "app/DialogHelp.h"
+#include "app/PageCommand.h"
 #include "app/QuotesKeys.h"
 #include "app/QuotesMenu.h"
 #include "data/DatabaseSchema.h"
 #include "data/SqlError.h"
+#include "data/StartupDatabase.h"
+#include "data/TextUtil.h"
 #include "pages/QuotesPage.h"
 #include "ui/MessageBoxes.h"
 
@@ -17,6 +20,7 @@
 #include <wx/menu.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
+#include <wx/splash.h>
 
 #include <algorithm>
 
@@ -34,6 +38,7 @@ const wxSize MIN_FRAME_SIZE(500, 400);
 const wxPoint DELETE_BUTTON_POSITION(wxDefaultCoord + 100, 0);
 const int BORDER = 1;
 const int STATUS_FIELD_COUNT = 2;
+const int STATUS_FIELD_OUTCOME = 0;
 const int STATUS_FIELD_TITLE = 1;
 const wxWindowID STATUS_BAR_ID = 0;
 
@@ -41,6 +46,16 @@ template <typename Dialog> void ShowModalDialog(wxWindow* parent)
 {
     Dialog dialog(parent);
     dialog.ShowModal();
+}
+
+// A question at start-up would otherwise sit behind the splash screen, which stays on top.
+void HideSplashScreens()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+    {
+        if (auto* splash = dynamic_cast<wxSplashScreen*>(window))
+            splash->Hide();
+    }
 }
 
 } // namespace
@@ -60,6 +75,7 @@ TessalyFrame::TessalyFrame(wxWindow* parent, const wxString& title, wxSharedPtr<
     CreateMenus();
     QuotesKeys::Attach(this, GetQuotesPage());
     CreateStatusFields();
+    GetQuotesPage()->SetStatusReporter([this](const wxString& text) { ShowStatus(text); });
     SetMinSize(MIN_FRAME_SIZE);
     Maximize();
 }
@@ -119,6 +135,8 @@ void TessalyFrame::CreateMenus()
     SetMenuBar(menuBar);
     QuotesMenu::Attach(this, GetQuotesPage());
     backupCommands->AttachMenu();
+    // Help is greyed while a cell is edited, which also holds back F1, like the page's own commands.
+    Bind(wxEVT_UPDATE_UI, PageCommand(GetQuotesPage(), [](QuotesPage&, wxCommandEvent&) {}), ID_HELP);
 }
 
 void TessalyFrame::CreateStatusFields()
@@ -126,6 +144,42 @@ void TessalyFrame::CreateStatusFields()
     // The first field stays free for the menu help strings.
     CreateStatusBar(STATUS_FIELD_COUNT, wxSTB_DEFAULT_STYLE, STATUS_BAR_ID);
     SetStatusText(_("Tessaly"), STATUS_FIELD_TITLE);
+}
+
+void TessalyFrame::ShowStatus(const wxString& text)
+{
+    SetStatusText(text, STATUS_FIELD_OUTCOME);
+}
+
+void TessalyFrame::PrepareDatabase()
+{
+    const wxString path = dataStore->DatabaseFile();
+    switch (StartupDatabase::Inspect(*dataStore))
+    {
+    case StartupDatabase::State::Missing:
+        CreateMissingTables(_("Created a new quote database:") + " " + path);
+        break;
+    case StartupDatabase::State::WithoutQuotesTable:
+        HideSplashScreens();
+        if (MessageBoxes::Ask(wxString::Format(_("The database %s holds no quotes table. Create the tables now?"), path),
+                              _("No quotes table"), wxICON_QUESTION, MessageBoxes::DefaultAnswer::Yes))
+            CreateMissingTables(_("Created the quote tables in") + " " + path);
+        break;
+    default:
+        break;
+    }
+}
+
+void TessalyFrame::CreateMissingTables(const wxString& done)
+{
+    const wxString errors = StartupDatabase::CreateTables(*dataStore);
+    if (errors.empty())
+    {
+        ShowStatus(done);
+        return;
+    }
+    HideSplashScreens();
+    MessageBoxes::ShowError(_("The quote tables could not be created:") + "\n\n" + errors, _("Error"));
 }
 
 void TessalyFrame::SetupDatabase(wxCommandEvent&)
@@ -178,6 +232,9 @@ void TessalyFrame::OnQuit(wxCommandEvent&)
 
 void TessalyFrame::OnHelp(wxCommandEvent&)
 {
+    // F1 typed into a cell editor belongs to the cell, like every other key there.
+    if (!PageCommand::IsAvailable(*GetQuotesPage()))
+        return;
     ShowModalDialog<DialogHelp>(this);
 }
 

@@ -21,6 +21,10 @@ public:
     QuotesPage* GetQuotesPage() const;
     BackupCommands& GetBackupCommands() const { return *backupCommands; }
 
+    /// At start-up: creates a missing database file with the quote tables, or offers to create the tables in a file
+    /// that has none, and says so in the status bar. A file that has them, or a server, is left alone.
+    void PrepareDatabase();
+
     /// Creates both tables and records the schema version; every failure goes into one box at the end.
     void SetupDatabase(wxCommandEvent& event);
     /// Drops both tables; the engine stops at the first table that is missing.
@@ -31,6 +35,8 @@ private:
     void CreatePagePanel(wxSizer* mainSizer);
     void CreateMenus();
     void CreateStatusFields();
+    void ShowStatus(const wxString& text);
+    void CreateMissingTables(const wxString& done);
 
     void OnClose(wxCloseEvent& event);
     void OnQuit(wxCommandEvent& event);

@@ -119,9 +119,15 @@ int RunBench(BenchOptions options)
 
 int main(int argc, char** argv)
 {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (arguments == std::vector<std::string>{"--help"} || arguments == std::vector<std::string>{"-h"})
+    {
+        std::fputs(BenchUsage().c_str(), stdout);
+        return 0;
+    }
     BenchOptions options;
     std::string error;
-    if (!ParseBenchOptions(std::vector<std::string>(argv + 1, argv + argc), options, error))
+    if (!ParseBenchOptions(arguments, options, error))
     {
         std::fprintf(stderr, "tessaly-bench: %s\n%s", error.c_str(), BenchUsage().c_str());
         return 2;

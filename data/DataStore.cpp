@@ -152,11 +152,15 @@ void DataStore::RejectUndecodedDatabasePath()
 void DataStore::ShowConfigurationSummary() const
 {
     wxString summary = "ALHAMDOLILLAAH successfully loaded configuration:\n\n";
+    // With a server the path is not used, so the server setting stands in its place.
+    const bool serverSet = !ConfiguredServer().empty();
     for (const auto& [sectionName, entries] : configuration)
     {
         summary += sectionName + "\n";
         for (const auto& [key, value] : entries)
         {
+            if (serverSet && sectionName == CONFIG_SECTION_APPLICATION && key == CONFIG_KEY_DATABASE_PATH)
+                continue;
             // A secret in the server setting is never shown.
             const wxString shown = key == CONFIG_KEY_DATABASE_SERVER ? ServerSetting(value).Display() : value;
             summary += "      " + key + " : " + shown + "\n";

@@ -11,13 +11,16 @@ enum class MessageKind
 {
     Information,
     Warning,
-    Error
+    Error,
+    SqlError // the message is the engine's error, the detail the statement that failed
 };
 
 /// Shows one message and returns when the user has read it. An empty caption stands for the toolkit's default one.
-using MessagePresenter = std::function<void(MessageKind kind, const wxString& message, const wxString& caption)>;
+using MessagePresenter = std::function<void(MessageKind kind, const wxString& message, const wxString& caption,
+                                            const wxString& detail)>;
 
 /// The function that shows the data layer's messages from now on.
 void SetMessagePresenter(MessagePresenter presenter);
 /// Shows a message through the presenter; without one (a tool without windows) it goes to standard error.
-void PresentMessage(MessageKind kind, const wxString& message, const wxString& caption);
+void PresentMessage(MessageKind kind, const wxString& message, const wxString& caption,
+                    const wxString& detail = wxString());

@@ -5,6 +5,6 @@
 
 void ShowSqlError(const wxString& error, const wxString& statement)
 {
-    // A statement can carry values of any length; the box fits them to the screen.
-    PresentMessage(MessageKind::Error, error + "\n\nQuery: " + statement, "SQL query execution error");
+    // The box shows the statement whole unless it carries values too long to read.
+    PresentMessage(MessageKind::SqlError, error, "SQL query execution error", statement);
 }

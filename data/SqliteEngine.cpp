@@ -46,7 +46,7 @@ wxString SqliteEngine::KeyColumnType() const
 
 wxString SqliteEngine::MatchCondition(const wxString& column, const wxString& pattern) const
 {
-    // LIKE already ignores the case of ASCII letters here.
+    // The connection's LIKE ignores letter case by Unicode rules, as ILIKE does on the server.
     return column + " LIKE " + pattern;
 }
 

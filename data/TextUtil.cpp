@@ -176,3 +176,8 @@ wxString FormatCount(size_t value)
 {
     return wxString::Format("%zu", value);
 }
+
+wxString FormatQuantity(size_t value, const wxString& singular, const wxString& plural)
+{
+    return FormatCount(value) + " " + (value == 1 ? singular : plural);
+}

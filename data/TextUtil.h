@@ -21,6 +21,8 @@ long LeadingInteger(const wxString& text);
 /// Decimal text of an integer ("%i").
 wxString FormatInt(int value);
 wxString FormatCount(size_t value);
+/// A count with its noun: "1 quote", "3 quotes".
+wxString FormatQuantity(size_t value, const wxString& singular, const wxString& plural);
 
 /// Characters of one line that a message box shows at most.
 inline constexpr size_t DISPLAY_LINE_CHARS = 200;

@@ -2,6 +2,7 @@
 #include "pages/Page.h"
 
 #include "constants/GeneralConstants.h"
+#include "data/SqlError.h"
 #include "data/TextUtil.h"
 #include "pages/ControlSizing.h"
 #include "pages/FieldTextEditor.h"
@@ -178,7 +179,7 @@ bool Page::IsEntryDeletable(int row, wxString& id, wxString& messages)
         const SearchCriteria criteria = {{referringTable + "." + referringColumn, SearchCriterion{id, true, false}}};
         const wxString statement = dataStore->BuildSelect(referringTable, "", criteria);
         QueryResult rows;
-        if (!dataStore->ExecuteOrReport(statement, rows))
+        if (!RunDeleteStatement(statement, rows))
             return false;
         if (!rows.empty())
         {
@@ -207,13 +208,13 @@ bool Page::DeleteLoadedVersion(int row, const wxString& id, wxString& messages)
     const wxString statement =
         dataStore->Engine().CountChanges("DELETE FROM " + tableName + " WHERE " + UnchangedSinceLoad(record));
     QueryResult rows;
-    if (!dataStore->ExecuteOrReport(statement, rows))
+    if (!RunDeleteStatement(statement, rows))
         return false;
     if (ValueOr(rows.empty() ? QueryRow() : rows.front(), SQL_CHANGED_ROWS) == "1")
         return true;
     // Nothing matched: either another user deleted it too, which is what was asked, or changed it.
     const wxString check = "SELECT " + keyColumnName + " FROM " + tableName + " WHERE " + keyColumnName + " = " + id;
-    if (!dataStore->ExecuteOrReport(check, rows))
+    if (!RunDeleteStatement(check, rows))
         return false;
     if (rows.empty())
         return true;
@@ -224,10 +225,55 @@ bool Page::DeleteLoadedVersion(int row, const wxString& id, wxString& messages)
     return false;
 }
 
+bool Page::RunDeleteStatement(const wxString& statement, QueryResult& rows)
+{
+    wxString error;
+    if (dataStore->Execute(statement, rows, error))
+        return true;
+    RemoveDeletedRows();
+    ShowSqlError(error, statement);
+    return false;
+}
+
+void Page::RemoveDeletedRows()
+{
+    if (rowsToRemove.empty())
+        return;
+    rowTable->DeleteRowSet(rowsToRemove);
+    rowsRemoved.insert(rowsRemoved.end(), rowsToRemove.begin(), rowsToRemove.end());
+    rowsToRemove.clear();
+}
+
+void Page::ReportStatus(const wxString& text) const
+{
+    if (statusReporter)
+        statusReporter(text);
+}
+
+void Page::SelectListedRows(std::vector<int> rows)
+{
+    rows.erase(std::remove_if(rows.begin(), rows.end(), [this](int row) { return !IsValidRow(row); }), rows.end());
+    if (rows.empty())
+        return;
+    std::sort(rows.begin(), rows.end());
+    const int column = std::max(grid->GetGridCursorCol(), KEY_COLUMN);
+    // Moving the cursor selects its row alone, so the others are added afterwards.
+    grid->SetGridCursor(rows.front(), column);
+    grid->ClearSelection();
+    for (const int row : rows)
+        grid->SelectRow(row, true);
+    grid->MakeCellVisible(rows.front(), column);
+}
+
 void Page::OnClear(wxCommandEvent&)
 {
-    if (ConfirmDiscardUnsaved("clear"))
-        RemoveAllRows();
+    if (!ConfirmDiscardUnsaved("clear"))
+    {
+        ReportStatus(wxString());
+        return;
+    }
+    RemoveAllRows();
+    ReportStatus(_("View cleared."));
 }
 
 std::vector<int> Page::UnsavedRows() const
@@ -253,6 +299,9 @@ bool Page::ConfirmDiscardUnsaved(const wxString& action)
     wxString list;
     for (const int row : rows)
         list += "\n" + FormatInt(row);
-    return MessageBoxes::Ask("Following rows are unsaved, are you sure you want to " + action + "?\n" + list,
-                             "Are you sure?", wxICON_QUESTION, MessageBoxes::DefaultAnswer::Yes);
+    if (MessageBoxes::Ask("Following rows are unsaved, are you sure you want to " + action + "?\n" + list,
+                          "Are you sure?", wxICON_QUESTION, MessageBoxes::DefaultAnswer::Yes))
+        return true;
+    SelectListedRows(rows);
+    return false;
 }

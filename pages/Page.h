@@ -44,11 +44,17 @@ public:
     /// Lays out the control row and creates the grid's columns; runs once, after the last control is added.
     void BuildLayout();
 
+    /// Where the page says in words what a command did; the main window shows it in its status bar.
+    using StatusReporter = std::function<void(const wxString&)>;
+    void SetStatusReporter(const StatusReporter& reporter) { statusReporter = reporter; }
+
     // Search and reset
     void CollectSearchCriteria();
     wxString BuildSearchQuery();
     /// Replaces the whole grid with the records the statement returns, as idle rows.
     void LoadQuery(const wxString& statement);
+    /// LoadQuery; false when the statement failed (and its error was shown).
+    bool LoadQueryRows(const wxString& statement);
     void OnReset(wxCommandEvent& event);
 
     // Row states and cells
@@ -80,14 +86,20 @@ public:
     void OnClear(wxCommandEvent& event);
 
     // Write conflicts
-    /// Whether the cell is the key or a time stamp of a row that another user changed meanwhile.
+    /// Whether the cell is the key or a time stamp of a row in conflict with another user's change.
     bool IsConflictCell(int row, int column) const;
-    /// Shows the write-conflict dialog for an obsolete row, with the version stored now, and applies the user's
-    /// choice; false when the row is not obsolete or the stored version cannot be read.
+    /// Whether another user changed or deleted the row's quote meanwhile: an obsolete row, or an error row whose save
+    /// found its quote gone.
+    bool IsInConflict(int row) const;
+    /// Whether the row's last save found its quote deleted by another user.
+    bool IsDeletedMeanwhile(int row) const;
+    /// Shows the write-conflict dialog for a row in conflict, with the version stored now, and applies the user's
+    /// choice; false when the row is not in conflict or the stored version cannot be read.
     bool ResolveConflict(int row);
-    /// Menu command: resolves the first selected obsolete row, or the cursor's row when that one is obsolete.
+    /// Menu command: resolves the first selected row in conflict, or the cursor's row when that one is; each row is
+    /// tried once.
     void OnResolveConflict(wxCommandEvent& event);
-    /// Applies a choice to an obsolete row; stored is the version stored now, none when the quote was deleted.
+    /// Applies a choice to a row in conflict; stored is the version stored now, none when the quote was deleted.
     void ApplyConflictChoice(int row, ConflictChoice choice, const std::optional<QueryRow>& stored);
     /// The dialog that shows a conflict and asks for the choice; without one, ResolveConflict changes nothing.
     void SetConflictChooser(const ConflictChooser& chooser) { chooseConflict = chooser; }
@@ -109,6 +121,19 @@ protected:
 
     /// Empties the grid: clears every cell, then removes every row.
     void RemoveAllRows();
+    /// Says what the last command did; empty text clears what an earlier one said.
+    void ReportStatus(const wxString& text) const;
+    /// Selects exactly the rows (grid indices) a box lists and scrolls the first of them into view, since the grid
+    /// shows no row numbers.
+    void SelectListedRows(std::vector<int> rows);
+    /// Whether the row's write is stored but could not be read back; such a row holds no unsaved work.
+    bool IsSavedButNotReadBack(int row) const;
+    /// Takes the rows whose entries Delete has deleted out of the grid, all in one pass. Called before any box shows,
+    /// so that the grid behind it never shows an entry that is gone.
+    void RemoveDeletedRows();
+    /// Runs a statement of Delete; on failure the rows deleted so far leave the grid before the error's box shows.
+    bool RunDeleteStatement(const wxString& statement, QueryResult& rows);
+
     /// The exact text of the row's Stage cell.
     wxString GetStage(int row) const;
     /// Whether the row's Stage cell holds one of the tags, compared without converting every row's text.
@@ -138,11 +163,19 @@ protected:
     bool hideStageColumn = true;
     bool hideMessageColumn = true;
     bool hideControlsColumn = true;
+    // Rows whose entries Delete has deleted, still to leave the grid, and all that left during the current Delete.
+    std::vector<int> rowsToRemove;
+    std::vector<int> rowsRemoved;
 
 private:
     void BuildSearchField(const ColumnField& field);
     void ConfigureGridColumns();
     void ClassifyForSave(std::vector<SaveRecord>& records);
+    /// Says how many of the records were saved, and how many not.
+    void ReportSaved(const std::vector<SaveRecord>& records) const;
+    std::vector<int> RowsThatFailedValidation(const std::vector<SaveRecord>& records) const;
+    /// One box for the rows this save found changed by another user, which are then selected.
+    void ShowWriteConflicts(const std::vector<SaveRecord>& records);
     void WriteRecord(SaveRecord& record);
     /// Reads a written row back and marks it saved; keeps what was written when it cannot be read.
     void FinishWrite(SaveRecord& record);
@@ -171,4 +204,5 @@ private:
 
     PageGridTable* rowTable = nullptr;
     ConflictChooser chooseConflict;
+    StatusReporter statusReporter;
 };

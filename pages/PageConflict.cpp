@@ -8,14 +8,18 @@
 
 bool Page::IsConflictCell(int row, int column) const
 {
-    return (column == KEY_COLUMN || column == generatedColumnIndex || column == updatedColumnIndex) &&
-           GetStage(row) == STATUS_OBSOLETE;
+    return (column == KEY_COLUMN || column == generatedColumnIndex || column == updatedColumnIndex) && IsInConflict(row);
+}
+
+bool Page::IsInConflict(int row) const
+{
+    return GetStage(row) == STATUS_OBSOLETE || IsDeletedMeanwhile(row);
 }
 
 bool Page::ResolveConflict(int row)
 {
     std::optional<QueryRow> stored;
-    if (GetStage(row) != STATUS_OBSOLETE || !ReadStoredVersion(row, stored))
+    if (!IsInConflict(row) || !ReadStoredVersion(row, stored))
         return false;
     const ConflictVersions versions = CompareVersions(row, stored);
     const ConflictChoice choice =
@@ -30,8 +34,13 @@ void Page::OnResolveConflict(wxCommandEvent&)
 {
     wxArrayInt rows = grid->GetSelectedRows();
     rows.push_back(grid->GetGridCursorRow());
+    std::vector<int> tried;
     for (const int row : rows)
     {
+        // The cursor's row is usually selected as well; a stored version that cannot be read is reported once.
+        if (std::find(tried.begin(), tried.end(), row) != tried.end())
+            continue;
+        tried.push_back(row);
         if (ResolveConflict(row))
             return;
     }
@@ -39,7 +48,7 @@ void Page::OnResolveConflict(wxCommandEvent&)
 
 void Page::ApplyConflictChoice(int row, ConflictChoice choice, const std::optional<QueryRow>& stored)
 {
-    if (GetStage(row) != STATUS_OBSOLETE)
+    if (!IsInConflict(row))
         return;
     if (stored && choice == ConflictChoice::KeepBoth)
         KeepBoth(row, *stored);

@@ -36,6 +36,19 @@ wxString FieldProblem(const wxString& value, const PageColumn& column)
 }
 } // namespace
 
+bool Page::IsDeletedMeanwhile(int row) const
+{
+    return GetStage(row) == STATUS_ERROR && IsValidRow(row) && grid->GetCellValue(row, MESSAGE_COLUMN) == MSG_ID_NOT_FOUND &&
+           !GetTrimmedCellValue(row, KEY_COLUMN).empty();
+}
+
+bool Page::IsSavedButNotReadBack(int row) const
+{
+    return GetStage(row) == STATUS_ERROR && IsValidRow(row) &&
+           grid->GetCellValue(row, MESSAGE_COLUMN) == MSG_NOT_READ_BACK &&
+           !GetTrimmedCellValue(row, KEY_COLUMN).empty();
+}
+
 bool Page::ValidateRow(int row, SaveRecord& record, wxString& message, bool validate)
 {
     bool valid = true;
@@ -105,11 +118,18 @@ void Page::OnSave(wxCommandEvent&)
     wxString errorText;
     if (!CollectRowsForSave(records, errorText, true))
     {
+        const std::vector<int> failedRows = RowsThatFailedValidation(records);
+        ReportStatus(_("Nothing saved:") + " " + FormatQuantity(failedRows.size(), _("row has"), _("rows have")) + " " +
+                     _("errors, see the marked rows."));
         MessageBoxes::ShowError("One or more rows have errors. Data not saved:\n\n" + errorText, "Error saving data");
+        SelectListedRows(failedRows);
         return;
     }
     if (records.empty())
+    {
+        ReportStatus(_("Nothing to save."));
         return;
+    }
 
     ClassifyForSave(records);
     for (auto& record : records)
@@ -117,10 +137,57 @@ void Page::OnSave(wxCommandEvent&)
         if (record.saveStatus == STATUS_NEW || record.saveStatus == STATUS_MODIFIED)
             WriteRecord(record);
     }
+    ReportSaved(records);
     const bool anyError = std::any_of(records.begin(), records.end(),
                                       [](const SaveRecord& record) { return record.saveStatus == STATUS_ERROR; });
     if (anyError)
         MessageBoxes::Inform("One or more errors occurred.", "Error");
+    ShowWriteConflicts(records);
+}
+
+std::vector<int> Page::RowsThatFailedValidation(const std::vector<SaveRecord>& records) const
+{
+    // A row that failed lacks the values of the fields that failed.
+    const auto fieldCount = static_cast<size_t>(
+        std::count_if(columnTable.begin(), columnTable.end(), [](const auto& column) { return column.second.isField; }));
+    std::vector<int> rows;
+    for (const auto& record : records)
+    {
+        if (record.values.size() < fieldCount)
+            rows.push_back(record.row);
+    }
+    return rows;
+}
+
+void Page::ShowWriteConflicts(const std::vector<SaveRecord>& records)
+{
+    std::vector<int> rows;
+    for (const auto& record : records)
+    {
+        if (record.saveStatus == STATUS_OBSOLETE)
+            rows.push_back(record.row);
+    }
+    if (rows.empty())
+        return;
+    std::sort(rows.begin(), rows.end());
+    wxString list;
+    for (const int row : rows)
+        list += "(Row: " + FormatInt(row) + ") Double-click its ID to compare and choose.\n";
+    // Without it a yellow row is easily taken for a saved one.
+    MessageBoxes::Warn("Another user changed these quotes after you loaded them; they were not saved:\n" + list,
+                       "Write conflict");
+    SelectListedRows(rows);
+}
+
+void Page::ReportSaved(const std::vector<SaveRecord>& records) const
+{
+    const auto saved = static_cast<size_t>(std::count_if(records.begin(), records.end(),
+                                                         [this](const SaveRecord& record)
+                                                         { return GetStage(record.row) == STATUS_SAVED; }));
+    wxString status = FormatQuantity(saved, _("quote"), _("quotes")) + " " + _("saved.");
+    if (saved < records.size())
+        status += " " + FormatCount(records.size() - saved) + " " + _("not saved, see the marked rows.");
+    ReportStatus(status);
 }
 
 void Page::ClassifyForSave(std::vector<SaveRecord>& records)
@@ -200,11 +267,18 @@ void Page::WriteRecord(SaveRecord& record)
     wxString error;
     if (ValueOr(rows.empty() ? QueryRow() : rows.front(), SQL_CHANGED_ROWS) != "1")
     {
-        // The stored version changed between the read-back and the write: nothing was overwritten.
-        const bool gone = dataStore->Execute("SELECT " + keyColumnName + " FROM " + tableName + " WHERE " +
-                                                 keyColumnName + " = " + record.id,
-                                             rows, error) &&
-                          rows.empty();
+        // The stored version changed between the read-back and the write: nothing was overwritten. Whether it is
+        // gone or was changed only a check can tell; a check that fails tells neither.
+        const wxString check =
+            "SELECT " + keyColumnName + " FROM " + tableName + " WHERE " + keyColumnName + " = " + record.id;
+        if (!dataStore->Execute(check, rows, error))
+        {
+            ShowSqlError(error, check);
+            record.saveStatus = STATUS_ERROR;
+            SetRowStatus(record.row, STATUS_ERROR, MSG_STORED_NOT_READ);
+            return;
+        }
+        const bool gone = rows.empty();
         record.saveStatus = gone ? STATUS_ERROR : STATUS_OBSOLETE;
         SetRowStatus(record.row, record.saveStatus, gone ? MSG_ID_NOT_FOUND : MSG_CHANGED_MEANWHILE);
         return;

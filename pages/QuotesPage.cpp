@@ -177,8 +177,17 @@ void QuotesPage::RefreshChoiceLists()
 void QuotesPage::OnSearch(wxCommandEvent&)
 {
     if (!ConfirmDiscardUnsaved("search"))
+    {
+        ReportStatus(wxString());
         return;
-    LoadQuery(BuildSearchQuery());
+    }
+    if (!LoadQueryRows(BuildSearchQuery()))
+        ReportStatus(_("The search failed."));
+    else if (grid->GetNumberRows() == 0)
+        ReportStatus(_("No quotes found."));
+    else
+        ReportStatus(FormatQuantity(static_cast<size_t>(grid->GetNumberRows()), _("quote"), _("quotes")) + " " +
+                     _("found."));
 }
 
 void QuotesPage::OnAdd(wxCommandEvent&)
@@ -191,6 +200,7 @@ void QuotesPage::OnAdd(wxCommandEvent&)
     SetCellChoices(0, MATERIAL_COLUMN, dataStore->GetMaterials().names);
     SetCellChoices(0, SIZE_COLUMN, dataStore->GetSizes().names);
     SetRowStatus(0, STATUS_NEW, wxString());
+    ReportStatus(_("New quote added at the top."));
     // The name can be typed at once; typing opens the cell's editor.
     grid->GoToCell(0, NAME_COLUMN);
     grid->SetFocus();
@@ -207,36 +217,55 @@ void QuotesPage::OnDelete(wxCommandEvent&)
         return;
     if (!MessageBoxes::Ask("Following rows would be permanently deleted from the database. Are you sure?\n" + list,
                            "Are you sure?", wxICON_INFORMATION, MessageBoxes::DefaultAnswer::Yes))
+    {
+        ReportStatus(wxString());
         return;
+    }
 
     wxArrayInt rows = grid->GetSelectedRows();
     rows.Sort([](int* a, int* b) { return *b - *a; });
     wxString messages;
-    // Rows leave the grid together at the end, so deleting many costs one pass over the grid.
-    std::vector<int> removed;
+    // Deleted rows leave the grid together, so deleting many costs one pass over the grid; a failure's box makes
+    // those deleted so far leave first. Highest first, so a row leaving never moves one still to come.
+    rowsToRemove.clear();
+    rowsRemoved.clear();
+    std::vector<int> listed;
     for (const int row : rows)
     {
+        const size_t reported = messages.length();
         if (DeleteConfirmedRow(row, messages))
-            removed.push_back(row);
+            rowsToRemove.push_back(row);
+        else if (messages.length() > reported)
+            listed.push_back(row);
     }
-    GetTable()->DeleteRowSet(removed);
-    if (!messages.empty())
-        MessageBoxes::Warn("One or more entries could not be deleted:\n\n" + messages, "Error");
+    RemoveDeletedRows();
+    ReportDeleted(rowsRemoved.size(), rows.size() - rowsRemoved.size());
+    if (messages.empty())
+        return;
+    MessageBoxes::Warn("One or more entries could not be deleted:\n\n" + messages, "Error");
+    // The box names the rows where they were; they have moved up past the rows that left.
+    for (int& row : listed)
+        row -= static_cast<int>(std::count_if(rowsRemoved.begin(), rowsRemoved.end(), [row](int gone) { return gone < row; }));
+    SelectListedRows(listed);
 }
 
 bool QuotesPage::DeleteConfirmedRow(int row, wxString& messages)
 {
-    const RowDeletion deletion = RowStateTable::Of(GetStage(row)).onDelete;
-    const bool stored = !GetTrimmedCellValue(row, KEY_COLUMN).empty();
-    // A new quote, or one whose first save failed, exists only in the grid.
-    if (deletion == RowDeletion::Discard || (deletion == RowDeletion::DiscardIfNeverStored && !stored))
+    // A row without a key exists only in the grid, whatever its state; a quote another user deleted is gone already.
+    if (GetTrimmedCellValue(row, KEY_COLUMN).empty() || IsDeletedMeanwhile(row))
         return true;
-    if (deletion == RowDeletion::DeleteStored)
+    if (RowStateTable::Of(GetStage(row)).onDelete == RowDeletion::DeleteStored || IsSavedButNotReadBack(row))
         return DeleteEntry(row, messages);
-    if (stored)
-        messages +=
-            "(Row: " + FormatInt(row) + ") Not deleted: the row has unsaved changes. Save or clear them first.\n";
+    messages += "(Row: " + FormatInt(row) + ") Not deleted: the row has unsaved changes. Save or clear them first.\n";
     return false;
+}
+
+void QuotesPage::ReportDeleted(size_t deleted, size_t kept) const
+{
+    wxString status = FormatQuantity(deleted, _("quote"), _("quotes")) + " " + _("deleted.");
+    if (kept > 0)
+        status += " " + FormatCount(kept) + " " + _("not deleted.");
+    ReportStatus(status);
 }
 
 void QuotesPage::OnCellChanged(wxGridEvent& event)

@@ -12,6 +12,7 @@
 #include "pages/RowStateTable.h"
 #include "ui/MessageBoxes.h"
 
+#include <wx/filename.h>
 #include <wx/toplevel.h>
 
 namespace
@@ -42,7 +43,12 @@ void QuotesPage::OnPrintQuotes(wxCommandEvent&)
         return;
     wxString error;
     if (!QuotePrintPreview::Open(wxGetTopLevelParent(this), quotes, ShopDetails::FromStore(*dataStore), error))
+    {
+        ReportStatus(_("The print preview could not be opened."));
         ShowError(error);
+        return;
+    }
+    ReportStatus(_("Print preview of") + " " + FormatQuantity(quotes.size(), _("quote"), _("quotes")) + ".");
 }
 
 void QuotesPage::OnExportQuotesPdf(wxCommandEvent&)
@@ -53,42 +59,73 @@ void QuotesPage::OnExportQuotesPdf(wxCommandEvent&)
     const wxString defaultName = quotes.size() == 1 ? "Quote-" + quotes.front().id + ".pdf" : wxString("Quotes.pdf");
     const wxString path = ChooseSaveFile(_("Export quote as PDF"), defaultName, PDF_WILDCARD);
     if (path.empty())
+    {
+        ReportStatus(wxString());
         return;
+    }
     wxString error;
     if (!QuotePdfWriter::Write(path, quotes, ShopDetails::FromStore(*dataStore), error))
+    {
+        ReportFileNotWritten(path);
         ShowWriteError(path, error);
+        return;
+    }
+    ReportStatus(_("Saved") + " " + wxFileName(path).GetFullName() + ".");
 }
 
 void QuotesPage::OnExportViewCsv(wxCommandEvent&)
 {
     const wxString path = ChooseSaveFile(_("Export view as CSV"), pageName + ".csv", CSV_WILDCARD);
     if (path.empty())
+    {
+        ReportStatus(wxString());
         return;
+    }
     wxString error;
     if (!CsvWriter::WriteFile(path, ViewRows(), error))
+    {
+        ReportFileNotWritten(path);
         ShowWriteError(path, error);
+        return;
+    }
+    ReportStatus(_("Exported") + " " + FormatQuantity(static_cast<size_t>(grid->GetNumberRows()), _("row"), _("rows")) +
+                 " " + _("to") + " " + wxFileName(path).GetFullName() + ".");
 }
 
-bool QuotesPage::CollectSelectedQuotes(std::vector<QuoteDocument>& quotes) const
+void QuotesPage::ReportFileNotWritten(const wxString& path) const
+{
+    ReportStatus(wxFileName(path).GetFullName() + " " + _("was not written."));
+}
+
+bool QuotesPage::CollectSelectedQuotes(std::vector<QuoteDocument>& quotes)
 {
     wxArrayInt rows = grid->GetSelectedRows();
     if (rows.empty())
     {
+        ReportStatus(wxString());
         ShowWarning(_("Select the quotes to print first."));
         return false;
     }
     rows.Sort([](int* a, int* b) { return *a - *b; });
     wxString unsaved;
+    std::vector<int> refused;
     for (const int row : rows)
     {
         // Only a row that matches its stored copy is a quote the customer can be given.
         if (RowStateTable::Of(GetStage(row)).printable)
             quotes.push_back(QuoteAt(row));
         else
+        {
             unsaved += "\n(Row: " + FormatInt(row) + ") " + _("Save the quote before printing it.");
+            refused.push_back(row);
+        }
     }
     if (!unsaved.empty())
+    {
+        ReportStatus(wxString());
         ShowWarning(_("Only saved quotes are printed:\n") + unsaved);
+        SelectListedRows(refused);
+    }
     return !quotes.empty();
 }
 

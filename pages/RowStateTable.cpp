@@ -14,11 +14,11 @@ using Deletion = RowDeletion;
 // clang-format off
 const std::array<RowState, RowStateTable::COLOUR_COUNT> STATES = {{
     //  tag                  colour               unsaved write  on Delete                       stored print  edit
-    {&STATUS_NEW,         &COLOUR_NEW,         true,  true,  Deletion::Discard,              false, false, false},
+    {&STATUS_NEW,         &COLOUR_NEW,         true,  true,  Deletion::Keep,                 false, false, false},
     {&STATUS_IDLE,        &COLOUR_IDLE,        false, false, Deletion::DeleteStored,         true,  true,  true},
     {&STATUS_MODIFIED,    &COLOUR_MODIFIED,    true,  true,  Deletion::Keep,                 false, false, true},
     {&STATUS_OBSOLETE,    &COLOUR_OBSOLETE,    true,  false, Deletion::Keep,                 false, false, false},
-    {&STATUS_ERROR,       &COLOUR_ERROR,       true,  true,  Deletion::DiscardIfNeverStored, false, false, true},
+    {&STATUS_ERROR,       &COLOUR_ERROR,       true,  true,  Deletion::Keep,                 false, false, true},
     {&STATUS_SAVED,       &COLOUR_SAVED,       false, false, Deletion::DeleteStored,         true,  true,  true},
     {&STATUS_TO_BE_SAVED, &COLOUR_TO_BE_SAVED, false, false, Deletion::Keep,                 false, false, true},
     {nullptr,             &COLOUR_DEFAULT,     false, false, Deletion::Keep,                 false, false, true},

@@ -8,13 +8,12 @@
 #include <string>
 #include <vector>
 
-/// What Delete does to a confirmed row in a state.
+/// What Delete does to a confirmed row with a key in a state. A row without a key is no stored quote and leaves the
+/// grid whatever its state.
 enum class RowDeletion
 {
-    Keep,                 // the row stays, in the grid and in the database
-    Discard,              // the row only leaves the grid: it is not a stored quote
-    DiscardIfNeverStored, // the row leaves the grid when it has no key; a stored one keeps its unsaved change
-    DeleteStored,         // the stored quote is deleted from the database, then the row leaves the grid
+    Keep,         // the row stays, in the grid and in the database, and is named as holding unsaved changes
+    DeleteStored, // the stored quote is deleted from the database, then the row leaves the grid
 };
 
 /// One state of a grid row.

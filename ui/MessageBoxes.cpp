@@ -39,6 +39,12 @@ void ShowError(const wxString& message, const wxString& caption)
     ShowFitted(message, caption, wxOK | wxCENTRE | wxICON_ERROR);
 }
 
+void ShowSqlError(const wxString& error, const wxString& statement)
+{
+    wxMessageBox(FitSqlErrorForMessageBox(error, statement), "SQL query execution error",
+                 wxOK | wxCENTRE | wxICON_ERROR);
+}
+
 bool Ask(const wxString& message, const wxString& caption, long icon, DefaultAnswer defaultAnswer)
 {
     return ShowFitted(message, caption, wxYES_NO | icon | DefaultButtonStyle(defaultAnswer)) == wxYES;
@@ -56,10 +62,12 @@ bool Choose(const wxString& message, const wxString& caption, long icon, const w
 void ShowDataLayerMessages()
 {
     SetMessagePresenter(
-        [](MessageKind kind, const wxString& message, const wxString& caption)
+        [](MessageKind kind, const wxString& message, const wxString& caption, const wxString& detail)
         {
             const wxString shownCaption = caption.empty() ? wxString(wxMessageBoxCaptionStr) : caption;
-            if (kind == MessageKind::Error)
+            if (kind == MessageKind::SqlError)
+                ShowSqlError(message, detail);
+            else if (kind == MessageKind::Error)
                 ShowError(message, shownCaption);
             else if (kind == MessageKind::Warning)
                 Warn(message, shownCaption);

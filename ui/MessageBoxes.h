@@ -21,6 +21,8 @@ void Explain(const wxString& message, const wxString& caption);
 void Warn(const wxString& message, const wxString& caption);
 /// A box with OK and the error icon.
 void ShowError(const wxString& message, const wxString& caption);
+/// The box for a statement that failed: the engine's error and the statement.
+void ShowSqlError(const wxString& error, const wxString& statement);
 /// A Yes/No question with the given icon (wxICON_QUESTION, wxICON_INFORMATION or wxICON_WARNING); true only when
 /// the user answered Yes. No, Escape and the close box all leave things as they are.
 bool Ask(const wxString& message, const wxString& caption, long icon, DefaultAnswer defaultAnswer);

@@ -17,6 +17,12 @@ constexpr wchar_t ZERO_WIDTH_SPACE = 0x200B;
 constexpr size_t DISPLAY_ROWS = 30;
 constexpr size_t DISPLAY_ROW_CHARS = 60;
 constexpr size_t DISPLAY_RUN_CHARS = 40;
+// In statements: a quoted value longer than the first shows only its start; a statement longer than the last is cut.
+// An error box shows the statement twice (from the engine's error and from the box), and both copies fit a small
+// screen at twelve display rows each; an ordinary statement is shorter.
+constexpr size_t DISPLAY_SQL_VALUE_CHARS = 200;
+constexpr size_t DISPLAY_SQL_VALUE_START_CHARS = 60;
+constexpr size_t DISPLAY_SQL_LINE_CHARS = 12 * DISPLAY_ROW_CHARS;
 
 // A run of up to a display row's width needs no break, and stays as it is so that a path or a key copied from the
 // box is exactly what it names.
@@ -49,6 +55,48 @@ size_t DisplayRows(const wxString& line)
 {
     return std::max<size_t>(1, (line.length() + DISPLAY_ROW_CHARS - 1) / DISPLAY_ROW_CHARS);
 }
+
+wxString LengthNote(size_t fullLength)
+{
+    return wxString(wxUniChar(ELLIPSIS)) + " (" + FormatCount(fullLength) + " characters)";
+}
+
+// Shortens every SQL text literal ('...', a quote inside doubled) that is too long to read in a box. An unclosed
+// literal runs to the end of the statement.
+wxString ShortenLongLiterals(const wxString& text)
+{
+    wxString shortened;
+    shortened.reserve(std::min(text.length(), DISPLAY_SQL_LINE_CHARS * 2));
+    size_t position = 0;
+    while (position < text.length())
+    {
+        const size_t open = text.find('\'', position);
+        if (open == wxString::npos)
+            break;
+        size_t close = open + 1;
+        while (close < text.length())
+        {
+            if (text[close] == '\'' && close + 1 < text.length() && text[close + 1] == '\'')
+                close += 2;
+            else if (text[close] == '\'')
+                break;
+            else
+                ++close;
+        }
+        const size_t valueLength = close - open - 1;
+        shortened += text.substr(position, open + 1 - position);
+        if (valueLength > DISPLAY_SQL_VALUE_CHARS)
+            shortened += text.substr(open + 1, DISPLAY_SQL_VALUE_START_CHARS) + LengthNote(valueLength);
+        else
+            shortened += text.substr(open + 1, valueLength);
+        if (close < text.length())
+            shortened += '\'';
+        position = close + 1;
+    }
+    if (position < text.length())
+        shortened += text.substr(position);
+    return shortened;
+}
 } // namespace
 
 wxString FitForMessageBox(const wxString& text)
@@ -76,4 +124,22 @@ wxString FitForMessageBox(const wxString& text)
         fitted += "\n" + wxString(wxUniChar(ELLIPSIS)) + " (" + FormatCount(remaining) + " more lines)";
     }
     return fitted;
+}
+
+wxString FitStatementForMessageBox(const wxString& statement)
+{
+    const wxString shortened = ShortenLongLiterals(statement);
+    if (shortened.length() <= DISPLAY_SQL_LINE_CHARS)
+        return BreakLongRuns(shortened);
+    return BreakLongRuns(shortened.Left(DISPLAY_SQL_LINE_CHARS)) + LengthNote(shortened.length());
+}
+
+wxString FitSqlErrorForMessageBox(const wxString& error, const wxString& statement)
+{
+    const wxString query = "\n\nQuery: " + FitStatementForMessageBox(statement);
+    // An engine's error text ends with the statement already; that copy is fitted the same way.
+    wxString head;
+    const wxString message =
+        error.EndsWith("\n\nQuery: " + statement, &head) ? FitForMessageBox(head) + query : FitForMessageBox(error);
+    return message + query;
 }

@@ -13,6 +13,7 @@ enum class Make
 {
     NewComplete,
     NewIncomplete,
+    ModifiedWithoutKey,
     Idle,
     Modified,
     Obsolete,
@@ -69,6 +70,13 @@ const char* const DUPLICATE = "Data already exists in database (ID: 2): \n\nCust
 const char* const KEPT = "(Row: 0) Not deleted: the row has unsaved changes. Save or clear them first.\n";
 const char* const ERRORS_OCCURRED = "One or more errors occurred.";
 
+// A box's text without the invisible break opportunities that let it wrap.
+wxString Visible(wxString text)
+{
+    text.Replace(wxString(wxUniChar(0x200B)), "");
+    return text;
+}
+
 wxColour ColourOf(const wxString& stage)
 {
     static const std::map<wxString, wxColour> colours = {
@@ -101,6 +109,11 @@ protected:
             break;
         case Make::NewIncomplete:
             AddQuote("", "Ann", "Wood", "M");
+            break;
+        case Make::ModifiedWithoutKey:
+            AddQuote("", "Ann", "Wood", "");
+            Click(wxID_SAVE); // fails: Name, Size and Price are empty
+            Edit(0, SIZE, "M");
             break;
         case Make::Idle:
             break;
@@ -297,6 +310,11 @@ INSTANTIATE_TEST_SUITE_P(
                                              "(Row: 0, Col: \"Name\"): Field must not be empty.\n",
                    Written::Nothing},
                   {true, 2, nullptr}, true},
+        StateCase{"ModifiedWithoutKey", Make::ModifiedWithoutKey, "2-MODIFIED-",
+                  {"4-ERROR-", NAME_MISSING, "One or more rows have errors. Data not saved:\n\n"
+                                             "(Row: 0, Col: \"Name\"): Field must not be empty.\n",
+                   Written::Nothing},
+                  {true, 2, nullptr}, true},
         StateCase{"Idle", Make::Idle, "1-IDLE-", {"1-IDLE-", "", nullptr, Written::Nothing}, {true, 1, nullptr},
                   false},
         StateCase{"Modified", Make::Modified, "2-MODIFIED-", {"5-SAVED-", "", nullptr, Written::Updated},
@@ -305,7 +323,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"3-OBSOLETE-", "The entry has changed meanwhile.", nullptr, Written::Nothing}, {false, 2, KEPT},
                   true},
         StateCase{"ErrorWhoseKeyIsGone", Make::ErrorKeyNotFound, "4-ERROR-",
-                  {"4-ERROR-", "ID not found in database.", ERRORS_OCCURRED, Written::Nothing}, {false, 1, KEPT},
+                  {"4-ERROR-", "ID not found in database.", ERRORS_OCCURRED, Written::Nothing}, {true, 1, nullptr},
                   true},
         StateCase{"ErrorDuplicate", Make::ErrorDuplicate, "4-ERROR-",
                   {"4-ERROR-", DUPLICATE, ERRORS_OCCURRED, Written::Nothing}, {true, 2, nullptr}, true},
@@ -327,6 +345,7 @@ struct RefusedCase
     bool newRow; // else the loaded quote 2, edited
     const char* trigger;
     const char* statementStart;
+    const char* statementEnd;
     const char* stage;
     const char* message; // the row's message afterwards; nullptr when the row keeps its state
 };
@@ -366,6 +385,11 @@ TEST_P(RefusedWrite, ShowsTheSqlErrorAndKeepsTheRow)
     EXPECT_EQ(box.style & (wxOK | wxICON_ERROR), wxOK | wxICON_ERROR);
     EXPECT_TRUE(box.message.StartsWith("SQL error: refused here")) << box.message;
     EXPECT_TRUE(box.message.Contains(wxString("\n\nQuery: ") + c.statementStart)) << box.message;
+    // An ordinary statement is shown whole, twice (from the engine's error and from the box), never cut.
+    const wxString shown = Visible(box.message);
+    EXPECT_TRUE(shown.EndsWith(c.statementEnd)) << shown;
+    EXPECT_FALSE(shown.Contains(wxUniChar(0x2026))) << shown;
+    EXPECT_TRUE(shown.Contains(wxString(c.statementEnd) + "\n\nQuery: ")) << shown;
     EXPECT_EQ(Stage(0), c.stage);
     if (c.message)
     {
@@ -388,8 +412,9 @@ TEST_P(RefusedWrite, ShowsTheSqlErrorAndKeepsTheRow)
 INSTANTIATE_TEST_SUITE_P(
     Save, RefusedWrite,
     testing::Values(RefusedCase{"Insert", true, "BEFORE INSERT ON Quotes",
-                                "BEGIN IMMEDIATE; SELECT QID AS duplicate_key FROM Quotes WHERE", "4-ERROR-",
+                                "BEGIN IMMEDIATE; SELECT QID AS duplicate_key FROM Quotes WHERE",
+                                "; SELECT last_insert_rowid(); COMMIT", "4-ERROR-",
                                 "Not saved: SQL error: refused here"},
                     RefusedCase{"Update", false, "BEFORE UPDATE ON Quotes WHEN OLD.QID = 2", "UPDATE Quotes SET",
-                                "2-MODIFIED-", nullptr}),
+                                "AND COALESCE(Size, 'NULL') = 'S'; SELECT changes()", "2-MODIFIED-", nullptr}),
     [](const testing::TestParamInfo<RefusedCase>& param) { return std::string(param.param.name); });

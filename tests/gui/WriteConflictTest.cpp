@@ -12,6 +12,8 @@ namespace
 {
 const wxString LOADED_STAMP = "2024/01/01 10:00:00";
 const wxString THEIR_STAMP = "2024/01/01 10:00:07";
+const wxString CONFLICT_BOX = "Another user changed these quotes after you loaded them; they were not saved:\n";
+const wxString CONFLICT_LINE = ") Double-click its ID to compare and choose.\n";
 
 // The page is one user; the test database's own DataStore on the same file is the other.
 class WriteConflict : public QuotesPageFixture
@@ -28,7 +30,30 @@ protected:
         OtherUser("UPDATE Quotes SET Name = 'theirs', DateTimeUpdated = '" + THEIR_STAMP + "'");
         Click(wxID_SAVE);
         ASSERT_EQ(Stage(0), "3-OBSOLETE-");
-        ASSERT_EQ(boxes.Count(), 0u);
+        // The save says that it did not store the row.
+        ASSERT_EQ(boxes.Count(), 1u);
+        EXPECT_EQ(boxes.Last().caption, "Write conflict");
+        EXPECT_EQ(boxes.Last().message, CONFLICT_BOX + "(Row: 0" + CONFLICT_LINE);
+        EXPECT_EQ(boxes.Last().style & (wxOK | wxICON_WARNING), wxOK | wxICON_WARNING);
+        boxes.Clear();
+    }
+
+    /// Like SaveIntoAConflict, but the other user deletes the quote before the save, which finds it gone. A second
+    /// quote "other" (row 1) keeps the deleted key from being given out again.
+    void SaveAfterItWasDeleted()
+    {
+        CreatePage();
+        db->AddQuote("other", "D", "Metal", "M", "40");
+        key = db->AddQuote("Q", "C", "Wood", "S", "10", LOADED_STAMP);
+        Click(wxID_FIND);
+        Edit(0, CUSTOMER, "mine");
+        OtherUser("DELETE FROM Quotes");
+        Click(wxID_SAVE);
+        ASSERT_EQ(Stage(0), "4-ERROR-");
+        ASSERT_EQ(Cell(0, MESSAGE), "ID not found in database.");
+        ASSERT_EQ(boxes.Count(), 1u);
+        EXPECT_EQ(boxes.Last().message, "One or more errors occurred.");
+        boxes.Clear();
     }
 
     void OtherUser(const wxString& statement) { db->Query(statement + " WHERE QID = " + wxString::Format("%ld", key)); }
@@ -276,6 +301,7 @@ struct DeletedCase
     ConflictChoice choice;
     int rowsAfter;
     long quotesAfterSave;
+    bool goneBeforeTheSave; // else the quote was changed, then deleted
 };
 
 class WriteConflictDeleted : public WriteConflict, public testing::WithParamInterface<DeletedCase>
@@ -286,9 +312,17 @@ class WriteConflictDeleted : public WriteConflict, public testing::WithParamInte
 // A second, untouched quote below shows that only the conflicting row is affected.
 TEST_P(WriteConflictDeleted, ChoiceForAQuoteTheOtherUserDeleted)
 {
-    SaveIntoAConflict();
-    db->AddQuote("other", "D", "Metal", "M", "40");
-    OtherUser("DELETE FROM Quotes");
+    if (GetParam().goneBeforeTheSave)
+    {
+        SaveAfterItWasDeleted();
+    }
+    else
+    {
+        SaveIntoAConflict();
+        db->AddQuote("other", "D", "Metal", "M", "40");
+        OtherUser("DELETE FROM Quotes");
+    }
+    const wxString stage = Stage(0);
     Choose(GetParam().choice);
     const RecordedBox& dialog = boxes.Last();
     EXPECT_TRUE(dialog.HasLabel("Deleted by another user"));
@@ -300,6 +334,10 @@ TEST_P(WriteConflictDeleted, ChoiceForAQuoteTheOtherUserDeleted)
     EXPECT_EQ(dialog.defaultButton, wxID_CANCEL);
 
     EXPECT_EQ(Rows(), GetParam().rowsAfter);
+    if (GetParam().choice == ConflictChoice::Cancel)
+    {
+        EXPECT_EQ(Stage(0), stage);
+    }
     Click(wxID_SAVE);
     EXPECT_EQ(db->CountQuotes(), GetParam().quotesAfterSave);
     if (GetParam().choice != ConflictChoice::SaveAsNew)
@@ -307,13 +345,22 @@ TEST_P(WriteConflictDeleted, ChoiceForAQuoteTheOtherUserDeleted)
     EXPECT_EQ(Stage(0), "5-SAVED-");
     EXPECT_EQ(Cell(0, CUSTOMER), "mine");
     EXPECT_EQ(Cell(0, NAME), "Q");
-    EXPECT_NE(Cell(0, QID), wxString::Format("%ld", key));
+    // The file gives out the highest key again once its quote is gone, so only a key above another is a new one.
+    if (!GetParam().goneBeforeTheSave)
+    {
+        EXPECT_NE(Cell(0, QID), wxString::Format("%ld", key));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Choices, WriteConflictDeleted,
-                         testing::Values(DeletedCase{"SaveMineAsNew", ConflictChoice::SaveAsNew, 1, 2},
-                                         DeletedCase{"DiscardMine", ConflictChoice::DiscardMine, 0, 1},
-                                         DeletedCase{"Cancel", ConflictChoice::Cancel, 1, 1}),
+                         testing::Values(DeletedCase{"SaveMineAsNew", ConflictChoice::SaveAsNew, 1, 2, false},
+                                         DeletedCase{"DiscardMine", ConflictChoice::DiscardMine, 0, 1, false},
+                                         DeletedCase{"Cancel", ConflictChoice::Cancel, 1, 1, false},
+                                         DeletedCase{"GoneBeforeTheSaveSaveMineAsNew", ConflictChoice::SaveAsNew, 2,
+                                                     2, true},
+                                         DeletedCase{"GoneBeforeTheSaveDiscardMine", ConflictChoice::DiscardMine, 1,
+                                                     1, true},
+                                         DeletedCase{"GoneBeforeTheSaveCancel", ConflictChoice::Cancel, 2, 1, true}),
                          [](const testing::TestParamInfo<DeletedCase>& param)
                          { return std::string(param.param.name); });
 
@@ -360,6 +407,57 @@ TEST_F(WriteConflict, DialogOpensFromTheKeyAndStampsOfAnObsoleteRowOrTheMenuComm
     ASSERT_EQ(boxes.Count(), 1u);
     EXPECT_EQ(boxes.Last().caption, "Write conflict");
     EXPECT_EQ(Stage(1), "3-OBSOLETE-");
+}
+
+// A row whose quote was gone when it was saved is no dead end: its ID and the menu command open the dialog, and
+// Delete takes it out of the grid without touching the database.
+TEST_F(WriteConflict, RowWhoseQuoteWasDeletedReachesTheDialogAndLeavesOnDelete)
+{
+    SaveAfterItWasDeleted();
+    SelectRows({0});
+    Grid()->SetGridCursor(0, QID);
+    boxes.QueueAnswer(DialogConflict::ButtonId(ConflictChoice::Cancel));
+    wxCommandEvent command;
+    page->OnResolveConflict(command);
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_TRUE(boxes.Last().HasLabel("Deleted by another user"));
+    EXPECT_EQ(Stage(0), "4-ERROR-");
+    // Like an obsolete row, it opens the dialog only from its key and stamps.
+    boxes.Clear();
+    DoubleClick(0, NAME);
+    EXPECT_EQ(boxes.Count(), 0u);
+
+    db->Query(target->RefuseDeletes("nothing may be deleted"));
+    boxes.QueueAnswer(wxID_YES);
+    Click(wxID_DELETE);
+    ASSERT_EQ(boxes.Count(), 1u) << boxes.Last().message;
+    EXPECT_EQ(boxes.Last().caption, "Are you sure?");
+    ASSERT_EQ(Rows(), 1);
+    EXPECT_EQ(Cell(0, NAME), "other");
+    EXPECT_EQ(db->CountQuotes(), 1);
+}
+
+// Rows that turn obsolete in one save are listed in one box, top to bottom, and selected with the first in view.
+TEST_F(WriteConflict, OneBoxListsEveryRowTheSaveFoundChangedAndSelectsThem)
+{
+    CreatePage();
+    for (int i = 0; i < 60; ++i)
+        db->AddQuote(wxString::Format("Q%d", i), "C", "Wood", "S", "10", LOADED_STAMP);
+    Click(wxID_FIND); // row r holds key 60 - r
+    for (const int row : {3, 45, 50})
+        Edit(row, CUSTOMER, "mine");
+    Edit(10, CUSTOMER, "saved fine");
+    db->Query("UPDATE Quotes SET Name = 'theirs' WHERE QID IN (57, 15, 10)");
+    Grid()->MakeCellVisible(59, NAME);
+    ASSERT_FALSE(Grid()->IsVisible(3, QID));
+    Click(wxID_SAVE);
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(boxes.Last().caption, "Write conflict");
+    EXPECT_EQ(boxes.Last().message,
+              CONFLICT_BOX + "(Row: 3" + CONFLICT_LINE + "(Row: 45" + CONFLICT_LINE + "(Row: 50" + CONFLICT_LINE);
+    EXPECT_EQ(Stage(10), "5-SAVED-");
+    EXPECT_EQ(SelectedRows(), (std::vector<int>{3, 45, 50}));
+    EXPECT_TRUE(Grid()->IsVisible(3, QID));
 }
 
 namespace

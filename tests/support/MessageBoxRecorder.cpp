@@ -123,6 +123,8 @@ int MessageBoxRecorder::Enter(wxDialog* dialog)
     box.style = style;
     box.parent = dialog->GetParent();
     boxes.push_back(box);
+    if (whileShown)
+        whileShown();
 
     if (!answers.empty())
     {

@@ -7,6 +7,7 @@
 #include <wx/window.h>
 
 #include <deque>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -41,6 +42,8 @@ public:
     /// Queues the answer (wxID_YES, wxID_NO, wxID_OK, ..., or the id of a button of the program's own dialog) for the
     /// next box; unqueued boxes get OK or No.
     void QueueAnswer(int answer);
+    /// Runs the action while each later box is up (after it is recorded), to see what the window shows behind it.
+    void WhileShown(const std::function<void()>& action) { whileShown = action; }
 
     const std::vector<RecordedBox>& Boxes() const { return boxes; }
     const RecordedBox& Last() const { return boxes.back(); }
@@ -58,4 +61,5 @@ protected:
 private:
     std::vector<RecordedBox> boxes;
     std::deque<int> answers;
+    std::function<void()> whileShown;
 };

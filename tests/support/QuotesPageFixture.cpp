@@ -8,6 +8,8 @@
 #include <wx/textentry.h>
 #include <wx/tokenzr.h>
 
+#include <algorithm>
+
 QuotesPageFixture::~QuotesPageFixture()
 {
     if (frame)
@@ -182,6 +184,14 @@ void QuotesPageFixture::SelectRows(std::initializer_list<int> rows)
     Grid()->ClearSelection();
     for (const int row : rows)
         Grid()->SelectRow(row, true);
+}
+
+std::vector<int> QuotesPageFixture::SelectedRows() const
+{
+    wxArrayInt selected = Grid()->GetSelectedRows();
+    std::vector<int> rows(selected.begin(), selected.end());
+    std::sort(rows.begin(), rows.end());
+    return rows;
 }
 
 wxPreviewFrame* QuotesPageFixture::FindPreviewFrame()

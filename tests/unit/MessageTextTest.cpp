@@ -54,3 +54,32 @@ TEST(MessageText, FitForMessageBoxLeavesRunsThatFitOneRowWhole)
     EXPECT_EQ(FitForMessageBox(wxString(60, 'x')), wxString(60, 'x'));
     EXPECT_EQ(FitForMessageBox(wxString(61, 'x')), wxString(40, 'x') + ZERO_WIDTH_SPACE + wxString(21, 'x'));
 }
+
+TEST(MessageText, StatementsAreShownWholeWithOnlyLongValuesShortened)
+{
+    wxString update = "UPDATE Quotes SET Customer = 'Ann', DateTimeUpdated = '2024/06/01 12:00:00', Material = 'Wood', "
+                      "Name = 'It''s a window', Price = '30', Size = 'M' WHERE QID = 17";
+    for (const char* column : {"Customer", "DateTimeGenerated", "DateTimeUpdated", "Material", "Name", "Price", "Size"})
+        update += wxString(" AND COALESCE(") + column + ", 'NULL') = '2024/01/01 10:00:00'";
+    update += "; SELECT changes()";
+    ASSERT_GT(update.length(), 480u);
+    const wxString value300 = wxString(150, 'v') + "''" + wxString(148, 'w');
+    const wxString longStatement = "SELECT * FROM Quotes WHERE QID IN (" + wxString(5000, '1') + ")";
+    const struct
+    {
+        wxString statement;
+        wxString shown;
+    } cases[] = {
+        {update, update},
+        {"INSERT INTO Quotes (Name) VALUES ('" + wxString(200, 'x') + "')",
+         "INSERT INTO Quotes (Name) VALUES ('" + wxString(200, 'x') + "')"},
+        {"INSERT INTO Quotes (Name, Customer) VALUES ('" + wxString(201, 'x') + "', 'Ann')",
+         "INSERT INTO Quotes (Name, Customer) VALUES ('" + wxString(60, 'x') + ELLIPSIS + " (201 characters)', 'Ann')"},
+        {"SELECT '" + value300 + "'", "SELECT '" + value300.Left(60) + ELLIPSIS + " (300 characters)'"},
+        {"SELECT 'unclosed " + wxString(300, 'u'),
+         "SELECT '" + wxString("unclosed ") + wxString(51, 'u') + ELLIPSIS + " (309 characters)"},
+        {longStatement, longStatement.Left(720) + ELLIPSIS + " (5036 characters)"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Visible(FitStatementForMessageBox(c.statement)), c.shown) << c.statement.Left(80);
+}

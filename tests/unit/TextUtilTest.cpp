@@ -31,6 +31,13 @@ TEST(TextUtil, ShortenForDisplayNotesTheGivenFullLength)
     EXPECT_EQ(ShortenForDisplay(wxString(300, 'b'), 5000), wxString(200, 'b') + ELLIPSIS + " (5000 characters)");
 }
 
+TEST(TextUtil, QuantitiesTakeTheSingularForOne)
+{
+    EXPECT_EQ(FormatQuantity(0, "quote", "quotes"), "0 quotes");
+    EXPECT_EQ(FormatQuantity(1, "quote", "quotes"), "1 quote");
+    EXPECT_EQ(FormatQuantity(12, "quote", "quotes"), "12 quotes");
+}
+
 TEST(TextUtil, LenientDecodingTellsWhetherEveryByteDecoded)
 {
     bool clean = false;

@@ -1,5 +1,7 @@
 // Keyboard paths of the main window, typed through the window system: menu shortcuts and keys held back while a
 // grid cell is being edited.
+#include "app/CommandIds.h"
+#include "app/TessalyFrame.h"
 #include "constants/GeneralConstants.h"
 #include "constants/QuotesColumns.h"
 #include "support/QuotesPageFixture.h"
@@ -148,14 +150,26 @@ TEST_F(KeyboardTest, ShortcutsTypedIntoAnOpenCellEditorRunNoCommand)
         EXPECT_FALSE(frame->GetMenuBar()->IsEnabled(id)) << id;
         EXPECT_TRUE(page->FindWindow(id)->IsEnabled()) << id;
     }
+    for (const int id : {ID_HELP, ID_EXPORT_VIEW_CSV})
+        EXPECT_FALSE(frame->GetMenuBar()->IsEnabled(id)) << id;
 
     const std::pair<int, int> keys[] = {{WXK_F5, wxMOD_NONE},     {'r', wxMOD_CONTROL}, {'n', wxMOD_CONTROL},
                                         {'s', wxMOD_CONTROL},     {'l', wxMOD_CONTROL}, {WXK_DELETE, wxMOD_CONTROL},
-                                        {WXK_DELETE, wxMOD_NONE}, {'f', wxMOD_CONTROL}, {'p', wxMOD_CONTROL}};
+                                        {WXK_DELETE, wxMOD_NONE}, {'f', wxMOD_CONTROL}, {'p', wxMOD_CONTROL},
+                                        {WXK_F1, wxMOD_NONE}};
     for (const auto& [key, modifiers] : keys)
         Press(key, modifiers);
     // Menu commands that reach the window while the editor is open are held back as well.
-    for (const int id : {wxID_FIND, wxID_RESET, wxID_ADD, wxID_SAVE, wxID_DELETE, wxID_CLEAR, wxID_PRINT})
+    const int heldBack[] = {wxID_FIND,
+                            wxID_RESET,
+                            wxID_ADD,
+                            wxID_SAVE,
+                            wxID_DELETE,
+                            wxID_CLEAR,
+                            wxID_PRINT,
+                            ID_HELP,
+                            ID_EXPORT_VIEW_CSV};
+    for (const int id : heldBack)
     {
         wxCommandEvent command(wxEVT_MENU, id);
         frame->ProcessWindowEvent(command);
