@@ -46,6 +46,9 @@ private:
     void CreatePagePanel(wxSizer* mainSizer);
     void CreateMenus();
     void CreateStatusFields();
+    /// Keeps the window from being made smaller than the size at which every control is whole.
+    void KeepMinimumSizeWhole();
+    void UpdateMinimumSize();
 
     void OnClose(wxCloseEvent& event);
     void OnQuit(wxCommandEvent& event);

@@ -18,6 +18,7 @@
 
 class PageGridTable;
 class wxItemContainer;
+class wxWrapSizer;
 
 class Page : public wxWindow
 {
@@ -41,7 +42,8 @@ public:
 
     /// Appends the search labels, search controls and gap spacers of columnFields to the control row.
     void BuildSearchRow();
-    /// Lays out the control row and creates the grid's columns; runs once, after the last control is added.
+    /// Lays out the control row, which wraps where the page is narrow, and creates the grid's columns; runs once, after
+    /// the last control is added.
     void BuildLayout();
 
     // Search and reset
@@ -129,7 +131,7 @@ protected:
     wxSharedPtr<DataStore> dataStore;
     wxString pageName;
     wxBoxSizer* topSizer = nullptr;
-    wxFlexGridSizer* controlRowSizer = nullptr;
+    wxWrapSizer* controlRowSizer = nullptr;
     bool debugMode = false;
     bool hideStageColumn = true;
     bool hideMessageColumn = true;
@@ -137,6 +139,7 @@ protected:
 
 private:
     void BuildSearchField(const ColumnField& field);
+    void BuildControlRow();
     void ConfigureGridColumns();
     void ClassifyForSave(std::vector<SaveRecord>& records);
     void WriteRecord(SaveRecord& record);

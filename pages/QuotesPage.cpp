@@ -123,8 +123,7 @@ void QuotesPage::DescribeColumns()
 
 void QuotesPage::AddButton(const wxString& name, const wxString& label, wxWindowID id, const wxSize& size)
 {
-    // Sized to their labels rather than to the desktop's wide default button, so the whole row fits smaller screens.
-    auto* button = new wxButton(this, id, label, wxDefaultPosition, size, wxBU_EXACTFIT);
+    auto* button = new wxButton(this, id, label, wxDefaultPosition, size);
     KeepGrownToBestSize(button, size);
     controls.push_back(PageControl{name, button, false, 0});
 }

@@ -25,8 +25,10 @@
 #include <X11/Xlib.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -303,10 +305,77 @@ TEST_F(FrameTest, StartsMaximisedUnderAWindowManager)
     EXPECT_TRUE(frame->IsMaximized());
 }
 
-TEST_F(FrameTest, CannotBeMadeSmallerThan500By400)
+// Position of the window in the frame's client area.
+wxPoint PositionInFrame(const wxWindow* window, const wxWindow* frameWindow)
 {
-    OpenFrame(DEBUG_OFF);
-    EXPECT_EQ(wxSize(500, 400), frame->GetMinSize());
+    wxPoint position;
+    for (const wxWindow* w = window; w && w != frameWindow; w = w->GetParent())
+        position += w->GetPosition();
+    return position;
+}
+
+TEST_F(FrameTest, EveryControlIsWholeAtCommonScreenSizesAndAtTheMinimumSize)
+{
+    OpenFrame(DEBUG_ON);
+    frame->Show();
+    // The minimum is settled once the desktop has shown the window.
+    wxTheApp->ProcessPendingEvents();
+    const wxSize minimum = frame->GetMinSize();
+    EXPECT_GE(minimum.x, 500);
+    EXPECT_GE(minimum.y, 400);
+    EXPECT_LE(minimum.x, 1024);
+    EXPECT_LE(minimum.y, 768);
+
+    QuotesPage* page = frame->GetQuotesPage();
+    std::vector<std::pair<wxString, wxWindow*>> controls;
+    for (const auto& control : page->GetControls())
+    {
+        if (control.window)
+            controls.emplace_back(control.name, control.window);
+    }
+    controls.emplace_back("Setup", frame->FindWindow(TessalyFrame::ID_SETUP));
+    controls.emplace_back("strip Delete", frame->FindWindow(TessalyFrame::ID_DELETE));
+    controls.emplace_back("grid", page->GetGrid());
+    // Buttons the page gives a width keep at least that width.
+    const std::map<wxString, int> givenWidths = {
+        {"btnReset", 50}, {"btnClear", 50}, {"btnAdd", 50}, {"btnSave", 50}, {"btnDelete", 50}};
+
+    const struct
+    {
+        wxSize frameSize;
+        bool oneLine; // the control row fits on one line, as on any wide screen
+    } cases[] = {
+        {{1024, 768}, false}, {{1280, 800}, false}, {{1366, 768}, false}, {{1920, 1080}, true}, {minimum, false}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.frameSize.x << " x " << c.frameSize.y);
+        frame->SetSize(c.frameSize);
+        frame->Layout();
+        ASSERT_EQ(c.frameSize, frame->GetSize());
+        const wxRect client(frame->GetClientSize());
+        for (const auto& [name, window] : controls)
+        {
+            SCOPED_TRACE(name.utf8_string());
+            ASSERT_NE(nullptr, window);
+            const wxRect shown(PositionInFrame(window, frame), window->GetSize());
+            EXPECT_TRUE(client.Contains(shown))
+                << "at " << shown.x << "," << shown.y << " size " << shown.width << " x " << shown.height;
+            window->InvalidateBestSize();
+            const wxSize best = window == page->GetGrid() ? window->GetMinSize() : window->GetBestSize();
+            EXPECT_GE(shown.width, best.x);
+            EXPECT_GE(shown.height, best.y);
+            if (givenWidths.count(name))
+            {
+                EXPECT_GE(shown.width, givenWidths.at(name));
+            }
+        }
+        wxWindow* resetButton = page->FindControl("btnReset");
+        const wxRect reset(PositionInFrame(resetButton, frame), resetButton->GetSize());
+        const wxRect remove(PositionInFrame(page->FindControl("btnDelete"), frame), wxSize(1, 1));
+        EXPECT_EQ(c.oneLine, remove.GetTop() <= reset.GetBottom());
+        // Add, Save and Delete stay at the right edge of their line.
+        EXPECT_GT(remove.x, client.width * 3 / 4);
+    }
 }
 
 TEST_F(FrameTest, StripButtonsRunSchemaHandlers)

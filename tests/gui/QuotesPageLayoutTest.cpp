@@ -50,30 +50,6 @@ TEST_F(QuotesPageLayout, ButtonsCarryIdsLabelsAndTooltips)
     }
 }
 
-TEST_F(QuotesPageLayout, ButtonsAndChoiceBoxesAreNeverSmallerThanGivenOrBestSize)
-{
-    CreatePage();
-    const struct
-    {
-        const char* name;
-        int givenWidth; // -1: the toolkit's default size
-    } controls[] = {{"btnReset", 50}, {"btnSearch", -1}, {"btnClear", 50}, {"btnAdd", 50},
-                    {"btnSave", 50},  {"btnDelete", 50}, {"Material", 50}, {"Size", 50}};
-    for (const auto& control : controls)
-    {
-        SCOPED_TRACE(control.name);
-        wxWindow* window = page->FindControl(control.name);
-        ASSERT_NE(window, nullptr);
-        window->InvalidateBestSize();
-        const wxSize best = window->GetBestSize();
-        // What the control row gives the control; the page's own minimum width makes room for all of them.
-        const wxSize shown = window->GetEffectiveMinSize();
-        EXPECT_GE(shown.x, control.givenWidth);
-        EXPECT_GE(shown.x, best.x);
-        EXPECT_GE(shown.y, best.y);
-    }
-}
-
 TEST_F(QuotesPageLayout, ChoiceFieldsOfferAllThenTheDataStoresNames)
 {
     CreatePage();
