@@ -6,6 +6,7 @@
 #include "data/TextUtil.h"
 #include "pages/ControlSizing.h"
 #include "pages/FieldTextEditor.h"
+#include "pages/NativeControl.h"
 #include "pages/PageGridTable.h"
 
 #include <wx/combobox.h>
@@ -31,9 +32,9 @@ wxSizerFlags ControlFlags()
 } // namespace
 
 Page::Page(wxWindow* parent, wxSharedPtr<DataStore> store, const wxString& name)
-    : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, name), dataStore(store),
-      pageName(name), topSizer(new wxBoxSizer(wxVERTICAL)), controlRowSizer(new wxWrapSizer(wxHORIZONTAL, 0))
+    : dataStore(store), pageName(name), topSizer(new wxBoxSizer(wxVERTICAL)), controlRowSizer(new wxWrapSizer(wxHORIZONTAL, 0))
 {
+    Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, name);
     debugMode = dataStore->IsDebug();
     hideStageColumn = !debugMode;
     hideMessageColumn = !debugMode;
@@ -55,6 +56,11 @@ wxWindow* Page::FindControl(const wxString& name) const
             return control.window;
     }
     return nullptr;
+}
+
+std::vector<int> Page::RowsToActOn() const
+{
+    return grid->RowsToActOn();
 }
 
 void Page::BuildSearchRow()
@@ -86,6 +92,7 @@ void Page::BuildSearchField(const ColumnField& field)
                                      nullptr, wxCB_READONLY);
         control = combo;
         entry = combo;
+        NativeControl::KeepOneTabStop(combo);
         KeepGrownToBestSize(combo, field.fieldSize);
     }
     else
@@ -95,6 +102,7 @@ void Page::BuildSearchField(const ColumnField& field)
         entry = text;
         KeepGrownToBestSize(text, field.fieldSize);
     }
+    NativeControl::SetAccessibleName(control, field.searchLabel);
     controls.push_back(PageControl{field.columnName, control, true, 0});
     if (!searchFields.count(field.columnName))
         searchFields[field.columnName] = SearchField{entry, field.fieldKind};
@@ -104,7 +112,7 @@ void Page::BuildLayout()
 {
     BuildControlRow();
 
-    grid = new wxGrid(this, GRID_ID, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS);
+    grid = new PageGrid(this, GRID_ID, KEY_COLUMN);
     rowTable = new PageGridTable;
     grid->SetTable(rowTable, true, wxGrid::wxGridSelectCells);
     grid->SetDefaultEditor(new FieldTextEditor(FIELD_MAX_LENGTH));
@@ -119,6 +127,9 @@ void Page::BuildLayout()
     grid->SetRowLabelSize(0);
     // The grid scrolls; its columns must not decide how narrow the window may be.
     grid->SetMinSize(grid->FromDIP(GRID_MIN_SIZE));
+
+    NativeControl::SetAccessibleName(grid, pageName);
+    NativeControl::SetAccessibleName(grid->GetGridWindow(), pageName);
 
     topSizer->Add(controlRowSizer, 0, wxEXPAND | wxALL, CONTROL_BORDER);
     topSizer->Add(grid, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, CONTROL_BORDER);
@@ -175,6 +186,8 @@ void Page::ConfigureGridColumns()
         }
         if (field.hidden)
             grid->HideCol(col);
+        if (field.fixedWidth)
+            grid->DisableColResize(col);
     }
 }
 
@@ -277,5 +290,5 @@ bool Page::ConfirmDiscardUnsaved(const wxString& action)
         list += "\n" + FormatInt(row);
     return wxMessageBox(
                FitForMessageBox("Following rows are unsaved, are you sure you want to " + action + "?\n" + list),
-               "Are you sure?", wxYES_NO | wxICON_QUESTION) == wxYES;
+               "Are you sure?", wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION) == wxYES;
 }

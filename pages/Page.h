@@ -4,11 +4,13 @@
 #include "data/DataStore.h"
 #include "data/QueryResult.h"
 #include "pages/ConflictVersions.h"
+#include "pages/PageGrid.h"
 #include "pages/PageTypes.h"
 
 #include <wx/grid.h>
 #include <wx/sharedptr.h>
 #include <wx/sizer.h>
+#include <wx/containr.h>
 #include <wx/window.h>
 
 #include <map>
@@ -20,7 +22,8 @@ class PageGridTable;
 class wxItemContainer;
 class wxWrapSizer;
 
-class Page : public wxWindow
+// Tab and Shift+Tab walk the page's controls and its grid.
+class Page : public wxNavigationEnabled<wxWindow>
 {
 public:
     Page(wxWindow* parent, wxSharedPtr<DataStore> store, const wxString& name);
@@ -36,6 +39,8 @@ public:
     /// The window of the first control registered under name; none for a spacer or an unknown name.
     wxWindow* FindControl(const wxString& name) const;
     wxGrid* GetGrid() const { return grid; }
+    /// The selected rows, in the order the grid reports them, or the cursor's row when no row is selected.
+    std::vector<int> RowsToActOn() const;
     PageGridTable* GetTable() const { return rowTable; }
     const std::vector<PageControl>& GetControls() const { return controls; }
     const std::map<wxString, SearchField>& GetSearchFields() const { return searchFields; }
@@ -125,7 +130,7 @@ protected:
     std::vector<PageControl> controls;
     std::map<wxString, SearchField> searchFields;
     SearchCriteria searchCriteria;
-    wxGrid* grid = nullptr;
+    PageGrid* grid = nullptr;
     bool insertAtTop = true;
     std::map<int, PageColumn> columnTable;
     wxSharedPtr<DataStore> dataStore;

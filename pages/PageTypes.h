@@ -34,6 +34,8 @@ struct ColumnField
     int fieldKind = FIELD_TEXT;
     int fieldId = -1;
     bool gap = false;
+    /// The user cannot change the grid column's width by dragging its label border.
+    bool fixedWidth = false;
 };
 
 /// How a grid column maps to a database column.

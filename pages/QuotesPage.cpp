@@ -97,6 +97,8 @@ QuotesPage::QuotesPage(wxWindow* parent, wxSharedPtr<DataStore> store, const wxS
 
     RefreshChoiceLists();
     BindHandlers();
+    // Long names and customers show more of themselves on a wide window.
+    grid->StretchColumns({NAME_COLUMN, CUSTOMER_COLUMN});
 }
 
 QuotesPage::~QuotesPage() = default;
@@ -119,6 +121,9 @@ void QuotesPage::DescribeColumns()
         Column(QUOTES_COLUMN_STATUS, "Status", 120, true, !debugMode),
     };
     columnFields[KEY_COLUMN].searchLabel = "ID";
+    // The row marker and the debug columns keep their widths; the user may widen the quote's own columns.
+    for (const int column : {0, 1, 2, 3, 12})
+        columnFields[column].fixedWidth = true;
 }
 
 void QuotesPage::AddButton(const wxString& name, const wxString& label, wxWindowID id, const wxSize& size)
@@ -195,20 +200,19 @@ void QuotesPage::OnAdd(wxCommandEvent&)
 
 void QuotesPage::OnDelete(wxCommandEvent&)
 {
-    const wxArrayInt selected = grid->GetSelectedRows();
+    std::vector<int> rows = RowsToActOn();
     wxString list;
-    for (const int row : selected)
+    for (const int row : rows)
         list += "\n(Row: " + FormatInt(row) + ", ID: " + GetTrimmedCellValue(row, KEY_COLUMN) + "): Name: \"" +
                 GetTrimmedCellValue(row, NAME_COLUMN) + "\"";
     if (list.empty())
         return;
     if (wxMessageBox(
             FitForMessageBox("Following rows would be permanently deleted from the database. Are you sure?\n" + list),
-            "Are you sure?", wxYES_NO | wxICON_INFORMATION) != wxYES)
+            "Are you sure?", wxYES_NO | wxNO_DEFAULT | wxICON_INFORMATION) != wxYES)
         return;
 
-    wxArrayInt rows = grid->GetSelectedRows();
-    rows.Sort([](int* a, int* b) { return *b - *a; });
+    std::sort(rows.rbegin(), rows.rend());
     wxString messages;
     // Rows leave the grid together at the end, so deleting many costs one pass over the grid.
     std::vector<int> removed;

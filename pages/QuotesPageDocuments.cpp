@@ -13,6 +13,8 @@
 #include <wx/msgdlg.h>
 #include <wx/toplevel.h>
 
+#include <algorithm>
+
 namespace
 {
 const wxString PDF_WILDCARD = "PDF files (*.pdf)|*.pdf";
@@ -70,13 +72,13 @@ void QuotesPage::OnExportViewCsv(wxCommandEvent&)
 
 bool QuotesPage::CollectSelectedQuotes(std::vector<QuoteDocument>& quotes) const
 {
-    wxArrayInt rows = grid->GetSelectedRows();
+    std::vector<int> rows = RowsToActOn();
     if (rows.empty())
     {
         ShowWarning(_("Select the quotes to print first."));
         return false;
     }
-    rows.Sort([](int* a, int* b) { return *a - *b; });
+    std::sort(rows.begin(), rows.end());
     wxString unsaved;
     for (const int row : rows)
     {

@@ -220,14 +220,14 @@ TEST_F(FrameTest, MenusHoldFileQuotesAndHelpItems)
         {0, 4, 1009, "Database &information...", "Where the quotes are kept, how many there are, and the newest backup",
          wxACCEL_NORMAL, 0},
         {0, 6, 1000, "&Quit\tAlt-F4", "Quit the application", wxACCEL_ALT, WXK_F4},
-        {1, 0, wxID_FIND, "&Search\tF5", "Search quotes", wxACCEL_NORMAL, WXK_F5},
+        {1, 0, wxID_FIND, "S&earch\tF5", "Search quotes", wxACCEL_NORMAL, WXK_F5},
         {1, 1, wxID_RESET, "&Reset search fields\tCtrl+R", "Reset search fields", wxACCEL_CTRL, 'R'},
         {1, 2, wxID_ADD, "&Add quote\tCtrl+N", "Add a new quote entry", wxACCEL_CTRL, 'N'},
         {1, 3, wxID_SAVE, "&Save\tCtrl+S", "Save changes", wxACCEL_CTRL, 'S'},
         {1, 4, wxID_DELETE, "&Delete selected\tCtrl+Delete", "Delete selected quotes", wxACCEL_CTRL, WXK_DELETE},
         {1, 5, wxID_CLEAR, "&Clear view\tCtrl+L", "Clear quotes view", wxACCEL_CTRL, 'L'},
         {1, 6, wxID_PRINT, "&Print quote...\tCtrl+P", "Print the selected quotes", wxACCEL_CTRL, 'P'},
-        {1, 7, 1005, "Export quote as &PDF...", "Save the selected quotes as one PDF file", wxACCEL_NORMAL, 0},
+        {1, 7, 1005, "E&xport quote as PDF...", "Save the selected quotes as one PDF file", wxACCEL_NORMAL, 0},
         {1, 8, Page::ID_RESOLVE_CONFLICT, "Resolve co&nflict...",
          "Compare a quote another user changed meanwhile and choose a version", wxACCEL_NORMAL, 0},
         {2, 0, 1001, "&Help\tF1", "Application usage documentation", wxACCEL_NORMAL, WXK_F1},
@@ -249,6 +249,37 @@ TEST_F(FrameTest, MenusHoldFileQuotesAndHelpItems)
         {
             EXPECT_EQ(c.accelFlags, accel->GetFlags());
             EXPECT_EQ(c.accelKey, accel->GetKeyCode());
+        }
+    }
+}
+
+TEST_F(FrameTest, EveryMenuAndItsItemsHaveUniqueMnemonics)
+{
+    OpenFrame(DEBUG_ON);
+    wxMenuBar* menuBar = frame->GetMenuBar();
+    const auto mnemonic = [](const wxString& label)
+    {
+        const int ampersand = label.Find('&');
+        return ampersand == wxNOT_FOUND || ampersand + 1 >= static_cast<int>(label.length())
+                   ? wxString()
+                   : wxString(label[static_cast<size_t>(ampersand) + 1]).Lower();
+    };
+    std::map<wxString, wxString> titles;
+    for (size_t m = 0; m < menuBar->GetMenuCount(); ++m)
+    {
+        const wxString title = menuBar->GetMenuLabel(m);
+        const wxString letter = mnemonic(title);
+        ASSERT_FALSE(letter.empty()) << title;
+        EXPECT_TRUE(titles.emplace(letter, title).second) << title << " and " << titles[letter];
+        std::map<wxString, wxString> items;
+        for (const wxMenuItem* item : menuBar->GetMenu(m)->GetMenuItems())
+        {
+            if (item->IsSeparator())
+                continue;
+            const wxString label = item->GetItemLabel();
+            const wxString itemLetter = mnemonic(label);
+            ASSERT_FALSE(itemLetter.empty()) << label;
+            EXPECT_TRUE(items.emplace(itemLetter, label).second) << label << " and " << items[itemLetter];
         }
     }
 }
