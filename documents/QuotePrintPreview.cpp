@@ -5,6 +5,7 @@
 
 #include <wx/cmndata.h>
 #include <wx/intl.h>
+#include <wx/gdicmn.h>
 #include <wx/print.h>
 
 #include <algorithm>
@@ -18,20 +19,25 @@ constexpr int SIZE_PERCENT = 85;
 constexpr int LISTED_ZOOMS[] = {85, 75, 70, 65, 60, 55, 50, 45, 40, 35, 30, 25, 20, 15, 10};
 constexpr int FULL_ZOOM = 100;
 
-// The largest listed zoom at which a whole page fits the canvas.
+// Room kept free around the page: the preview's margins and the page's shadow.
+constexpr int PAGE_SURROUND = 60;
+constexpr double MM_PER_INCH = 25.4;
+
+// The largest listed zoom at which a whole page fits the canvas; the preview shows a page at 100 % in its real size
+// on the screen. None while the page size is not known yet.
 int WholePageZoom(wxPrintPreviewBase& preview)
 {
-    wxPreviewCanvas* canvas = preview.GetCanvas();
-    const int zoom = preview.GetZoom();
-    preview.SetZoom(FULL_ZOOM);
-    wxRect printable;
-    wxRect paper;
-    preview.CalcRects(canvas, printable, paper);
-    preview.SetZoom(zoom);
-    const wxSize room = canvas->GetClientSize() - wxSize(2 * paper.x, 2 * paper.y);
-    if (paper.IsEmpty() || room.x <= 0 || room.y <= 0)
-        return LISTED_ZOOMS[std::size(LISTED_ZOOMS) - 1];
-    const int fits = std::min(FULL_ZOOM * room.x / paper.width, FULL_ZOOM * room.y / paper.height);
+    int widthMM = 0;
+    int heightMM = 0;
+    if (wxPrintout* printout = preview.GetPrintout())
+        printout->GetPageSizeMM(&widthMM, &heightMM);
+    const wxSize ppi = wxGetDisplayPPI();
+    const wxSize room = preview.GetCanvas()->GetClientSize() - wxSize(PAGE_SURROUND, PAGE_SURROUND);
+    if (widthMM <= 0 || heightMM <= 0 || room.x <= 0 || room.y <= 0)
+        return 0;
+    const double fullWidth = widthMM / MM_PER_INCH * ppi.x;
+    const double fullHeight = heightMM / MM_PER_INCH * ppi.y;
+    const int fits = static_cast<int>(std::min(FULL_ZOOM * room.x / fullWidth, FULL_ZOOM * room.y / fullHeight));
     if (fits >= FULL_ZOOM)
         return FULL_ZOOM;
     for (const int listed : LISTED_ZOOMS)
@@ -45,7 +51,7 @@ int WholePageZoom(wxPrintPreviewBase& preview)
 void ZoomToWholePage(wxPrintPreviewBase& preview, wxPreviewControlBar* controlBar)
 {
     const int zoom = WholePageZoom(preview);
-    if (zoom == preview.GetZoom())
+    if (zoom == 0 || zoom == preview.GetZoom())
         return;
     preview.SetZoom(zoom);
     if (controlBar)
