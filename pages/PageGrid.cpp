@@ -146,7 +146,8 @@ void PageGrid::ShareLeftOverWidth()
                                              [column](const auto& entry) { return entry.first == column; });
         used += stretching == stretchingColumns.end() ? GetColSize(column) : stretching->second;
     }
-    const int leftOver = std::max(0, GetGridWindow()->GetClientSize().x - used);
+    // The grid's own client width: its cell area is resized only after this grid's size event.
+    const int leftOver = std::max(0, GetClientSize().x - GetRowLabelSize() - used);
     const int share = leftOver / static_cast<int>(stretchingColumns.size());
     BeginBatch();
     for (const auto& [column, ownWidth] : stretchingColumns)

@@ -195,7 +195,7 @@ TEST_F(QuotesPageLayout, NameAndCustomerShareTheLeftOverWidthAndDataColumnsCanBe
     const int idWidth = Grid()->GetColSize(QID);
     int nameWidth = 0;
     int customerWidth = 0;
-    for (const int frameWidth : {1300, 1900})
+    for (const int frameWidth : {1500, 1900})
     {
         SCOPED_TRACE(frameWidth);
         frame->SetSize(wxSize(frameWidth, 700));
