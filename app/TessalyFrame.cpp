@@ -76,7 +76,7 @@ TessalyFrame::TessalyFrame(wxWindow* parent, const wxString& title, wxSharedPtr<
     QuotesKeys::Attach(this, GetQuotesPage());
     CreateStatusFields();
     GetQuotesPage()->SetStatusReporter([this](const wxString& text) { ShowStatus(text); });
-    SetMinSize(MIN_FRAME_SIZE);
+    KeepMinimumSizeWhole();
     Maximize();
 }
 
@@ -118,6 +118,32 @@ void TessalyFrame::CreatePagePanel(wxSizer* mainSizer)
     pagePanel->SetSizerAndFit(pageSizer);
 
     mainSizer->Add(pagePanel, 1, wxEXPAND | wxALL, BORDER);
+}
+
+void TessalyFrame::KeepMinimumSizeWhole()
+{
+    UpdateMinimumSize();
+    // The desktop's theme, and with it the size of every control, is settled only when the window is first shown.
+    Bind(wxEVT_SHOW,
+         [this](wxShowEvent& event)
+         {
+             event.Skip();
+             if (event.IsShown())
+                 CallAfter(&TessalyFrame::UpdateMinimumSize);
+         });
+}
+
+void TessalyFrame::UpdateMinimumSize()
+{
+    wxSizer* sizer = GetSizer();
+    // As narrow as the widest group of the control row, which then wraps onto as many lines as it needs.
+    SetMinSize(MIN_FRAME_SIZE);
+    const int width = std::max(GetMinClientSize().x, sizer->CalcMin().x);
+    sizer->InformFirstDirection(wxHORIZONTAL, width, -1);
+    wxSize whole = sizer->CalcMin();
+    whole.IncTo(GetMinClientSize());
+    SetMinClientSize(whole);
+    Layout();
 }
 
 void TessalyFrame::CreateMenus()

@@ -37,6 +37,9 @@ private:
     void CreateStatusFields();
     void ShowStatus(const wxString& text);
     void CreateMissingTables(const wxString& done);
+    /// Keeps the window from being made smaller than the size at which every control is whole.
+    void KeepMinimumSizeWhole();
+    void UpdateMinimumSize();
 
     void OnClose(wxCloseEvent& event);
     void OnQuit(wxCommandEvent& event);

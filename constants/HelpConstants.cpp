@@ -124,6 +124,17 @@ const wxString HELP_PAGE_HTML = LR"HTML(<!DOCTYPE html>
             With a PostgreSQL server, the server's own backups apply (pg_dump, see the README);
             <b>Tessaly</b> makes no copies.
         </p>
+
+        <h3>Keyboard</h3>
+        <p>
+            <i>Tab</i> and <i>Shift+Tab</i> move through the search fields, the buttons and the table; in the
+            table they move from cell to cell and leave it after a row's last cell. <i>Space</i> selects or
+            deselects the row of the table's cursor, <i>Shift</i> with the arrow keys selects several rows.
+            <i>Delete</i>, <i>Print</i> and <i>Export quote as PDF</i> work on the cursor's row when no row is
+            selected. In a <i>Material</i> or <i>Size</i> cell, typing a letter picks the first entry that starts
+            with it. Questions before a deletion have <i>No</i> as their default: Enter answers No. The Quotes
+            menu lists every command with its shortcut.
+        </p>
     </body>
 </html>
 )HTML";

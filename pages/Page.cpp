@@ -6,6 +6,7 @@
 #include "data/TextUtil.h"
 #include "pages/ControlSizing.h"
 #include "pages/FieldTextEditor.h"
+#include "pages/NativeControl.h"
 #include "pages/PageGridTable.h"
 #include "pages/RowStateTable.h"
 #include "ui/MessageBoxes.h"
@@ -13,6 +14,7 @@
 #include <wx/combobox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/wrapsizer.h>
 
 #include <algorithm>
 #include <string_view>
@@ -22,13 +24,18 @@ namespace
 constexpr int GRID_ID = 1000;
 constexpr int CONTROL_BORDER = 3;
 constexpr int MIN_COLUMN_WIDTH = 5;
+const wxSize GRID_MIN_SIZE(300, 120);
+
+wxSizerFlags ControlFlags()
+{
+    return wxSizerFlags().CentreVertical().Border(wxALL, CONTROL_BORDER);
+}
 } // namespace
 
 Page::Page(wxWindow* parent, wxSharedPtr<DataStore> store, const wxString& name)
-    : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, name), dataStore(store),
-      pageName(name), topSizer(new wxBoxSizer(wxVERTICAL)), controlRowSizer(new wxFlexGridSizer(0, wxSize(0, 0)))
+    : dataStore(store), pageName(name), topSizer(new wxBoxSizer(wxVERTICAL)), controlRowSizer(new wxWrapSizer(wxHORIZONTAL, 0))
 {
-    controlRowSizer->SetFlexibleDirection(wxHORIZONTAL);
+    Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, name);
     debugMode = dataStore->IsDebug();
     hideStageColumn = !debugMode;
     hideMessageColumn = !debugMode;
@@ -50,6 +57,11 @@ wxWindow* Page::FindControl(const wxString& name) const
             return control.window;
     }
     return nullptr;
+}
+
+std::vector<int> Page::RowsToActOn() const
+{
+    return grid->RowsToActOn();
 }
 
 void Page::BuildSearchRow()
@@ -81,6 +93,7 @@ void Page::BuildSearchField(const ColumnField& field)
                                      wxCB_READONLY);
         control = combo;
         entry = combo;
+        NativeControl::KeepOneTabStop(combo);
         KeepGrownToBestSize(combo, field.fieldSize);
     }
     else
@@ -88,7 +101,9 @@ void Page::BuildSearchField(const ColumnField& field)
         auto* text = new wxTextCtrl(this, field.fieldId, wxEmptyString, wxDefaultPosition, field.fieldSize, 0);
         control = text;
         entry = text;
+        KeepGrownToBestSize(text, field.fieldSize);
     }
+    NativeControl::SetAccessibleName(control, field.searchLabel);
     controls.push_back(PageControl{field.columnName, control, true, 0});
     if (!searchFields.count(field.columnName))
         searchFields[field.columnName] = SearchField{entry, field.fieldKind};
@@ -96,22 +111,9 @@ void Page::BuildSearchField(const ColumnField& field)
 
 void Page::BuildLayout()
 {
-    for (size_t i = 0; i < controls.size(); ++i)
-    {
-        const PageControl& control = controls[i];
-        if (control.window)
-        {
-            controlRowSizer->AddGrowableCol(i, 0);
-            controlRowSizer->Add(control.window, 0, wxEXPAND | wxALIGN_CENTER_VERTICAL | wxALL, CONTROL_BORDER);
-        }
-        else
-        {
-            controlRowSizer->AddGrowableCol(i, 1);
-            controlRowSizer->AddSpacer(control.spacerSize);
-        }
-    }
+    BuildControlRow();
 
-    grid = new wxGrid(this, GRID_ID, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS);
+    grid = new PageGrid(this, GRID_ID, KEY_COLUMN);
     rowTable = new PageGridTable;
     grid->SetTable(rowTable, true, wxGrid::wxGridSelectCells);
     grid->SetDefaultEditor(new FieldTextEditor(FIELD_MAX_LENGTH));
@@ -124,10 +126,49 @@ void Page::BuildLayout()
     grid->HideCellEditControl();
     grid->SetSelectionForeground(COLOUR_GRID_SELECTION);
     grid->SetRowLabelSize(0);
+    // The grid scrolls; its columns must not decide how narrow the window may be.
+    grid->SetMinSize(grid->FromDIP(GRID_MIN_SIZE));
+
+    NativeControl::SetAccessibleName(grid, pageName);
+    NativeControl::SetAccessibleName(grid->GetGridWindow(), pageName);
 
     topSizer->Add(controlRowSizer, 0, wxEXPAND | wxALL, CONTROL_BORDER);
     topSizer->Add(grid, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, CONTROL_BORDER);
     SetSizerAndFit(topSizer);
+}
+
+void Page::BuildControlRow()
+{
+    // The row wraps onto further lines where the page is too narrow. A label moves together with its field, and
+    // everything after the first spacer moves as one group that the spacer pushes to the right edge of its line.
+    wxBoxSizer* trailing = nullptr;
+    for (size_t i = 0; i < controls.size(); ++i)
+    {
+        const PageControl& control = controls[i];
+        if (!control.window)
+        {
+            if (!trailing)
+            {
+                trailing = new wxBoxSizer(wxHORIZONTAL);
+                controlRowSizer->Add(trailing, wxSizerFlags(1).CentreVertical());
+            }
+            trailing->AddSpacer(control.spacerSize);
+            trailing->AddStretchSpacer(1);
+            continue;
+        }
+        wxSizer* line = trailing ? static_cast<wxSizer*>(trailing) : controlRowSizer;
+        const PageControl* field = i + 1 < controls.size() ? &controls[i + 1] : nullptr;
+        if (field && field->window && field->isInput && control.name == field->name + "Static")
+        {
+            auto* pair = new wxBoxSizer(wxHORIZONTAL);
+            pair->Add(control.window, ControlFlags());
+            pair->Add(field->window, ControlFlags());
+            line->Add(pair, wxSizerFlags().CentreVertical());
+            ++i;
+        }
+        else
+            line->Add(control.window, ControlFlags());
+    }
 }
 
 void Page::ConfigureGridColumns()
@@ -146,6 +187,8 @@ void Page::ConfigureGridColumns()
         }
         if (field.hidden)
             grid->HideCol(col);
+        if (field.fixedWidth)
+            grid->DisableColResize(col);
     }
 }
 
@@ -300,7 +343,7 @@ bool Page::ConfirmDiscardUnsaved(const wxString& action)
     for (const int row : rows)
         list += "\n" + FormatInt(row);
     if (MessageBoxes::Ask("Following rows are unsaved, are you sure you want to " + action + "?\n" + list,
-                          "Are you sure?", wxICON_QUESTION, MessageBoxes::DefaultAnswer::Yes))
+                          "Are you sure?", wxICON_QUESTION, MessageBoxes::DefaultAnswer::No))
         return true;
     SelectListedRows(rows);
     return false;

@@ -4,11 +4,13 @@
 #include "data/DataStore.h"
 #include "data/QueryResult.h"
 #include "pages/ConflictVersions.h"
+#include "pages/PageGrid.h"
 #include "pages/PageTypes.h"
 
 #include <wx/grid.h>
 #include <wx/sharedptr.h>
 #include <wx/sizer.h>
+#include <wx/containr.h>
 #include <wx/window.h>
 
 #include <functional>
@@ -19,8 +21,10 @@
 
 class PageGridTable;
 class wxItemContainer;
+class wxWrapSizer;
 
-class Page : public wxWindow
+// Tab and Shift+Tab walk the page's controls and its grid.
+class Page : public wxNavigationEnabled<wxWindow>
 {
 public:
     Page(wxWindow* parent, wxSharedPtr<DataStore> store, const wxString& name);
@@ -35,13 +39,16 @@ public:
     /// The window of the first control registered under name; none for a spacer or an unknown name.
     wxWindow* FindControl(const wxString& name) const;
     wxGrid* GetGrid() const { return grid; }
+    /// The selected rows, in the order the grid reports them, or the cursor's row when no row is selected.
+    std::vector<int> RowsToActOn() const;
     PageGridTable* GetTable() const { return rowTable; }
     const std::vector<PageControl>& GetControls() const { return controls; }
     const std::map<wxString, SearchField>& GetSearchFields() const { return searchFields; }
 
     /// Appends the search labels, search controls and gap spacers of columnFields to the control row.
     void BuildSearchRow();
-    /// Lays out the control row and creates the grid's columns; runs once, after the last control is added.
+    /// Lays out the control row, which wraps where the page is narrow, and creates the grid's columns; runs once, after
+    /// the last control is added.
     void BuildLayout();
 
     /// Where the page says in words what a command did; the main window shows it in its status bar.
@@ -152,13 +159,13 @@ protected:
     std::vector<PageControl> controls;
     std::map<wxString, SearchField> searchFields;
     SearchCriteria searchCriteria;
-    wxGrid* grid = nullptr;
+    PageGrid* grid = nullptr;
     bool insertAtTop = true;
     std::map<int, PageColumn> columnTable;
     wxSharedPtr<DataStore> dataStore;
     wxString pageName;
     wxBoxSizer* topSizer = nullptr;
-    wxFlexGridSizer* controlRowSizer = nullptr;
+    wxWrapSizer* controlRowSizer = nullptr;
     bool debugMode = false;
     bool hideStageColumn = true;
     bool hideMessageColumn = true;
@@ -169,6 +176,7 @@ protected:
 
 private:
     void BuildSearchField(const ColumnField& field);
+    void BuildControlRow();
     void ConfigureGridColumns();
     void ClassifyForSave(std::vector<SaveRecord>& records);
     /// Says how many of the records were saved, and how many not.

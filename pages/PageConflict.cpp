@@ -32,6 +32,7 @@ bool Page::ResolveConflict(int row)
 
 void Page::OnResolveConflict(wxCommandEvent&)
 {
+    // The cursor's row is tried last, also when other rows are selected.
     wxArrayInt rows = grid->GetSelectedRows();
     rows.push_back(grid->GetGridCursorRow());
     std::vector<int> tried;

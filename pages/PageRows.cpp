@@ -137,7 +137,15 @@ void Page::OnGridMotion(wxMouseEvent& event)
     const int row = grid->YToRow(logical.y);
     const int column = grid->XToCol(logical.x);
     const wxString stage = IsValidCell(row, column) ? GetStage(row) : wxString();
-    if (stage != STATUS_ERROR && stage != STATUS_OBSOLETE)
+    wxString tip;
+    if (stage == STATUS_ERROR)
+        tip = grid->GetCellValue(row, MESSAGE_COLUMN);
+    else if (stage == STATUS_OBSOLETE)
+        tip = MSG_RESOLVE_CONFLICT;
+    // A text cut to fit its cell shows whole in the tooltip.
+    else if (grid->IsCellTextCut(row, column))
+        tip = grid->GetCellValue(row, column);
+    if (tip.empty() && stage != STATUS_ERROR)
     {
         cellArea->UnsetToolTip();
         return;
@@ -145,8 +153,7 @@ void Page::OnGridMotion(wxMouseEvent& event)
     if (!cellArea->GetToolTip())
         cellArea->SetToolTip(wxString());
     wxToolTip::SetDelay(TOOLTIP_DELAY_MS);
-    cellArea->GetToolTip()->SetTip(stage == STATUS_ERROR ? grid->GetCellValue(row, MESSAGE_COLUMN)
-                                                         : MSG_RESOLVE_CONFLICT);
+    cellArea->GetToolTip()->SetTip(tip);
 }
 
 void Page::OnRefreshCommand(wxCommandEvent& event)

@@ -35,6 +35,8 @@ struct ColumnField
     int fieldKind = FIELD_TEXT;
     int fieldId = -1;
     bool gap = false;
+    /// The user cannot change the grid column's width by dragging its label border.
+    bool fixedWidth = false;
 };
 
 /// One entry of a page's control row; no window makes it a stretching spacer.

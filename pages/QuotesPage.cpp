@@ -99,6 +99,8 @@ QuotesPage::QuotesPage(wxWindow* parent, wxSharedPtr<DataStore> store, const wxS
 
     RefreshChoiceLists();
     BindHandlers();
+    // Long names and customers show more of themselves on a wide window.
+    grid->StretchColumns({NAME_COLUMN, CUSTOMER_COLUMN});
 }
 
 QuotesPage::~QuotesPage() = default;
@@ -121,12 +123,14 @@ void QuotesPage::DescribeColumns()
         Column(QUOTES_COLUMN_STATUS, "Status", 120, true, !debugMode),
     };
     columnFields[KEY_COLUMN].searchLabel = "ID";
+    // The row marker and the debug columns keep their widths; the user may widen the quote's own columns.
+    for (const int column : {0, 1, 2, 3, 12})
+        columnFields[column].fixedWidth = true;
 }
 
 void QuotesPage::AddButton(const wxString& name, const wxString& label, wxWindowID id, const wxSize& size)
 {
-    // Sized to their labels rather than to the desktop's wide default button, so the whole row fits smaller screens.
-    auto* button = new wxButton(this, id, label, wxDefaultPosition, size, wxBU_EXACTFIT);
+    auto* button = new wxButton(this, id, label, wxDefaultPosition, size);
     KeepGrownToBestSize(button, size);
     controls.push_back(PageControl{name, button, false, 0});
 }
@@ -208,22 +212,21 @@ void QuotesPage::OnAdd(wxCommandEvent&)
 
 void QuotesPage::OnDelete(wxCommandEvent&)
 {
-    const wxArrayInt selected = grid->GetSelectedRows();
+    std::vector<int> rows = RowsToActOn();
     wxString list;
-    for (const int row : selected)
+    for (const int row : rows)
         list += "\n(Row: " + FormatInt(row) + ", ID: " + GetTrimmedCellValue(row, KEY_COLUMN) + "): Name: \"" +
                 GetTrimmedCellValue(row, NAME_COLUMN) + "\"";
     if (list.empty())
         return;
     if (!MessageBoxes::Ask("Following rows would be permanently deleted from the database. Are you sure?\n" + list,
-                           "Are you sure?", wxICON_INFORMATION, MessageBoxes::DefaultAnswer::Yes))
+                           "Are you sure?", wxICON_INFORMATION, MessageBoxes::DefaultAnswer::No))
     {
         ReportStatus(wxString());
         return;
     }
 
-    wxArrayInt rows = grid->GetSelectedRows();
-    rows.Sort([](int* a, int* b) { return *b - *a; });
+    std::sort(rows.rbegin(), rows.rend());
     wxString messages;
     // Deleted rows leave the grid together, so deleting many costs one pass over the grid; a failure's box makes
     // those deleted so far leave first. Highest first, so a row leaving never moves one still to come.

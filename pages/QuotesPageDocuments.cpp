@@ -15,6 +15,8 @@
 #include <wx/filename.h>
 #include <wx/toplevel.h>
 
+#include <algorithm>
+
 namespace
 {
 const wxString PDF_WILDCARD = "PDF files (*.pdf)|*.pdf";
@@ -99,14 +101,14 @@ void QuotesPage::ReportFileNotWritten(const wxString& path) const
 
 bool QuotesPage::CollectSelectedQuotes(std::vector<QuoteDocument>& quotes)
 {
-    wxArrayInt rows = grid->GetSelectedRows();
+    std::vector<int> rows = RowsToActOn();
     if (rows.empty())
     {
         ReportStatus(wxString());
         ShowWarning(_("Select the quotes to print first."));
         return false;
     }
-    rows.Sort([](int* a, int* b) { return *a - *b; });
+    std::sort(rows.begin(), rows.end());
     wxString unsaved;
     std::vector<int> refused;
     for (const int row : rows)

@@ -25,7 +25,8 @@ TEST_P(DeleteAndClear, NothingChangesWithoutASelectionOrAYes)
         size_t boxesShown;
         int answer;
     } cases[] = {
-        {"Delete with nothing selected", {}, wxID_DELETE, 0, wxID_YES},
+        // With nothing selected, Delete asks about the cursor's row.
+        {"Delete with nothing selected, answered No", {}, wxID_DELETE, 1, wxID_NO},
         {"Delete answered No", {0, 1, 2}, wxID_DELETE, 1, wxID_NO},
         {"Delete closed with Escape", {0, 1, 2}, wxID_DELETE, 1, wxID_CANCEL},
         {"Clear answered No", {}, wxID_CLEAR, 1, wxID_NO},

@@ -263,6 +263,7 @@ TEST(HelpPageHtml, HasTheHeadingsInOrderAndAtTheirLevels)
         "h4 Add a new quote",
         "h4 Delete a quote",
         "h3 Backups and restore",
+        "h3 Keyboard",
     };
     std::vector<std::string> headings;
     const std::regex heading("<(h[1-6])>([^<]*)</\\1>");

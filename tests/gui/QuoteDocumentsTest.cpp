@@ -164,10 +164,12 @@ TEST_F(QuoteDocuments, NothingIsWrittenWithoutAStoredQuoteOrAFileName)
     AddQuote("new", "N", "Metal", "S");
     chosenPath = dir.File("never.pdf");
 
+    // With no row selected the cursor's row counts: here the new, unsaved quote.
     Grid()->ClearSelection();
+    Grid()->SetGridCursor(0, 5);
     Run(&QuotesPage::OnExportQuotesPdf);
     ASSERT_EQ(boxes.Count(), 1u);
-    EXPECT_EQ(boxes.Last().message, "Select the quotes to print first.");
+    EXPECT_TRUE(boxes.Last().message.StartsWith("Only saved quotes are printed:"));
 
     SelectRows({0});
     Run(&QuotesPage::OnExportQuotesPdf);

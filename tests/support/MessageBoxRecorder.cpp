@@ -5,8 +5,10 @@
 #include <wx/msgdlg.h>
 #include <wx/stattext.h>
 #include <wx/toplevel.h>
+#include <wx/uiaction.h>
 
 #include <algorithm>
+#include <utility>
 
 #include <dlfcn.h>
 
@@ -22,6 +24,9 @@ bool OnOwnBackground(const wxWindow* window)
     }
     return false;
 }
+
+// Long enough for the desktop to map the box and give it the keyboard.
+constexpr int TYPING_DELAY_MILLISECONDS = 700;
 
 void CollectControls(const wxWindow* window, RecordedBox& box)
 {
@@ -100,6 +105,11 @@ MessageBoxRecorder::~MessageBoxRecorder()
     Unregister();
 }
 
+void MessageBoxRecorder::TypeIntoNext(int keyCode)
+{
+    keyForNext = keyCode;
+}
+
 void MessageBoxRecorder::QueueAnswer(int answer)
 {
     answers.push_back(answer);
@@ -126,6 +136,11 @@ int MessageBoxRecorder::Enter(wxDialog* dialog)
     if (whileShown)
         whileShown();
 
+    if (keyForNext && dynamic_cast<wxMessageDialogBase*>(dialog))
+    {
+        TypeOnceShown(std::exchange(keyForNext, 0));
+        return wxID_NONE;
+    }
     if (!answers.empty())
     {
         const int answer = answers.front();
@@ -137,4 +152,20 @@ int MessageBoxRecorder::Enter(wxDialog* dialog)
 
 void MessageBoxRecorder::Exit(wxDialog*)
 {
+    typing.reset();
+}
+
+void MessageBoxRecorder::TypeOnceShown(int keyCode)
+{
+    // The timer runs inside the box's own modal loop. Should the key not end the box, Escape is typed again and
+    // again, so that a box that ignores its keys fails the test instead of hanging it.
+    typing = std::make_unique<wxTimer>();
+    typing->Bind(wxEVT_TIMER,
+                 [this, keyCode](wxTimerEvent&)
+                 {
+                     wxUIActionSimulator simulator;
+                     simulator.Char(typedKeys++ == 0 ? keyCode : WXK_ESCAPE);
+                 });
+    typedKeys = 0;
+    typing->Start(TYPING_DELAY_MILLISECONDS);
 }

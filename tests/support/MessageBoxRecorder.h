@@ -4,10 +4,12 @@
 #include <wx/gdicmn.h>
 #include <wx/modalhook.h>
 #include <wx/string.h>
+#include <wx/timer.h>
 #include <wx/window.h>
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -39,6 +41,10 @@ public:
     MessageBoxRecorder();
     ~MessageBoxRecorder() override;
 
+    /// Lets the next message box really show, as the desktop draws it, and types the key into it once it is up, so
+    /// that the box's own default and Escape handling answer it. The box is recorded all the same.
+    void TypeIntoNext(int keyCode);
+
     /// Queues the answer (wxID_YES, wxID_NO, wxID_OK, ..., or the id of a button of the program's own dialog) for the
     /// next box; unqueued boxes get OK or No.
     void QueueAnswer(int answer);
@@ -59,7 +65,12 @@ protected:
     void Exit(wxDialog* dialog) override;
 
 private:
+    void TypeOnceShown(int keyCode);
+
     std::vector<RecordedBox> boxes;
     std::deque<int> answers;
     std::function<void()> whileShown;
+    int keyForNext = 0;
+    int typedKeys = 0;
+    std::unique_ptr<wxTimer> typing;
 };
