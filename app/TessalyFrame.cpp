@@ -6,6 +6,7 @@
 #include "app/DialogAbout.h"
 #include "app/DialogConflict.h"
 #include "app/DialogHelp.h"
+#include "app/EditMenu.h"
 #include "app/PageCommand.h"
 #include "app/QuotesKeys.h"
 #include "app/QuotesMenu.h"
@@ -87,6 +88,11 @@ QuotesPage* TessalyFrame::GetQuotesPage() const
     return dynamic_cast<QuotesPage*>(FindWindow(QUOTES_PAGE_NAME));
 }
 
+Page* TessalyFrame::GetShownPage() const
+{
+    return GetQuotesPage();
+}
+
 void TessalyFrame::CreateControlStrip(wxSizer* mainSizer)
 {
     auto* strip = new wxPanel(this, wxID_ANY, wxPoint(0, 0), STRIP_INITIAL_SIZE);
@@ -161,6 +167,7 @@ void TessalyFrame::CreateMenus()
     SetMenuBar(menuBar);
     QuotesMenu::Attach(this, GetQuotesPage());
     backupCommands->AttachMenu();
+    EditMenu::Attach(this, [this] { return GetShownPage(); });
     // Help is greyed while a cell is edited, which also holds back F1, like the page's own commands.
     Bind(wxEVT_UPDATE_UI, PageCommand(GetQuotesPage(), [](QuotesPage&, wxCommandEvent&) {}), ID_HELP);
 }

@@ -9,6 +9,7 @@
 #include <memory>
 
 class BackupCommands;
+class Page;
 class QuotesPage;
 class wxSizer;
 
@@ -19,6 +20,8 @@ public:
     ~TessalyFrame() override;
 
     QuotesPage* GetQuotesPage() const;
+    /// The page the user sees, on which the Edit menu works.
+    Page* GetShownPage() const;
     BackupCommands& GetBackupCommands() const { return *backupCommands; }
 
     /// At start-up: creates a missing database file with the quote tables, or offers to create the tables in a file

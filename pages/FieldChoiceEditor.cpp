@@ -2,6 +2,7 @@
 #include "pages/FieldChoiceEditor.h"
 
 #include "pages/NativeControl.h"
+#include "pages/FieldTextEditor.h"
 
 #include <wx/combobox.h>
 
@@ -13,6 +14,15 @@ void FieldChoiceEditor::Create(wxWindow* parent, wxWindowID id, wxEvtHandler* ev
     // A list dropped over the cell would hide the row being edited and the one below it.
     NativeControl::DropListBesideItself(Combo());
     NativeControl::KeepOneTabStop(Combo());
+    // Ctrl+Z takes back the pick in the open editor only; the page's own Undo waits until the editor closes.
+    Combo()->Bind(wxEVT_KEY_DOWN,
+                  [this](wxKeyEvent& event)
+                  {
+                      if (IsUndoKey(event))
+                          Reset();
+                      else
+                          event.Skip();
+                  });
     Combo()->Bind(wxEVT_COMBOBOX,
                   [this](wxCommandEvent& event)
                   {

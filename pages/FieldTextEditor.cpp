@@ -8,6 +8,11 @@
 #include <wx/clipbrd.h>
 #include <wx/textctrl.h>
 
+bool IsUndoKey(const wxKeyEvent& event)
+{
+    return event.GetModifiers() == wxMOD_CONTROL && (event.GetKeyCode() == 'Z' || event.GetKeyCode() == 'z');
+}
+
 FieldTextEditor::FieldTextEditor(size_t limit) : wxGridCellTextEditor(limit), maxLength(limit) {}
 
 void FieldTextEditor::Create(wxWindow* parent, wxWindowID id, wxEvtHandler* evtHandler)
@@ -21,6 +26,15 @@ void FieldTextEditor::Create(wxWindow* parent, wxWindowID id, wxEvtHandler* evtH
                      event.Skip();
                  });
     Text()->Bind(wxEVT_TEXT_PASTE, &FieldTextEditor::OnPaste, this);
+    // Ctrl+Z takes back the typing in the open editor only; the page's own Undo waits until the editor closes.
+    Text()->Bind(wxEVT_KEY_DOWN,
+                 [this](wxKeyEvent& event)
+                 {
+                     if (IsUndoKey(event))
+                         Reset();
+                     else
+                         event.Skip();
+                 });
     Text()->Bind(wxEVT_TEXT_MAXLEN, &FieldTextEditor::OnTooLong, this);
 }
 

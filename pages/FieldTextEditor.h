@@ -3,6 +3,9 @@
 
 #include <wx/grid.h>
 
+/// Whether the key is Ctrl+Z, which in an open cell editor takes back what was typed there.
+bool IsUndoKey(const wxKeyEvent& event);
+
 class FieldTextEditor : public wxGridCellTextEditor
 {
 public:

@@ -7,6 +7,7 @@
 #include "data/TextUtil.h"
 #include "data/UniqueInsert.h"
 #include "pages/PageGridTable.h"
+#include "pages/RowHistory.h"
 #include "pages/RowStateTable.h"
 #include "ui/MessageBoxes.h"
 
@@ -114,6 +115,8 @@ bool Page::CollectRowsForSave(std::vector<SaveRecord>& records, wxString& errorT
 
 void Page::OnSave(wxCommandEvent&)
 {
+    // What Save writes is in the database and what it marks is new ground, so no step before it can be undone.
+    history->Clear();
     std::vector<SaveRecord> records;
     wxString errorText;
     if (!CollectRowsForSave(records, errorText, true))

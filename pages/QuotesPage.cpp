@@ -5,6 +5,7 @@
 #include "data/TextUtil.h"
 #include "pages/ControlSizing.h"
 #include "pages/PageGridTable.h"
+#include "pages/RowHistory.h"
 #include "pages/RowStateTable.h"
 #include "ui/MessageBoxes.h"
 
@@ -204,6 +205,7 @@ void QuotesPage::OnAdd(wxCommandEvent&)
     SetCellChoices(0, MATERIAL_COLUMN, dataStore->GetMaterials().names);
     SetCellChoices(0, SIZE_COLUMN, dataStore->GetSizes().names);
     SetRowStatus(0, STATUS_NEW, wxString());
+    GetHistory().RecordInserted(_("Add row"), {0});
     ReportStatus(_("New quote added at the top."));
     // The name can be typed at once; typing opens the cell's editor.
     grid->GoToCell(0, NAME_COLUMN);
@@ -232,6 +234,8 @@ void QuotesPage::OnDelete(wxCommandEvent&)
     // those deleted so far leave first. Highest first, so a row leaving never moves one still to come.
     rowsToRemove.clear();
     rowsRemoved.clear();
+    removedUnsaved.clear();
+    deletedStored = false;
     std::vector<int> listed;
     for (const int row : rows)
     {
@@ -242,6 +246,7 @@ void QuotesPage::OnDelete(wxCommandEvent&)
             listed.push_back(row);
     }
     RemoveDeletedRows();
+    RecordDeletion();
     ReportDeleted(rowsRemoved.size(), rows.size() - rowsRemoved.size());
     if (messages.empty())
         return;
@@ -256,11 +261,29 @@ bool QuotesPage::DeleteConfirmedRow(int row, wxString& messages)
 {
     // A row without a key exists only in the grid, whatever its state; a quote another user deleted is gone already.
     if (GetTrimmedCellValue(row, KEY_COLUMN).empty() || IsDeletedMeanwhile(row))
+    {
+        removedUnsaved.emplace_back(row, GetHistory().Capture(row));
         return true;
+    }
     if (RowStateTable::Of(GetStage(row)).onDelete == RowDeletion::DeleteStored || IsSavedButNotReadBack(row))
+    {
+        deletedStored = true;
         return DeleteEntry(row, messages);
+    }
     messages += "(Row: " + FormatInt(row) + ") Not deleted: the row has unsaved changes. Save or clear them first.\n";
     return false;
+}
+
+void QuotesPage::RecordDeletion()
+{
+    // Rows that were only in the grid come back with Undo; once the database has changed, the steps before no
+    // longer match what it holds.
+    if (deletedStored)
+        GetHistory().Clear();
+    else
+        GetHistory().RecordRemoved(removedUnsaved.size() == 1 ? _("Delete row") : _("Delete rows"),
+                                   std::move(removedUnsaved));
+    removedUnsaved.clear();
 }
 
 void QuotesPage::ReportDeleted(size_t deleted, size_t kept) const
@@ -273,10 +296,12 @@ void QuotesPage::ReportDeleted(size_t deleted, size_t kept) const
 
 void QuotesPage::OnCellChanged(wxGridEvent& event)
 {
+    const RowImage before = RowBeforeEdit(event);
     MarkRowModified(event);
     const int column = event.GetCol();
     if (event.GetRow() < grid->GetNumberRows() && (column == MATERIAL_COLUMN || column == SIZE_COLUMN))
         UpdatePrice(event.GetRow());
+    RecordCellEdit(event, before);
 }
 
 void QuotesPage::OnCellDoubleClick(wxGridEvent& event)
@@ -290,10 +315,12 @@ void QuotesPage::OnCellDoubleClick(wxGridEvent& event)
     if (event.GetCol() == PRICE_COLUMN && IsValidRow(row))
     {
         const wxString shownPrice = grid->GetCellValue(row, PRICE_COLUMN);
+        const RowImage before = GetHistory().Capture(row);
         UpdatePrice(row);
         // A stored row showing a price it does not store holds an unsaved change.
         if (grid->GetCellValue(row, PRICE_COLUMN) != shownPrice && RowStateTable::Of(GetStage(row)).matchesStored)
             SetRowStatus(row, STATUS_MODIFIED, wxString());
+        GetHistory().RecordChange(_("Price update"), row, before);
     }
     // The grid's own handling still opens the editor of an editable cell.
     event.Skip();

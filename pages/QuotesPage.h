@@ -50,6 +50,9 @@ private:
     void BindHandlers();
     /// Deletes one confirmed row's quote where its state allows; true when the row is to leave the grid.
     bool DeleteConfirmedRow(int row, wxString& messages);
+    /// Makes the removal of rows that held no stored quote one step of the history; a Delete that reached the
+    /// database ends the history instead.
+    void RecordDeletion();
     void ReportDeleted(size_t deleted, size_t kept) const;
     void ReportFileNotWritten(const wxString& path) const;
     /// The selected rows that hold stored quotes, in grid order; tells the user about the others.
@@ -59,4 +62,8 @@ private:
     wxString ChooseSaveFile(const wxString& title, const wxString& defaultName, const wxString& wildcard);
 
     SaveFileChooser::Function chooseSaveFile;
+    // What the current Delete removed from the grid alone, with each row's place and image, and whether it reached
+    // the database.
+    std::vector<std::pair<int, RowImage>> removedUnsaved;
+    bool deletedStored = false;
 };
