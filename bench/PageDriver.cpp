@@ -56,6 +56,11 @@ void PageDriver::Click(int buttonId)
     page->GetEventHandler()->ProcessEvent(event);
 }
 
+RowHistory& PageDriver::History() const
+{
+    return page->GetHistory();
+}
+
 void PageDriver::Edit(int row, int column, const wxString& value)
 {
     wxGrid& grid = Grid();

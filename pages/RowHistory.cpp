@@ -26,31 +26,63 @@ private:
     std::uint16_t nameIndex;
 };
 
-/// One row changed in place: the step of a cell edit, kept as small as its change.
-class RowChangeStep : public RowStep
+/// One row changed in place, the step of nearly every cell edit: its changed cells' slots follow the object in the
+/// same allocation, closed by an end byte, so that ten thousand edits cost little more than the toolkit's own part.
+class CompactRowStep : public wxCommand
 {
 public:
-    RowChangeStep(RowHistory& owner, std::uint16_t name, int changedRow, RowDelta change)
-        : RowStep(owner, name), row(changedRow), delta(std::move(change))
+    static CompactRowStep* Create(RowHistory& owner, std::uint16_t name, int changedRow, const RowDelta& delta)
     {
+        const std::string& slots = delta.Slots();
+        return new (SlotBytes{slots.size() + 1}) CompactRowStep(owner, name, changedRow, delta.OtherColour(), slots);
     }
+
+    static void operator delete(void* step) { ::operator delete(step); }
+
+    wxString GetName() const override { return history.Name(nameIndex); }
     // Do runs only for Redo: the change was made before the step was recorded.
     bool Do() override
     {
-        delta.Redo(history.Table(), row);
-        history.ShowRow(row);
+        Swap(false);
         return true;
     }
     bool Undo() override
     {
-        delta.Undo(history.Table(), row);
-        history.ShowRow(row);
+        Swap(true);
         return true;
     }
 
 private:
+    struct SlotBytes
+    {
+        size_t count;
+    };
+
+    static void* operator new(size_t size, SlotBytes extra) { return ::operator new(size + extra.count); }
+    static void operator delete(void* step, SlotBytes) { ::operator delete(step); }
+
+    CompactRowStep(RowHistory& owner, std::uint16_t name, int changedRow, std::int8_t colour, const std::string& slots)
+        : wxCommand(true), history(owner), row(changedRow), nameIndex(name), otherColour(colour)
+    {
+        std::copy(slots.begin(), slots.end(), Slots());
+        Slots()[slots.size()] = static_cast<char>(RowDelta::END_OF_SLOTS);
+    }
+
+    char* Slots() { return reinterpret_cast<char*>(this + 1); }
+
+    void Swap(bool towardsBefore)
+    {
+        size_t size = 0;
+        while (static_cast<unsigned char>(Slots()[size]) != RowDelta::END_OF_SLOTS)
+            size = RowDelta::SlotEnd(Slots(), size);
+        RowDelta::Swap(history.Table(), row, Slots(), size, otherColour, towardsBefore);
+        history.ShowRow(row);
+    }
+
+    RowHistory& history;
     int row;
-    RowDelta delta;
+    std::uint16_t nameIndex;
+    std::int8_t otherColour;
 };
 
 /// Several rows changed in place in one step.
@@ -63,7 +95,7 @@ public:
     }
     bool Do() override
     {
-        for (const auto& [row, delta] : deltas)
+        for (auto& [row, delta] : deltas)
             delta.Redo(history.Table(), row);
         history.ShowRow(deltas.front().first);
         return true;
@@ -183,8 +215,16 @@ RowImage RowHistory::Capture(int row) const
 void RowHistory::RecordChange(const wxString& name, int row, const RowImage& before)
 {
     RowDelta delta = RowDelta::Between(before, table.CopyRow(row));
-    if (!delta.IsEmpty())
-        processor.Store(new RowChangeStep(*this, NameIndex(name), row, std::move(delta)));
+    if (delta.IsEmpty())
+        return;
+    if (delta.ReplacesBase())
+    {
+        std::vector<std::pair<int, RowDelta>> deltas;
+        deltas.emplace_back(row, std::move(delta));
+        processor.Store(new RowsChangeStep(*this, NameIndex(name), std::move(deltas)));
+    }
+    else
+        processor.Store(CompactRowStep::Create(*this, NameIndex(name), row, delta));
 }
 
 void RowHistory::RecordChanges(const wxString& name, const std::vector<std::pair<int, RowImage>>& befores)

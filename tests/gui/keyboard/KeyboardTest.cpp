@@ -411,3 +411,43 @@ TEST_F(KeyboardTest, AChoiceCellTakesATypedLetter)
     EXPECT_EQ(Cell(0, PRICE), "50");
     EXPECT_EQ(Stage(0), STATUS_NEW);
 }
+
+TEST_F(KeyboardTest, CtrlZInAnOpenCellEditorTakesBackOnlyTheTypingThereAndOutsideUndoesTheLastChange)
+{
+    Click(wxID_FIND);
+    ASSERT_EQ(Cell(0, NAME), "Beta");
+    Edit(1, CUSTOMER, "Carl");
+    const struct
+    {
+        int column;
+        const char* typed;
+    } cases[] = {{NAME, "Gamma"}, {MATERIAL, "W"}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.typed);
+        const wxString before = Cell(0, c.column);
+        Grid()->SetFocus();
+        Grid()->SetGridCursor(0, c.column);
+        Type(c.typed);
+        ASSERT_TRUE(Grid()->IsCellEditControlShown());
+        Press('z', wxMOD_CONTROL);
+        // The editor is still open, showing the cell's value again; closing it changes nothing.
+        ASSERT_TRUE(Grid()->IsCellEditControlShown());
+        Press(WXK_RETURN);
+        EXPECT_EQ(Cell(0, c.column), before);
+        EXPECT_EQ(Stage(0), STATUS_IDLE);
+        // The page's own change before the editor opened is still there.
+        EXPECT_EQ(Cell(1, CUSTOMER), "Carl");
+    }
+    Grid()->SetFocus();
+    Press('z', wxMOD_CONTROL);
+    EXPECT_EQ(Cell(1, CUSTOMER), "Ann");
+    EXPECT_EQ(Stage(1), STATUS_IDLE);
+    Press('y', wxMOD_CONTROL);
+    EXPECT_EQ(Cell(1, CUSTOMER), "Carl");
+    Press('z', wxMOD_CONTROL);
+    Press('z', wxMOD_CONTROL | wxMOD_SHIFT);
+    EXPECT_EQ(Cell(1, CUSTOMER), "Carl");
+    EXPECT_EQ(Stage(1), STATUS_MODIFIED);
+    EXPECT_EQ(boxes.Count(), 0u);
+}
