@@ -16,7 +16,11 @@
 #include <string>
 #include <vector>
 
+class ConflictResolver;
 class PageGridTable;
+struct RowChange;
+struct RowVersions;
+struct SaveOutcome;
 class wxItemContainer;
 
 class Page : public wxWindow
@@ -138,22 +142,22 @@ protected:
 private:
     void BuildSearchField(const ColumnField& field);
     void ConfigureGridColumns();
-    void ClassifyForSave(std::vector<SaveRecord>& records);
-    void WriteRecord(SaveRecord& record);
-    void KeepUnreadWrite(SaveRecord& record);
-    bool InsertRecord(SaveRecord& record, wxString& statement);
-    wxString BuildUpdateStatement(const SaveRecord& record) const;
-    bool IsDuplicate(SaveRecord& record);
-    bool StoredVersionMatches(const SaveRecord& record, const QueryRow& stored) const;
     void RecordLoadedVersion(SaveRecord& record) const;
+    /// The names the row writer needs of the page's table.
+    TableDescription Description() const;
+    /// The database column shown in the grid column; empty when the column has none.
+    wxString ColumnNameAt(int index) const;
+    /// Shows what became of a record of a save in its row.
+    void ApplySaveOutcome(const SaveOutcome& outcome);
+    /// A written record that could not be read back: the row keeps its values, with the key and stamps written.
+    void KeepUnreadWrite(const SaveOutcome& outcome);
+    /// Writes a stored record into the row; clear first empties every cell after the key.
+    void ShowStoredRecord(int row, const QueryRow& record, bool clear);
     /// Runs a select of the table's records that meet the conditions; false, after showing the error, when it fails.
     bool SelectRecords(const wxString& table, const wxString& key, const SearchCriteria& conditions, QueryResult& rows);
-    SearchCriteria KeyCondition(const wxString& id) const;
-    bool ReadStoredVersion(int row, std::optional<QueryRow>& stored);
-    ConflictVersions CompareVersions(int row, const std::optional<QueryRow>& stored) const;
-    void KeepMine(int row, const QueryRow& stored);
-    void TakeTheirs(int row, const QueryRow& stored);
-    void SaveMineAsNew(int row);
+    ConflictResolver Resolver();
+    RowVersions VersionsOf(int row) const;
+    void ApplyRowChange(int row, const RowChange& change);
 
     PageGridTable* rowTable = nullptr;
     ConflictChooser chooseConflict;
