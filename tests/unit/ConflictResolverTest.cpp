@@ -191,7 +191,9 @@ TEST_P(EngineConflictResolver, EachChoiceChangesTheRowAsItSays)
                 EXPECT_EQ(change->baseCells.at(column), value) << column;
             // Keeping mine never overwrites the fields the user typed.
             if (c.choice == ConflictChoice::KeepMine)
+            {
                 EXPECT_EQ(change->cells.count(NAME_COLUMN) + change->cells.count(CUSTOMER_COLUMN), 0u);
+            }
         }
         if (c.deleted)
             db->Query("INSERT INTO Quotes (QID, Name, Customer, Material, Size, Price, DateTimeGenerated, "
