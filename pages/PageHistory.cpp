@@ -3,6 +3,7 @@
 
 #include "constants/GeneralConstants.h"
 #include "data/TextUtil.h"
+#include "pages/ConflictResolver.h"
 #include "pages/PageGridTable.h"
 #include "pages/RowHistory.h"
 #include "pages/RowStateTable.h"
@@ -83,7 +84,7 @@ void Page::OnRevertRow(wxCommandEvent&)
         std::optional<QueryRow> stored;
         if (!CanRevertRow(row))
             continue;
-        if (!ReadStoredVersion(row, stored))
+        if (!Resolver().ReadStored(grid->GetCellValue(row, KEY_COLUMN), stored))
             break;
         if (!stored)
         {
@@ -91,7 +92,10 @@ void Page::OnRevertRow(wxCommandEvent&)
             continue;
         }
         befores.emplace_back(row, history->Capture(row));
-        TakeTheirs(row, *stored);
+        // The same as taking the other user's version in a write conflict: the row shows the stored version, idle.
+        if (const std::optional<RowChange> change =
+                Resolver().Resolve(ConflictChoice::TakeTheirs, VersionsOf(row), stored))
+            ApplyRowChange(row, *change);
     }
     history->RecordChanges(befores.size() == 1 ? _("Revert row") : _("Revert rows"), befores);
     if (!befores.empty())
