@@ -26,9 +26,16 @@ Page* PageToActOn(const EditMenu::ShownPage& shownPage)
     return page && !IsEditingCell(*page) ? page : nullptr;
 }
 
+/// Says in the status bar what Undo or Redo did.
+void ReportStep(wxFrame* frame, const wxString& done, const wxString& name)
+{
+    if (frame->GetStatusBar() && !name.empty())
+        frame->SetStatusText(done + " " + name + ".");
+}
+
 // A menu command reached while a cell editor is open (its shortcut fired before the item was greyed) takes back
 // the typing in the editor, as Ctrl+Z typed there does.
-void OnUndo(const EditMenu::ShownPage& shownPage)
+void OnUndo(wxFrame* frame, const EditMenu::ShownPage& shownPage)
 {
     Page* page = shownPage();
     if (!page)
@@ -40,13 +47,19 @@ void OnUndo(const EditMenu::ShownPage& shownPage)
         editor->Reset();
         return;
     }
-    page->GetHistory().Undo();
+    const wxString name = page->GetHistory().UndoName();
+    if (page->GetHistory().Undo())
+        ReportStep(frame, _("Undone:"), name);
 }
 
-void OnRedo(const EditMenu::ShownPage& shownPage)
+void OnRedo(wxFrame* frame, const EditMenu::ShownPage& shownPage)
 {
-    if (Page* page = PageToActOn(shownPage))
-        page->GetHistory().Redo();
+    Page* page = PageToActOn(shownPage);
+    if (!page)
+        return;
+    const wxString name = page->GetHistory().RedoName();
+    if (page->GetHistory().Redo())
+        ReportStep(frame, _("Redone:"), name);
 }
 
 void OnRevert(const EditMenu::ShownPage& shownPage, wxCommandEvent& event)
@@ -88,9 +101,9 @@ void EditMenu::Attach(wxFrame* frame, const ShownPage& shownPage)
     frame->GetMenuBar()->Insert(EDIT_MENU_POSITION, menu, _("&Edit"));
 
     frame->Bind(
-        wxEVT_MENU, [shownPage](wxCommandEvent&) { OnUndo(shownPage); }, ID_UNDO);
+        wxEVT_MENU, [frame, shownPage](wxCommandEvent&) { OnUndo(frame, shownPage); }, ID_UNDO);
     frame->Bind(
-        wxEVT_MENU, [shownPage](wxCommandEvent&) { OnRedo(shownPage); }, ID_REDO);
+        wxEVT_MENU, [frame, shownPage](wxCommandEvent&) { OnRedo(frame, shownPage); }, ID_REDO);
     frame->Bind(
         wxEVT_MENU, [shownPage](wxCommandEvent& event) { OnRevert(shownPage, event); }, ID_REVERT_ROW);
     frame->Bind(

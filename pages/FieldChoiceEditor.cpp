@@ -1,8 +1,8 @@
 // The choice editor of the grid's material and size fields.
 #include "pages/FieldChoiceEditor.h"
 
-#include "pages/NativeControl.h"
 #include "pages/FieldTextEditor.h"
+#include "pages/NativeControl.h"
 
 #include <wx/combobox.h>
 
@@ -14,15 +14,7 @@ void FieldChoiceEditor::Create(wxWindow* parent, wxWindowID id, wxEvtHandler* ev
     // A list dropped over the cell would hide the row being edited and the one below it.
     NativeControl::DropListBesideItself(Combo());
     NativeControl::KeepOneTabStop(Combo());
-    // Ctrl+Z takes back the pick in the open editor only; the page's own Undo waits until the editor closes.
-    Combo()->Bind(wxEVT_KEY_DOWN,
-                  [this](wxKeyEvent& event)
-                  {
-                      if (IsUndoKey(event))
-                          Reset();
-                      else
-                          event.Skip();
-                  });
+    ResetOnUndoKey(Combo(), this);
     Combo()->Bind(wxEVT_COMBOBOX,
                   [this](wxCommandEvent& event)
                   {

@@ -8,9 +8,18 @@
 #include <wx/clipbrd.h>
 #include <wx/textctrl.h>
 
-bool IsUndoKey(const wxKeyEvent& event)
+void ResetOnUndoKey(wxWindow* control, wxGridCellEditor* editor)
 {
-    return event.GetModifiers() == wxMOD_CONTROL && (event.GetKeyCode() == 'Z' || event.GetKeyCode() == 'z');
+    // The page's own Undo waits until the editor closes.
+    control->Bind(wxEVT_KEY_DOWN,
+                  [editor](wxKeyEvent& event)
+                  {
+                      if (event.GetModifiers() == wxMOD_CONTROL &&
+                          (event.GetKeyCode() == 'Z' || event.GetKeyCode() == 'z'))
+                          editor->Reset();
+                      else
+                          event.Skip();
+                  });
 }
 
 FieldTextEditor::FieldTextEditor(size_t limit) : wxGridCellTextEditor(limit), maxLength(limit) {}
@@ -26,15 +35,7 @@ void FieldTextEditor::Create(wxWindow* parent, wxWindowID id, wxEvtHandler* evtH
                      event.Skip();
                  });
     Text()->Bind(wxEVT_TEXT_PASTE, &FieldTextEditor::OnPaste, this);
-    // Ctrl+Z takes back the typing in the open editor only; the page's own Undo waits until the editor closes.
-    Text()->Bind(wxEVT_KEY_DOWN,
-                 [this](wxKeyEvent& event)
-                 {
-                     if (IsUndoKey(event))
-                         Reset();
-                     else
-                         event.Skip();
-                 });
+    ResetOnUndoKey(Text(), this);
     Text()->Bind(wxEVT_TEXT_MAXLEN, &FieldTextEditor::OnTooLong, this);
 }
 

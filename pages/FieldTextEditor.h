@@ -3,8 +3,8 @@
 
 #include <wx/grid.h>
 
-/// Whether the key is Ctrl+Z, which in an open cell editor takes back what was typed there.
-bool IsUndoKey(const wxKeyEvent& event);
+/// Makes Ctrl+Z in the editor's control take back what was typed there since the editor opened, and nothing else.
+void ResetOnUndoKey(wxWindow* control, wxGridCellEditor* editor);
 
 class FieldTextEditor : public wxGridCellTextEditor
 {

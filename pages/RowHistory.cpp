@@ -192,6 +192,29 @@ wxString RowHistory::RedoLabel() const
     return processor.GetRedoMenuLabel();
 }
 
+wxString RowHistory::UndoName() const
+{
+    const wxCommand* step = processor.GetCurrentCommand();
+    return step && CanUndo() ? step->GetName() : wxString();
+}
+
+wxString RowHistory::RedoName() const
+{
+    if (!CanRedo())
+        return wxString();
+    const wxList& steps = processor.GetCommands();
+    // The step after the current one, or the first when every step is undone.
+    wxList::compatibility_iterator next = steps.GetFirst();
+    if (const wxCommand* current = processor.GetCurrentCommand())
+    {
+        while (next && next->GetData() != current)
+            next = next->GetNext();
+        if (next)
+            next = next->GetNext();
+    }
+    return next ? static_cast<wxCommand*>(next->GetData())->GetName() : wxString();
+}
+
 bool RowHistory::Undo()
 {
     return processor.Undo();

@@ -29,6 +29,9 @@ public:
     /// "&Undo Customer change" and the like, with the shortcut; "&Undo" when there is nothing to undo.
     wxString UndoLabel() const;
     wxString RedoLabel() const;
+    /// The name of the step Undo or Redo would take ("Customer change"); empty when there is none.
+    wxString UndoName() const;
+    wxString RedoName() const;
     /// Takes the last step back, or makes the last step taken back again; false when there is none.
     bool Undo();
     bool Redo();

@@ -481,6 +481,7 @@ TEST_F(EditMenuTest, StandsBetweenFileAndQuotesAndNamesTheActionToUndoAndRedo)
     EXPECT_TRUE(Enabled(ID_REVERT_ROW));
     Command(ID_UNDO);
     EXPECT_EQ(Cell(0, CUSTOMER), "Bob");
+    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(0), "Undone: Customer change.");
     EXPECT_EQ(Label(ID_UNDO), "&Undo\tCtrl+Z");
     EXPECT_EQ(Label(ID_REDO), "&Redo Customer change\tCtrl+Shift+Z");
     EXPECT_TRUE(Enabled(ID_REDO));
@@ -490,6 +491,7 @@ TEST_F(EditMenuTest, StandsBetweenFileAndQuotesAndNamesTheActionToUndoAndRedo)
     EXPECT_EQ(extra[0].ToString(), "Ctrl+Y");
     Command(ID_REDO);
     EXPECT_EQ(Cell(0, CUSTOMER), "Carl");
+    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(0), "Redone: Customer change.");
 }
 
 TEST_F(EditMenuTest, ItemsAreGreyedAndCommandsHeldBackWhileACellIsEdited)
