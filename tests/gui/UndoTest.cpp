@@ -537,3 +537,33 @@ TEST_F(EditMenuTest, EditingThreeCellsOfTwoRowsAndAddingARowIsUndoneByFourUndos)
     EXPECT_EQ(Cell(1, CUSTOMER), "Ann");
     EXPECT_EQ(Rows(), 2);
 }
+
+TEST_F(UndoFixture, ManyEditsAndRowsAreUndoneToTheGridAsLoadedAndRedoneToTheGridAsEdited)
+{
+    CreatePage();
+    db->AddManyQuotes(600);
+    Click(wxID_FIND);
+    ASSERT_EQ(Rows(), 600);
+    const GridFacts loaded = AllFacts();
+    for (int row = 0; row < Rows(); ++row)
+        Edit(row, row % 3 == 0 ? MATERIAL : CUSTOMER, row % 3 == 0 ? "Metal" : wxString::Format("Customer %d", row));
+    for (int added = 0; added < 150; ++added)
+        Click(wxID_ADD);
+    // The added rows are on top; all of them go in one Delete.
+    Grid()->ClearSelection();
+    for (int row = 0; row < 150; ++row)
+        Grid()->SelectRow(row, true);
+    boxes.QueueAnswer(wxID_YES);
+    Click(wxID_DELETE);
+    ASSERT_EQ(Rows(), 600);
+    const GridFacts edited = AllFacts();
+    EXPECT_EQ(History().StepCount(), 600u + 150u + 1u);
+    while (History().Undo())
+    {
+    }
+    EXPECT_EQ(AllFacts(), loaded);
+    while (History().Redo())
+    {
+    }
+    EXPECT_EQ(AllFacts(), edited);
+}
