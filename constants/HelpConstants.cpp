@@ -135,6 +135,13 @@ const wxString HELP_PAGE_HTML = LR"HTML(<!DOCTYPE html>
             with it. Questions before a deletion have <i>No</i> as their default: Enter answers No. The Quotes
             menu lists every command with its shortcut.
         </p>
+
+        <h3>Quote numbers</h3>
+        <p>
+            A quote's number (its <i>ID</i>) is never given twice. A new quote always gets a number above every
+            number given before, also after the quote with the highest number was deleted, so the number on a
+            customer's quote always means that quote.
+        </p>
     </body>
 </html>
 )HTML";

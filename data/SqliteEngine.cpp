@@ -77,6 +77,26 @@ wxString SqliteEngine::BeginSerialized(const wxString&) const
     return "BEGIN IMMEDIATE; ";
 }
 
+// A file's row keys come back once the highest row is deleted, so the highest key each table gave is kept in a small
+// table of its own, made when first needed; the data tables stay as they are.
+wxString SqliteEngine::ReserveNewKey(const wxString& table, const wxString& keyColumn,
+                                     const wxString& insertCondition) const
+{
+    const wxString ofTable = " WHERE " + COLUMN_ISSUED_TABLE + " = " + SqlLiteral(table);
+    return "CREATE TABLE IF NOT EXISTS " + TABLE_ISSUED_KEYS + " (" + COLUMN_ISSUED_TABLE + " TEXT PRIMARY KEY, " +
+           COLUMN_ISSUED_HIGHEST + " INTEGER); INSERT INTO " + TABLE_ISSUED_KEYS + " (" + COLUMN_ISSUED_TABLE + ", " +
+           COLUMN_ISSUED_HIGHEST + ") SELECT " + SqlLiteral(table) + ", 0 WHERE NOT EXISTS (SELECT 1 FROM " +
+           TABLE_ISSUED_KEYS + ofTable + "); UPDATE " + TABLE_ISSUED_KEYS + " SET " + COLUMN_ISSUED_HIGHEST + " = MAX(" +
+           COLUMN_ISSUED_HIGHEST + ", (SELECT COALESCE(MAX(" + keyColumn + "), 0) FROM " + table + ")) + 1" + ofTable +
+           " AND " + insertCondition + "; ";
+}
+
+wxString SqliteEngine::ReservedKey(const wxString& table) const
+{
+    return "(SELECT " + COLUMN_ISSUED_HIGHEST + " FROM " + TABLE_ISSUED_KEYS + " WHERE " + COLUMN_ISSUED_TABLE +
+           " = " + SqlLiteral(table) + ")";
+}
+
 wxString SqliteEngine::EndSerialized() const
 {
     // A failure before this point leaves the transaction open, and closing the connection after the text undoes it.
