@@ -200,7 +200,12 @@ wxString PostgresEngine::BeginSerialized(const wxString& table) const
 }
 
 // The server's identity keys never repeat, also after the highest row was deleted.
-wxString PostgresEngine::ReserveNewKey(const wxString&, const wxString&, const wxString&) const
+wxString PostgresEngine::PrepareKeyReservation() const
+{
+    return wxString();
+}
+
+wxString PostgresEngine::ReserveNewKey(const wxString&, const wxString&) const
 {
     return wxString();
 }

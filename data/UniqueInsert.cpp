@@ -54,11 +54,18 @@ InsertOutcome UniqueInsert::Run(DataStore& store, const wxString& table, const w
         values = reservedKey + ", " + values;
     }
     InsertOutcome outcome;
+    const wxString preparation = engine.PrepareKeyReservation();
+    QueryResult rows;
+    if (!preparation.empty() && !store.Execute(preparation, rows, outcome.error))
+    {
+        outcome.statement = preparation;
+        return outcome;
+    }
+    // A duplicate uses up a key as well; numbers may have gaps, they never repeat.
     outcome.statement = engine.BeginSerialized(table) + "SELECT " + keyColumn + " AS " + DUPLICATE_KEY + " FROM " +
-                        table + where + " LIMIT 1; " + engine.ReserveNewKey(table, keyColumn, noDuplicate) +
+                        table + where + " LIMIT 1; " + engine.ReserveNewKey(table, keyColumn) +
                         "INSERT INTO " + table + " (" + columns + ") SELECT " + values + " WHERE " + noDuplicate +
                         engine.ReturnNewKey(keyColumn) + engine.EndSerialized();
-    QueryResult rows;
     if (!store.Execute(outcome.statement, rows, outcome.error))
         return outcome;
     const wxString duplicate = ValueOf(rows, DUPLICATE_KEY);
