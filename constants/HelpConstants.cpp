@@ -155,6 +155,13 @@ const wxString HELP_PAGE_HTML = LR"HTML(<!DOCTYPE html>
             shows them as the database stores them now, dropping your unsaved changes; it works on edited
             quotes and on quotes another user changed meanwhile, and it can be undone too.
         </p>
+
+        <h3>Quote numbers</h3>
+        <p>
+            A quote's number (its <i>ID</i>) is never given twice. A new quote always gets a number above every
+            number given before, also after the quote with the highest number was deleted, so the number on a
+            customer's quote always means that quote.
+        </p>
     </body>
 </html>
 )HTML";

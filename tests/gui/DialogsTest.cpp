@@ -265,6 +265,7 @@ TEST(HelpPageHtml, HasTheHeadingsInOrderAndAtTheirLevels)
         "h3 Backups and restore",
         "h3 Keyboard",
         "h3 Undo",
+        "h3 Quote numbers",
     };
     std::vector<std::string> headings;
     const std::regex heading("<(h[1-6])>([^<]*)</\\1>");
