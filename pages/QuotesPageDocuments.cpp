@@ -1,14 +1,16 @@
-// What the quotes page hands to the documents: which rows become quote pages, the rows of a CSV export, and the
-// messages around them. Drawing and writing files is the documents' part.
+// What the quotes page hands to the documents: which rows become customers' documents, the rows of a CSV export, and
+// the messages around them. Drawing and writing files is the documents' part.
 #include "pages/QuotesPage.h"
 
 #include "constants/GeneralConstants.h"
 #include "data/TextUtil.h"
 #include "documents/CsvWriter.h"
+#include "documents/CustomerDocument.h"
 #include "documents/QuoteDocument.h"
 #include "documents/QuotePdfWriter.h"
 #include "documents/QuotePrintPreview.h"
 #include "documents/ShopDetails.h"
+#include "documents/ShopLogo.h"
 #include "pages/RowStateTable.h"
 #include "ui/MessageBoxes.h"
 
@@ -40,39 +42,109 @@ void ShowWriteError(const wxString& path, const wxString& reason)
 
 void QuotesPage::OnPrintQuotes(wxCommandEvent&)
 {
-    std::vector<QuoteDocument> quotes;
-    if (!CollectSelectedQuotes(quotes))
+    std::vector<CustomerDocument> documents;
+    if (!CollectSelectedDocuments(documents))
         return;
     wxString error;
-    if (!QuotePrintPreview::Open(wxGetTopLevelParent(this), quotes, ShopDetails::FromStore(*dataStore), error))
+    if (!QuotePrintPreview::Open(wxGetTopLevelParent(this), documents, DocumentShop(), error))
     {
         ReportStatus(_("The print preview could not be opened."));
         ShowError(error);
         return;
     }
-    ReportStatus(_("Print preview of") + " " + FormatQuantity(quotes.size(), _("quote"), _("quotes")) + ".");
+    size_t quotes = 0;
+    for (const CustomerDocument& document : documents)
+        quotes += document.quotes.size();
+    ReportStatus(_("Print preview of") + " " + FormatQuantity(quotes, _("quote"), _("quotes")) + ".");
 }
 
 void QuotesPage::OnExportQuotesPdf(wxCommandEvent&)
 {
-    std::vector<QuoteDocument> quotes;
-    if (!CollectSelectedQuotes(quotes))
+    std::vector<CustomerDocument> documents;
+    if (!CollectSelectedDocuments(documents))
         return;
-    const wxString defaultName = quotes.size() == 1 ? "Quote-" + quotes.front().id + ".pdf" : wxString("Quotes.pdf");
-    const wxString path = ChooseSaveFile(_("Export quote as PDF"), defaultName, PDF_WILDCARD);
+    const ShopDetails shop = DocumentShop();
+    if (documents.size() > 1)
+    {
+        ExportToFolder(documents, shop);
+        return;
+    }
+    const wxString path = ChooseSaveFile(_("Export quote as PDF"), documents.front().FileName(false), PDF_WILDCARD);
     if (path.empty())
     {
         ReportStatus(wxString());
         return;
     }
     wxString error;
-    if (!QuotePdfWriter::Write(path, quotes, ShopDetails::FromStore(*dataStore), error))
+    if (!QuotePdfWriter::Write(path, documents, shop, error))
     {
         ReportFileNotWritten(path);
         ShowWriteError(path, error);
         return;
     }
     ReportStatus(_("Saved") + " " + wxFileName(path).GetFullName() + ".");
+}
+
+bool QuotesPage::ExportToFolder(const std::vector<CustomerDocument>& documents, const ShopDetails& shop)
+{
+    if (!chooseFolder)
+        chooseFolder = SaveFileChooser::FolderDialog(wxGetTopLevelParent(this));
+    const wxString folder = chooseFolder(_("Export quotes as PDF: choose a folder"));
+    if (folder.empty())
+    {
+        ReportStatus(wxString());
+        return false;
+    }
+    wxString existing;
+    for (const CustomerDocument& document : documents)
+    {
+        if (wxFileName::FileExists(wxFileName(folder, document.FileName(true)).GetFullPath()))
+            existing += "\n" + document.FileName(true);
+    }
+    if (!existing.empty() &&
+        !MessageBoxes::Ask(_("These files exist already in the folder and will be replaced:\n") + existing + "\n\n" +
+                               _("Replace them?"),
+                           _("Export quote as PDF"), wxICON_WARNING, MessageBoxes::DefaultAnswer::No))
+    {
+        ReportStatus(wxString());
+        return false;
+    }
+    for (const CustomerDocument& document : documents)
+    {
+        const wxString path = wxFileName(folder, document.FileName(true)).GetFullPath();
+        wxString error;
+        if (!QuotePdfWriter::Write(path, {document}, shop, error))
+        {
+            ReportFileNotWritten(path);
+            ShowWriteError(path, error);
+            return false;
+        }
+    }
+    ReportStatus(_("Saved") + " " + FormatQuantity(documents.size(), _("PDF file"), _("PDF files")) + " " + _("in") +
+                 " " + folder + ".");
+    return true;
+}
+
+ShopDetails QuotesPage::DocumentShop() const
+{
+    ShopDetails shop = ShopDetails::FromStore(*dataStore);
+    wxImage logo;
+    wxString error;
+    if (!shop.logo.empty() && !ShopLogo::Load(shop.logo, logo, error))
+    {
+        ShowWarning(error + "\n\n" + _("The document is made without the logo."));
+        shop.logo.clear();
+    }
+    return shop;
+}
+
+bool QuotesPage::CollectSelectedDocuments(std::vector<CustomerDocument>& documents)
+{
+    std::vector<QuoteDocument> quotes;
+    if (!CollectSelectedQuotes(quotes))
+        return false;
+    documents = CustomerDocument::GroupByCustomer(quotes);
+    return true;
 }
 
 void QuotesPage::OnExportViewCsv(wxCommandEvent&)

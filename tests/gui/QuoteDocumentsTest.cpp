@@ -12,8 +12,8 @@
 #include <wx/utils.h>
 
 #include <cstdio>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <sstream>
 #include <tuple>
@@ -73,6 +73,7 @@ protected:
                 offeredNames.push_back(defaultName);
                 return chosenPath;
             });
+        page->SetFolderChooser([this](const wxString&) { return chosenFolder; });
     }
 
     void LoadAll() { Click(wxID_FIND); }
@@ -85,39 +86,81 @@ protected:
 
     std::vector<wxString> offeredNames;
     wxString chosenPath;
+    wxString chosenFolder;
 };
 
-TEST_F(QuoteDocuments, PdfOfTwoQuotesHasTwoA4PagesWithEveryDetail)
+// Quotes of two customers: one document each, in a folder the user chooses, the one of three quotes with three
+// lines and one total.
+TEST_F(QuoteDocuments, PdfOfTwoCustomersIsOneFilePerCustomerWithTheirLines)
 {
-    db->AddQuote("Kitchen window", L"J\u00fcrgen M\u00fcller-\u00c5str\u00f6m", "Wood", "M", "30",
-                 "2024/03/05 09:15:00");
+    const wxString juergen = L"J\u00fcrgen M\u00fcller-\u00c5str\u00f6m";
+    db->AddQuote("Kitchen window", juergen, "Wood", "M", "30", "2024/03/05 09:15:00");
     db->AddQuote("Office", L"\u03a9\u03bc\u03ad\u03b3\u03b1 \u5c71\u7530\u592a\u90ce", "Metal", "L", "70",
                  "2024/04/06 10:00:00");
-    LoadAll(); // grid order: key 2, then key 1
-    SelectRows({0, 1});
-    chosenPath = dir.File("two.pdf");
+    db->AddQuote("Attic", juergen, "Metal", "S", "40", "2024/03/07 09:15:00");
+    db->AddQuote("Porch", juergen, "Wood", "L", "50.5", "2024/03/06 09:15:00");
+    LoadAll(); // grid order: keys 4, 3, 2, 1
+    SelectRows({0, 1, 2, 3});
+    chosenFolder = dir.File("out");
+    wxFileName::Mkdir(chosenFolder);
     Run(&QuotesPage::OnExportQuotesPdf);
 
     EXPECT_EQ(boxes.Count(), 0u);
-    ASSERT_EQ(offeredNames, std::vector<wxString>{"Quotes.pdf"});
-    const std::string info = Output("pdfinfo '" + chosenPath + "'");
-    EXPECT_TRUE(std::regex_search(info, std::regex("Pages:\\s+2\\n"))) << info;
-    EXPECT_TRUE(std::regex_search(info, std::regex("Page size:\\s+595.27\\d x 841.8\\d pts \\(A4\\)"))) << info;
-
-    const std::string first = PdfText(chosenPath, 1);
-    const std::string second = PdfText(chosenPath, 2);
-    for (const std::string& text : {first, second})
+    EXPECT_TRUE(offeredNames.empty()) << "several customers: a folder, not a file name";
+    wxArrayString files;
+    wxDir::GetAllFiles(chosenFolder, &files);
+    files.Sort();
+    const wxString jFile = chosenFolder + "/Quote-1-" + juergen + ".pdf";
+    const wxString oFile = chosenFolder + L"/Quote-2-\u03a9\u03bc\u03ad\u03b3\u03b1 \u5c71\u7530\u592a\u90ce.pdf";
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_EQ(files[0], jFile);
+    EXPECT_EQ(files[1], oFile);
+    for (const wxString& file : {jFile, oFile})
     {
+        const std::string info = Output("pdfinfo '" + file + "'");
+        EXPECT_TRUE(std::regex_search(info, std::regex("Pages:\\s+1\\n"))) << info;
+        EXPECT_TRUE(std::regex_search(info, std::regex("Page size:\\s+595.27\\d x 841.8\\d pts \\(A4\\)"))) << info;
+        const std::string text = PdfText(file);
         for (const char* expected : {"Window panels Ltd", "1 High Street, Springfield", "Phone: 555 0100",
-                                     "Email: office@example.org", "Valid for 30 days."})
+                                     "Email: office@example.org", "Valid for 30 days.", "Accepted: __________"})
             EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+        EXPECT_EQ(text.find("Page 1 of"), std::string::npos) << "a one-page document has no page number";
     }
-    for (const char* expected :
-         {"Quote no. 2", "Date: 2024/04/06", "Office", "Ωμέγα 山田太郎", "Window panel — Metal, size L", "70 EUR"})
-        EXPECT_NE(first.find(expected), std::string::npos) << expected << "\n" << first;
-    for (const char* expected : {"Quote no. 1", "Date: 2024/03/05", "Kitchen window", "Jürgen Müller-Åström",
-                                 "Window panel — Wood, size M", "30 EUR"})
-        EXPECT_NE(second.find(expected), std::string::npos) << expected << "\n" << second;
+    const std::string jText = PdfText(jFile);
+    for (const char* expected : {"Quote no. 1", "Date: 2024/03/07", "Jürgen Müller-Åström", "Kitchen window",
+                                 "Window panel — Wood, size M", "30.00 EUR", "Porch", "Window panel — Wood, size L",
+                                 "50.50 EUR", "Attic", "Window panel — Metal, size S", "40.00 EUR", "120.50 EUR"})
+        EXPECT_NE(jText.find(expected), std::string::npos) << expected << "\n" << jText;
+    EXPECT_LT(jText.find("Kitchen window"), jText.find("Attic")) << "lines in the order of their numbers";
+    EXPECT_LT(jText.find("Attic"), jText.find("Porch"));
+    EXPECT_EQ(jText.find("Office"), std::string::npos);
+    EXPECT_EQ(jText.find("VAT"), std::string::npos) << "no rate configured: only the total";
+    const std::string oText = PdfText(oFile);
+    for (const char* expected : {"Quote no. 2", "Date: 2024/04/06", "Ωμέγα 山田太郎", "Office", "70.00 EUR"})
+        EXPECT_NE(oText.find(expected), std::string::npos) << expected << "\n" << oText;
+    EXPECT_EQ(oText.find("Kitchen"), std::string::npos);
+
+    // Again into the same folder: the files are there, so the user is asked; No and Escape keep them.
+    const std::string before = ReadBytes(jFile);
+    for (const int answer : {wxID_NO, wxID_CANCEL, wxID_YES})
+    {
+        SCOPED_TRACE(answer);
+        boxes.Clear();
+        boxes.QueueAnswer(answer);
+        std::ofstream(jFile.utf8_string(), std::ios::binary | std::ios::trunc) << "old";
+        Run(&QuotesPage::OnExportQuotesPdf);
+        ASSERT_EQ(boxes.Count(), 1u);
+        EXPECT_EQ(boxes.Last().caption, "Export quote as PDF");
+        EXPECT_TRUE(boxes.Last().message.Contains("\nQuote-1-" + juergen + ".pdf\nQuote-2-")) << boxes.Last().message;
+        EXPECT_TRUE(boxes.Last().style & wxNO_DEFAULT);
+        EXPECT_EQ(ReadBytes(jFile) == "old", answer != wxID_YES);
+    }
+    EXPECT_EQ(ReadBytes(jFile).substr(0, 5), before.substr(0, 5));
+
+    chosenFolder.clear(); // the user closes the folder dialog
+    boxes.Clear();
+    Run(&QuotesPage::OnExportQuotesPdf);
+    EXPECT_EQ(boxes.Count(), 0u);
 }
 
 TEST_F(QuoteDocuments, UnsavedRowsAreRefusedInOneMessageAndTheOthersPrinted)
@@ -210,7 +253,8 @@ TEST_F(QuoteDocuments, LongTextsStayInsideTheMarginsOnA4AndLetter)
         SCOPED_TRACE(paper.reported);
         const wxString path = dir.File("long.pdf");
         wxString error;
-        ASSERT_TRUE(QuotePdfWriter::Write(path, {quote}, shop, error, paper.paper)) << error;
+        ASSERT_TRUE(QuotePdfWriter::Write(path, CustomerDocument::GroupByCustomer({quote}), shop, error, paper.paper))
+            << error;
         const std::string info = Output("pdfinfo '" + path + "'");
         EXPECT_TRUE(std::regex_search(info, std::regex(paper.reported))) << info;
 
@@ -226,19 +270,21 @@ TEST_F(QuoteDocuments, LongTextsStayInsideTheMarginsOnA4AndLetter)
         }
         EXPECT_GT(words, 40);
         const std::string text = PdfText(path);
-        EXPECT_NE(text.find("Conservatory Conservatory"), std::string::npos);
+        EXPECT_NE(text.find("Conservatory"), std::string::npos);
+        EXPECT_NE(text.find("Établissements François Établissements"), std::string::npos) << text;
         EXPECT_NE(text.find("\u2026"), std::string::npos) << "an ellipsis ends what does not fit";
         EXPECT_NE(text.find("Window panel — Wood, size L"), std::string::npos);
         EXPECT_NE(text.find("Total"), std::string::npos);
     }
 }
 
-TEST_F(QuoteDocuments, PrintQuoteOpensThePreviewWithOnePagePerQuote)
+TEST_F(QuoteDocuments, PrintQuoteOpensThePreviewWithTheCustomersDocumentsOneAfterTheOther)
 {
     for (const char* name : {"A", "B", "C"})
-        db->AddQuote(name, "C", "Wood", "S", "10");
+        db->AddQuote(name, name[0] == 'B' ? "Bo" : "Al", "Wood", "S", "10");
+    db->AddQuote("D", "Cy", "Wood", "S", "10");
     LoadAll();
-    SelectRows({0, 2});
+    SelectRows({0, 1, 3}); // keys 4 (Cy), 3 (Al), 1 (Al): two documents
     Run(&QuotesPage::OnPrintQuotes);
 
     wxPreviewFrame* preview = FindPreviewFrame();
@@ -333,10 +379,11 @@ TEST_F(QuoteDocuments, MenuCommandsOfTheMainWindowRunThePage)
         std::function<std::string(const wxString&)> read;
         const char* content;
         const char* status;
-    } files[] = {{1005, "menu.pdf", [](const wxString& path) { return PdfText(path); }, "Quote no. 1", "Saved menu.pdf."},
-                 {1006, "menu.csv", ReadBytes, "\r\n1,Q,C,Wood,S,10,2024/01/01 10:00:00,2024/01/01 10:00:00\r\n",
-                  "Exported 1 row to menu.csv."},
-                 {1006, "", nullptr, "", ""}};
+    } files[] = {
+        {1005, "menu.pdf", [](const wxString& path) { return PdfText(path); }, "Quote no. 1", "Saved menu.pdf."},
+        {1006, "menu.csv", ReadBytes, "\r\n1,Q,C,Wood,S,10,2024/01/01 10:00:00,2024/01/01 10:00:00\r\n",
+         "Exported 1 row to menu.csv."},
+        {1006, "", nullptr, "", ""}};
     for (const auto& file : files)
     {
         chosenPath = *file.name ? dir.File(file.name) : wxString();
@@ -374,22 +421,24 @@ TEST_F(QuoteDocuments, JustSavedQuotesPrintAndExportLikeLoadedOnes)
     ASSERT_EQ(Cell(0, QID), "3");
     SelectRows({0, 1, 2});
 
-    chosenPath = dir.File("three.pdf");
+    chosenFolder = dir.Path();
     Run(&QuotesPage::OnExportQuotesPdf);
     EXPECT_EQ(boxes.Count(), 0u);
-    EXPECT_TRUE(std::regex_search(Output("pdfinfo '" + chosenPath + "'"), std::regex("Pages:\\s+3\\n")));
     const struct
     {
+        const char* file;
         const char* number;
         const char* customer;
         const char* item;
-    } pages[] = {{"Quote no. 3", "Cy", "Metal, size L"}, {"Quote no. 2", "Bea", "Wood, size S"},
-                 {"Quote no. 1", "Ann", "Wood, size S"}};
-    for (int number = 1; number <= 3; ++number)
+    } documents[] = {{"Quote-3-Cy.pdf", "Quote no. 3", "Cy", "Metal, size L"},
+                     {"Quote-2-Bea.pdf", "Quote no. 2", "Bea", "Wood, size S"},
+                     {"Quote-1-Ann.pdf", "Quote no. 1", "Ann", "Wood, size S"}};
+    for (const auto& document : documents)
     {
-        const std::string text = PdfText(chosenPath, number);
-        const auto& expectedPage = pages[number - 1];
-        for (const char* expected : {expectedPage.number, expectedPage.customer, expectedPage.item})
+        const wxString path = dir.File(document.file);
+        EXPECT_TRUE(std::regex_search(Output("pdfinfo '" + path + "'"), std::regex("Pages:\\s+1\\n"))) << document.file;
+        const std::string text = PdfText(path);
+        for (const char* expected : {document.number, document.customer, document.item})
             EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
     }
 
