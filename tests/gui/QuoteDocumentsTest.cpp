@@ -1,8 +1,10 @@
 // Quote documents from the page: the PDF file checked with poppler's tools, the print preview, the refusal of
 // unsaved rows, and the CSV export of the view.
 #include "constants/GeneralConstants.h"
+#include "data/TextUtil.h"
 #include "documents/QuotePdfWriter.h"
 #include "support/QuotesPageFixture.h"
+#include "support/TestLocales.h"
 
 #include <wx/app.h>
 #include <wx/dir.h>
@@ -12,6 +14,7 @@
 #include <wx/utils.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <regex>
@@ -488,4 +491,225 @@ TEST_F(QuoteDocuments, SaveDialogClosedWithoutAFileWritesNothing)
     wxArrayString files;
     wxDir::GetAllFiles(dir.Path(), &files);
     EXPECT_EQ(files.size(), 2u) << "only config.ini and quotes.db may exist";
+}
+
+namespace
+{
+// Sets an environment variable for the lifetime of the object.
+class ScopedEnvironment
+{
+public:
+    ScopedEnvironment(const char* variableName, const char* value) : name(variableName)
+    {
+        if (const char* old = getenv(name))
+            previous = old;
+        hadValue = getenv(name) != nullptr;
+        setenv(name, value, 1);
+    }
+    ~ScopedEnvironment()
+    {
+        if (hadValue)
+            setenv(name, previous.c_str(), 1);
+        else
+            unsetenv(name);
+    }
+
+private:
+    const char* name;
+    std::string previous;
+    bool hadValue = false;
+};
+
+CustomerDocument DocumentOf(const std::vector<wxString>& prices, const wxString& customer = "Ann")
+{
+    std::vector<QuoteDocument> quotes;
+    for (size_t i = 0; i < prices.size(); ++i)
+        quotes.push_back({FormatInt(static_cast<int>(i) + 1), "Panel " + FormatInt(static_cast<int>(i) + 1), customer,
+                          "Wood", "M", prices[i], "2024/03/05 09:15:00"});
+    return CustomerDocument::GroupByCustomer(quotes).front();
+}
+
+// The words of a PDF page on one line each, blanks squeezed, so that a label and its amount can be found together.
+std::string Squeezed(const std::string& text)
+{
+    return std::regex_replace(text, std::regex("[ \\t]+"), " ");
+}
+} // namespace
+
+// Net, VAT and total to the cent, with the money and the date as a German or an American reader writes them.
+TEST_F(QuoteDocuments, VatTotalsAndMoneyInTheReadersLocale)
+{
+    ASSERT_TRUE(TestLocales::Prepare()) << "localedef could not compile the test locales";
+    const struct
+    {
+        const char* locale;
+        const char* rate;
+        const char* inclusive;
+        const char* currency;
+        std::vector<wxString> prices;
+        std::vector<const char*> expected;
+        std::vector<const char*> absent;
+    } cases[] = {
+        {"de_DE.UTF-8",
+         "19",
+         "no",
+         "€",
+         {"30", "70", "1000"},
+         {"Date: 05.03.2024", "30,00 €", "1.000,00 €", "Net 1.100,00 €", "VAT 19 % 209,00 €", "Total 1.309,00 €"},
+         {}},
+        {"de_DE.UTF-8",
+         "19",
+         "yes",
+         "€",
+         {"30", "70", "40"},
+         {"Net 117,65 €", "VAT 19 % 22,35 €", "Total 140,00 €"},
+         {}},
+        {"en_US.UTF-8",
+         "7.7",
+         "no",
+         "€",
+         {"10.10", "10.10", "10.10"},
+         {"Date: 03/05/2024", "€10.10", "Net €30.30", "VAT 7.7 % €2.33", "Total €32.63"},
+         {}},
+        {"en_US.UTF-8", "", "no", "EUR", {"1234.5"}, {"1,234.50 EUR", "Total 1,234.50 EUR"}, {"Net", "VAT"}},
+        {"de_DE.UTF-8", "7.7", "yes", "EUR", {"100"}, {"Net 92,85 EUR", "VAT 7,7 % 7,15 EUR", "Total 100,00 EUR"}, {}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.locale) + " " + c.rate + " " + c.inclusive);
+        ScopedEnvironment locale("LC_ALL", c.locale);
+        ShopDetails shop;
+        shop.name = "Window panels Ltd";
+        shop.vatRate = c.rate;
+        shop.pricesIncludeVat = c.inclusive;
+        shop.currency = wxString::FromUTF8(c.currency);
+        const wxString path = dir.File("vat.pdf");
+        wxString error;
+        ASSERT_TRUE(QuotePdfWriter::Write(path, {DocumentOf(c.prices)}, shop, error)) << error;
+        const std::string text = Squeezed(Output("pdftotext -layout -enc UTF-8 '" + path + "' -"));
+        for (const char* expected : c.expected)
+            EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+        for (const char* absent : c.absent)
+            EXPECT_EQ(text.find(absent), std::string::npos) << absent << "\n" << text;
+    }
+}
+
+// Forty lines run onto a second page: the header and the column headings again, "Page n of m" and the footer on
+// both, the totals, terms and the acceptance block once at the end.
+TEST_F(QuoteDocuments, LongDocumentContinuesWithItsHeaderAndPageNumbers)
+{
+    ShopDetails shop;
+    shop.name = "Window panels Ltd";
+    shop.taxId = "DE123456789";
+    shop.terms = "Payment within 14 days.\\nDelivery in four weeks.";
+    shop.footer = "IBAN DE00 1234 5678\\nRegistered in Springfield";
+    shop.validDays = "30";
+    const wxString path = dir.File("long.pdf");
+    const struct
+    {
+        wxPaperSize paper;
+        int lines;
+        int pages;
+    } cases[] = {{wxPAPER_A4, 40, 2}, {wxPAPER_LETTER, 40, 2}, {wxPAPER_A4, 3, 1}, {wxPAPER_A4, 120, 5}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.paper << " " << c.lines);
+        wxString error;
+        ASSERT_TRUE(
+            QuotePdfWriter::Write(path, {DocumentOf(std::vector<wxString>(c.lines, "10"))}, shop, error, c.paper))
+            << error;
+        const std::string info = Output("pdfinfo '" + path + "'");
+        ASSERT_TRUE(std::regex_search(info, std::regex("Pages:\\s+" + std::to_string(c.pages) + "\\n"))) << info;
+        std::string all;
+        for (int number = 1; number <= c.pages; ++number)
+        {
+            const std::string text = PdfText(path, number);
+            all += text;
+            for (const char* expected : {"Window panels Ltd", "Tax number: DE123456789", "Quote no. 1", "Description",
+                                         "IBAN DE00 1234 5678", "Registered in Springfield"})
+                EXPECT_NE(text.find(expected), std::string::npos) << number << ": " << expected << "\n" << text;
+            const std::string pageNumber = "Page " + std::to_string(number) + " of " + std::to_string(c.pages);
+            EXPECT_EQ(text.find(pageNumber) != std::string::npos, c.pages > 1) << pageNumber << "\n" << text;
+            const bool last = number == c.pages;
+            for (const char* closing : {"Total", "Payment within 14 days.", "Delivery in four weeks.",
+                                        "Valid for 30 days.", "Accepted: __________"})
+                EXPECT_EQ(text.find(closing) != std::string::npos, last) << number << ": " << closing;
+            EXPECT_EQ(text.find("Customer") != std::string::npos, number == 1) << number;
+        }
+        for (int line = 1; line <= c.lines; ++line)
+            EXPECT_NE(all.find("Panel " + std::to_string(line) + "\n"), std::string::npos) << line;
+        EXPECT_LT(all.find("Total"), all.find("Payment within 14 days."));
+    }
+}
+
+namespace
+{
+std::string ImageList(const wxString& path)
+{
+    return Output("pdfimages -list '" + path + "'");
+}
+} // namespace
+
+// The logo at the top right within 4 cm x 2 cm, keeping its proportions: PNG, JPEG and SVG; a missing or unreadable
+// file is named in one Warning and the document is made without it.
+TEST_F(QuoteDocuments, LogoIsDrawnScaledOrReportedOnceWhenUnreadable)
+{
+    wxImage wide(300, 100);
+    wide.SetRGB(wxRect(0, 0, 300, 100), 200, 30, 30);
+    ASSERT_TRUE(wide.SaveFile(dir.File("logo.png"), wxBITMAP_TYPE_PNG));
+    wxImage tall(50, 200);
+    tall.SetRGB(wxRect(0, 0, 50, 200), 30, 30, 200);
+    ASSERT_TRUE(tall.SaveFile(dir.File("logo.jpg"), wxBITMAP_TYPE_JPEG));
+    dir.Write("logo.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"100\">"
+                          "<rect width=\"200\" height=\"100\" fill=\"#1e3c6e\"/></svg>");
+    dir.Write("broken.png", "not an image");
+    db->AddQuote("Q", "C", "Wood", "S", "10");
+    LoadAll();
+    SelectRows({0});
+    const struct
+    {
+        const char* logo;
+        double widthMM; // 0: no image, a Warning instead
+        double heightMM;
+    } cases[] = {{"logo.png", 40, 40.0 / 3},
+                 {"logo.jpg", 5, 20},
+                 {"logo.svg", 40, 20},
+                 {"missing.png", 0, 0},
+                 {"broken.png", 0, 0}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.logo);
+        frame->Destroy();
+        CreatePage(false, SHOP_CONFIG + "Logo: " + dir.File(c.logo).utf8_string() + "\n");
+        AnswerSaveDialogs();
+        LoadAll();
+        SelectRows({0});
+        boxes.Clear();
+        chosenPath = dir.File("logo.pdf");
+        Run(&QuotesPage::OnExportQuotesPdf);
+        const std::string text = PdfText(chosenPath);
+        EXPECT_NE(text.find("Quote no. 1"), std::string::npos) << "the document is written either way";
+        const std::string images = ImageList(chosenPath);
+        std::smatch found;
+        // page num type width height color comp bpc enc interp object ID x-ppi y-ppi
+        const bool hasImage = std::regex_search(
+            images, found,
+            std::regex("\\n\\s+1\\s+\\d+\\s+image\\s+(\\d+)\\s+(\\d+)(?:\\s+\\S+){7}\\s+(\\d+)\\s+(\\d+)"));
+        if (c.widthMM == 0)
+        {
+            EXPECT_FALSE(hasImage) << images;
+            ASSERT_EQ(boxes.Count(), 1u);
+            EXPECT_EQ(boxes.Last().caption, "Warning");
+            EXPECT_TRUE(boxes.Last().message.Contains(dir.File(c.logo))) << boxes.Last().message;
+            EXPECT_TRUE(boxes.Last().message.EndsWith("The document is made without the logo."))
+                << boxes.Last().message;
+            continue;
+        }
+        EXPECT_EQ(boxes.Count(), 0u);
+        ASSERT_TRUE(hasImage) << images;
+        const double widthMM = std::stod(found[1]) / std::stod(found[3]) * 25.4;
+        const double heightMM = std::stod(found[2]) / std::stod(found[4]) * 25.4;
+        EXPECT_NEAR(widthMM, c.widthMM, 1.0) << images;
+        EXPECT_NEAR(heightMM, c.heightMM, 1.0) << images;
+    }
 }
