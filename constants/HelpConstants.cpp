@@ -154,6 +154,11 @@ const wxString HELP_PAGE_HTML = LR"HTML(<!DOCTYPE html>
             <i>\n</i> in Terms and Footer starts a new line. A logo that cannot be read is named in a warning and the
             document is made without it.
         </p>
+        <p>
+            <i>Email quote</i> (Quotes menu) attaches the PDF of the selected quotes of one customer to a new message
+            in the desktop's mail program (through xdg-email), with the subject <i>Quote no. N from</i> and the
+            shop's name. When no mail program can take it, an error box offers to save the PDF instead.
+        </p>
     </body>
 </html>
 )HTML";

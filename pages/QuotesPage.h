@@ -6,6 +6,7 @@
 
 #include <vector>
 
+struct CustomerContact;
 struct CustomerDocument;
 class ShopDetails;
 struct QuoteDocument;
@@ -33,6 +34,9 @@ public:
     /// Writes one PDF file per customer of the selected stored quotes: a file the user names for one customer,
     /// files named after the first quote and the customer in a folder the user chooses for several.
     void OnExportQuotesPdf(wxCommandEvent& event);
+    /// Writes the document of the selected quotes (one customer) to a temporary folder and hands it to the
+    /// desktop's mail program; when that fails, offers to save the PDF instead.
+    void OnEmailQuote(wxCommandEvent& event);
     /// Writes every grid row, as shown, to a CSV file that the user names.
     void OnExportViewCsv(wxCommandEvent& event);
     /// Replaces the save dialog that asks where exports go.
@@ -61,10 +65,14 @@ private:
     bool CollectSelectedQuotes(std::vector<QuoteDocument>& quotes);
     /// The selected stored quotes as one document per customer; false when there is none.
     bool CollectSelectedDocuments(std::vector<CustomerDocument>& documents);
+    /// The customer's address, email and phone from the customers table, when there is one holding the name.
+    CustomerContact ContactOf(const wxString& customer) const;
     /// The shop details for a document; a logo that cannot be read is reported once and left out.
     ShopDetails DocumentShop() const;
     /// Writes the documents into the chosen folder; false when the user declined or a file failed.
     bool ExportToFolder(const std::vector<CustomerDocument>& documents, const ShopDetails& shop);
+    /// Writes the one document to a file the user names; false when the user cancelled or it failed.
+    bool ExportToFile(const CustomerDocument& document, const ShopDetails& shop);
     QuoteDocument QuoteAt(int row) const;
     std::vector<std::vector<wxString>> ViewRows() const;
     wxString ChooseSaveFile(const wxString& title, const wxString& defaultName, const wxString& wildcard);

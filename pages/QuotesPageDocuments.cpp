@@ -3,10 +3,13 @@
 #include "pages/QuotesPage.h"
 
 #include "constants/GeneralConstants.h"
+#include "data/DataStore.h"
+#include "data/SqlText.h"
 #include "data/TextUtil.h"
 #include "documents/CsvWriter.h"
 #include "documents/CustomerDocument.h"
 #include "documents/QuoteDocument.h"
+#include "documents/QuoteMailer.h"
 #include "documents/QuotePdfWriter.h"
 #include "documents/QuotePrintPreview.h"
 #include "documents/ShopDetails.h"
@@ -69,20 +72,60 @@ void QuotesPage::OnExportQuotesPdf(wxCommandEvent&)
         ExportToFolder(documents, shop);
         return;
     }
-    const wxString path = ChooseSaveFile(_("Export quote as PDF"), documents.front().FileName(false), PDF_WILDCARD);
+    ExportToFile(documents.front(), shop);
+}
+
+bool QuotesPage::ExportToFile(const CustomerDocument& document, const ShopDetails& shop)
+{
+    const wxString path = ChooseSaveFile(_("Export quote as PDF"), document.FileName(false), PDF_WILDCARD);
     if (path.empty())
     {
         ReportStatus(wxString());
-        return;
+        return false;
     }
     wxString error;
-    if (!QuotePdfWriter::Write(path, documents, shop, error))
+    if (!QuotePdfWriter::Write(path, {document}, shop, error))
     {
         ReportFileNotWritten(path);
         ShowWriteError(path, error);
-        return;
+        return false;
     }
     ReportStatus(_("Saved") + " " + wxFileName(path).GetFullName() + ".");
+    return true;
+}
+
+void QuotesPage::OnEmailQuote(wxCommandEvent&)
+{
+    std::vector<CustomerDocument> documents;
+    if (!CollectSelectedDocuments(documents))
+        return;
+    if (documents.size() > 1)
+    {
+        ReportStatus(wxString());
+        ShowWarning(_("The selected quotes belong to several customers. Select the quotes of one customer to email "
+                      "them."));
+        return;
+    }
+    const CustomerDocument& document = documents.front();
+    const ShopDetails shop = DocumentShop();
+    wxString error;
+    const wxString outbox = QuoteMailer::MakeOutbox();
+    const wxString path = outbox.empty() ? wxString() : wxFileName(outbox, document.FileName(false)).GetFullPath();
+    if (outbox.empty())
+        error = _("No temporary folder could be made for the attachment.");
+    wxString subject = document.Title();
+    if (!shop.name.empty())
+        subject += " " + _("from") + " " + shop.name;
+    if (!path.empty() && QuotePdfWriter::Write(path, {document}, shop, error) &&
+        QuoteMailer::Compose(path, subject, document.contact.email, error))
+    {
+        ReportStatus(_("Handed") + " " + document.FileName(false) + " " + _("to the mail program."));
+        return;
+    }
+    ReportStatus(_("The quote was not emailed."));
+    if (MessageBoxes::Ask(error + "\n\n" + _("Save the PDF instead?"), _("Error"), wxICON_ERROR,
+                          MessageBoxes::DefaultAnswer::Yes))
+        ExportToFile(document, shop);
 }
 
 bool QuotesPage::ExportToFolder(const std::vector<CustomerDocument>& documents, const ShopDetails& shop)
@@ -144,7 +187,33 @@ bool QuotesPage::CollectSelectedDocuments(std::vector<CustomerDocument>& documen
     if (!CollectSelectedQuotes(quotes))
         return false;
     documents = CustomerDocument::GroupByCustomer(quotes);
+    for (CustomerDocument& document : documents)
+        document.contact = ContactOf(document.customer);
     return true;
+}
+
+CustomerContact QuotesPage::ContactOf(const wxString& customer) const
+{
+    // Lower-case aliases name the columns alike on every engine. A database without the customers table, or a
+    // customer not in it, just leaves the document without an address.
+    const wxString statement =
+        "SELECT Address AS address, Email AS email, Phone AS phone FROM Customers WHERE Name = " +
+        SqlLiteral(customer) + ";";
+    QueryResult rows;
+    wxString ignored;
+    CustomerContact contact;
+    if (!dataStore->Execute(statement, rows, ignored) || rows.empty())
+        return contact;
+    const auto value = [&rows](const char* column)
+    {
+        const auto it = rows.front().find(column);
+        return it == rows.front().end() || it->second == "NULL" ? wxString()
+                                                                : wxString(it->second).Trim(true).Trim(false);
+    };
+    contact.address = value("address");
+    contact.email = value("email");
+    contact.phone = value("phone");
+    return contact;
 }
 
 void QuotesPage::OnExportViewCsv(wxCommandEvent&)

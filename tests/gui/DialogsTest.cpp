@@ -264,6 +264,7 @@ TEST(HelpPageHtml, HasTheHeadingsInOrderAndAtTheirLevels)
         "h4 Delete a quote",
         "h3 Backups and restore",
         "h3 Keyboard",
+        "h3 Quote documents",
     };
     std::vector<std::string> headings;
     const std::regex heading("<(h[1-6])>([^<]*)</\\1>");

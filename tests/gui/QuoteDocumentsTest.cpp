@@ -17,8 +17,10 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <regex>
 #include <sstream>
+#include <sys/stat.h>
 #include <tuple>
 
 namespace
@@ -712,4 +714,119 @@ TEST_F(QuoteDocuments, LogoIsDrawnScaledOrReportedOnceWhenUnreadable)
         EXPECT_NEAR(widthMM, c.widthMM, 1.0) << images;
         EXPECT_NEAR(heightMM, c.heightMM, 1.0) << images;
     }
+}
+
+namespace
+{
+// A stand-in for xdg-email, first on PATH for the lifetime of the object: it records its arguments one per line
+// and the attachment's first bytes, and ends with the given code.
+class MailStandIn
+{
+public:
+    MailStandIn(const TempDir& dir, int exitCode)
+        : folder(dir.File("bin")), log(dir.File("mail.log")),
+          path("PATH", (folder + ":" + wxString::FromUTF8(getenv("PATH") ? getenv("PATH") : "")).utf8_str())
+    {
+        wxFileName::Mkdir(folder);
+        const wxString script = folder + "/xdg-email";
+        std::ofstream(script.utf8_string())
+            << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" << log.utf8_string()
+            << "'\nhead -c 4 \"$2\" >> '" << log.utf8_string() << "'\nexit " << exitCode << "\n";
+        chmod(script.utf8_str(), 0755);
+    }
+
+    wxString folder;
+    wxString log;
+    ScopedEnvironment path;
+};
+} // namespace
+
+// Email quote hands the customer's PDF to xdg-email with the subject; a mail program that is missing or fails
+// gives an Error box that offers to save the PDF instead.
+TEST_F(QuoteDocuments, EmailQuoteHandsTheCustomersPdfToTheMailProgram)
+{
+    db->AddQuote("Bay", "Ann", "Wood", "S", "10");
+    db->AddQuote("Attic", "Ann", "Metal", "M", "50");
+    db->AddQuote("Hall", "Bob", "Metal", "M", "50");
+    LoadAll(); // keys 3 (Bob), 2, 1 (Ann)
+    SelectRows({1, 2});
+    {
+        MailStandIn mail(dir, 0);
+        Run(&QuotesPage::OnEmailQuote);
+        EXPECT_EQ(boxes.Count(), 0u);
+        const std::string recorded = ReadBytes(mail.log);
+        const std::regex call("--attach\\n(/[^\\n]*/tessaly-mail-[^/\\n]+/Quote-1\\.pdf)\\n--subject\\n"
+                              "Quote no\\. 1 from Window panels Ltd\\n%PDF");
+        std::smatch found;
+        ASSERT_TRUE(std::regex_search(recorded, found, call)) << recorded << "\nno address: none is passed";
+        EXPECT_NE(PdfText(wxString::FromUTF8(found[1].str())).find("Attic"), std::string::npos);
+        EXPECT_TRUE(offeredNames.empty());
+    }
+    // With a customers table that knows Ann, her address is on the document and her email is the recipient.
+    db->Query("CREATE TABLE Customers (CID INTEGER PRIMARY KEY, Name TEXT, Address TEXT, Email TEXT, Phone TEXT);");
+    db->Query("INSERT INTO Customers (Name, Address, Email, Phone) VALUES ('Ann', 'Lindenweg 5\\n12345 Springfield', "
+              "'ann@example.org', '555 0199'), ('Bob', 'Elsewhere', '-x@example.org', '');");
+    {
+        MailStandIn mail(dir, 0);
+        Run(&QuotesPage::OnEmailQuote);
+        EXPECT_EQ(boxes.Count(), 0u);
+        const std::string recorded = ReadBytes(mail.log);
+        std::smatch found;
+        ASSERT_TRUE(std::regex_search(
+            recorded, found, std::regex("--attach\\n([^\\n]+)\\n--subject\\n[^\\n]+\\nann@example\\.org\\n%PDF")))
+            << recorded;
+        const std::string text = PdfText(wxString::FromUTF8(found[1].str()));
+        for (const char* expected : {"Ann\nLindenweg 5\n12345 Springfield\nPhone: 555 0199\nEmail: ann@example.org"})
+            EXPECT_NE(text.find(expected), std::string::npos) << text;
+    }
+    SelectRows({0}); // Bob's address would read as an option: it is left out
+    {
+        MailStandIn mail(dir, 0);
+        Run(&QuotesPage::OnEmailQuote);
+        EXPECT_TRUE(std::regex_search(ReadBytes(mail.log), std::regex("--subject\\n[^\\n]+\\n%PDF")))
+            << ReadBytes(mail.log);
+    }
+    SelectRows({1, 2});
+
+    const struct
+    {
+        int exitCode; // -1: no xdg-email on PATH
+        int answer;
+        const char* reason;
+        bool saved;
+    } failures[] = {{3, wxID_YES, "xdg-email ended with code 3.", true},
+                    {3, wxID_CANCEL, "xdg-email ended with code 3.", false},
+                    {-1, wxID_NO, "xdg-email was not found", false}};
+    for (const auto& failure : failures)
+    {
+        SCOPED_TRACE(testing::Message() << failure.exitCode << " " << failure.answer);
+        boxes.Clear();
+        offeredNames.clear();
+        chosenPath = dir.File("instead.pdf");
+        wxRemoveFile(chosenPath);
+        boxes.QueueAnswer(failure.answer);
+        std::unique_ptr<MailStandIn> mail;
+        std::unique_ptr<ScopedEnvironment> noPath;
+        if (failure.exitCode >= 0)
+            mail = std::make_unique<MailStandIn>(dir, failure.exitCode);
+        else
+            noPath = std::make_unique<ScopedEnvironment>("PATH", dir.File("nothing").utf8_str());
+        Run(&QuotesPage::OnEmailQuote);
+        ASSERT_EQ(boxes.Count(), 1u);
+        EXPECT_EQ(boxes.Last().caption, "Error");
+        EXPECT_TRUE(boxes.Last().style & wxICON_ERROR);
+        EXPECT_TRUE(boxes.Last().message.Contains(failure.reason)) << boxes.Last().message;
+        EXPECT_TRUE(boxes.Last().message.EndsWith("Save the PDF instead?")) << boxes.Last().message;
+        EXPECT_EQ(wxFileName::FileExists(chosenPath), failure.saved);
+        EXPECT_EQ(offeredNames, failure.saved ? std::vector<wxString>{"Quote-1.pdf"} : std::vector<wxString>{});
+    }
+
+    boxes.Clear();
+    SelectRows({0, 1});
+    MailStandIn mail(dir, 0);
+    wxRemoveFile(mail.log);
+    Run(&QuotesPage::OnEmailQuote);
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(boxes.Last().caption, "Warning");
+    EXPECT_FALSE(wxFileName::FileExists(mail.log)) << "several customers: nothing is sent";
 }
