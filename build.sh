@@ -18,6 +18,8 @@ PACKAGES=(
     xvfb xauth
     desktop-file-utils appstream sqlite3 dpkg-dev file lintian
     poppler-utils fonts-dejavu-core fonts-wqy-zenhei
+    xdg-utils # xdg-email, which hands a quote to the mail program
+    locales # localedef and the locale sources the document tests compile de_DE and en_US from
     postgresql postgresql-client
     time # the benchmark's peak memory of a child program
 )

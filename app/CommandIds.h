@@ -18,5 +18,6 @@ enum CommandId : int
     ID_UNDO = 1010,
     ID_REDO = 1011,
     ID_REVERT_ROW = 1012,
+    ID_EMAIL_QUOTE = 1013,
     ID_RESOLVE_CONFLICT = wxID_HIGHEST + 100,
 };

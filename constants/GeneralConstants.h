@@ -23,6 +23,12 @@ inline const wxString CONFIG_KEY_SHOP_PHONE = "Phone";
 inline const wxString CONFIG_KEY_SHOP_EMAIL = "Email";
 inline const wxString CONFIG_KEY_SHOP_CURRENCY = "Currency";
 inline const wxString CONFIG_KEY_SHOP_VALID_DAYS = "ValidDays";
+inline const wxString CONFIG_KEY_SHOP_TAX_ID = "TaxId";
+inline const wxString CONFIG_KEY_SHOP_VAT_RATE = "VatRate";
+inline const wxString CONFIG_KEY_SHOP_PRICES_INCLUDE_VAT = "PricesIncludeVat";
+inline const wxString CONFIG_KEY_SHOP_LOGO = "Logo";
+inline const wxString CONFIG_KEY_SHOP_TERMS = "Terms";
+inline const wxString CONFIG_KEY_SHOP_FOOTER = "Footer";
 
 // Backups of the database file: another folder than "backups" beside it, and how many to keep.
 inline const wxString CONFIG_SECTION_BACKUP = "[Backup]";

@@ -162,6 +162,30 @@ const wxString HELP_PAGE_HTML = LR"HTML(<!DOCTYPE html>
             number given before, also after the quote with the highest number was deleted, so the number on a
             customer's quote always means that quote.
         </p>
+
+        <h3>Quote documents</h3>
+        <p>
+            <i>Print quote</i> and <i>Export quote as PDF</i> make one document per customer of the selected
+            stored quotes: the customer's quotes are its lines, with the totals below. For one customer the PDF
+            is saved under a name you choose (suggested: <i>Quote-&lt;first number&gt;.pdf</i>); for several you
+            choose a folder and each customer's file is named <i>Quote-&lt;first number&gt;-&lt;customer&gt;.pdf</i>.
+            A long document continues on further pages with its header repeated and <i>Page 1 of 2</i> at the
+            bottom.
+        </p>
+        <p>
+            Amounts and dates are written in the computer's language (for example <i>1.234,50 &euro;</i> in German,
+            <i>&euro;1,234.50</i> in English). With <i>VatRate</i> in the <i>[Shop]</i> section of config.ini the
+            document shows <i>Net</i>, <i>VAT</i> and <i>Total</i>, rounded to the cent on the totals;
+            <i>PricesIncludeVat: yes</i> says the prices already include it. <i>TaxId</i>, <i>Logo</i> (PNG, JPEG or
+            SVG), <i>Terms</i> and <i>Footer</i> add the shop's tax number, logo, terms and a footer on every page;
+            <i>\n</i> in Terms and Footer starts a new line. A logo that cannot be read is named in a warning and the
+            document is made without it.
+        </p>
+        <p>
+            <i>Email quote</i> (Quotes menu) attaches the PDF of the selected quotes of one customer to a new message
+            in the desktop's mail program (through xdg-email), with the subject <i>Quote no. N from</i> and the
+            shop's name. When no mail program can take it, an error box offers to save the PDF instead.
+        </p>
     </body>
 </html>
 )HTML";

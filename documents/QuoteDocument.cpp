@@ -18,8 +18,3 @@ wxString QuoteDocument::ItemLine() const
 {
     return wxString::Format(_(L"Window panel \u2014 %s, size %s"), material, size);
 }
-
-wxString QuoteDocument::TitleOf(const std::vector<QuoteDocument>& quotes)
-{
-    return quotes.size() == 1 ? quotes.front().Title() : _("Quotes");
-}

@@ -13,8 +13,6 @@ struct QuoteDocument
     wxString Date() const;
     /// The one item of a quote: the panel with its material and size.
     wxString ItemLine() const;
-    /// The title of a document holding these quotes: the one quote's title, or "Quotes" for several.
-    static wxString TitleOf(const std::vector<QuoteDocument>& quotes);
 
     wxString id;
     wxString name;

@@ -1,30 +1,56 @@
-// Layout of a quote's page: shop header, quote number and date, customer, the item with its price, the total
-// and the validity line, all kept inside the page margins.
+// Layout of a customer's quote document: on every page the shop header with the logo, the title and date, the
+// column headings, the footer and the page number; on the first page the customer; after the last line the
+// totals, terms, validity and the acceptance block. Every block has a known height, so the pages are worked out
+// without a drawing context, and everything stays inside the page margins.
 #include "documents/QuotePagePainter.h"
 
+#include "documents/DocumentTotals.h"
+#include "documents/ShopLogo.h"
 #include "documents/TextFitter.h"
 
+#include <wx/bitmap.h>
 #include <wx/dc.h>
 #include <wx/font.h>
 #include <wx/intl.h>
 #include <wx/pen.h>
+
+#include <algorithm>
 
 namespace
 {
 // Sizes in tenths of a millimetre.
 constexpr int SIDE_MARGIN = 200;
 constexpr int TOP_MARGIN = 200;
-constexpr int PRICE_COLUMN_WIDTH = 450;
+constexpr int BOTTOM_MARGIN = 150;
+constexpr int LOGO_WIDTH = 400;
+constexpr int LOGO_HEIGHT = 200;
+constexpr int LOGO_GAP = 50;
+constexpr int NUMBER_COLUMN_WIDTH = 170;
+constexpr int PRICE_COLUMN_WIDTH = 400;
+constexpr int COLUMN_GAP = 40;
 constexpr int SHOP_NAME_HEIGHT = 85;
 constexpr int TITLE_HEIGHT = 75;
 constexpr int TOTAL_HEIGHT = 55;
 constexpr int BODY_HEIGHT = 50;
+constexpr int ROW_TEXT_HEIGHT = 45;
 constexpr int SMALL_HEIGHT = 42;
+constexpr int FOOTER_HEIGHT = 35;
+constexpr int ROW_HEIGHT = 62;
 constexpr int HEAVY_RULE = 5;
 constexpr int LIGHT_RULE = 2;
 constexpr size_t SHOP_NAME_LINES = 2;
-constexpr size_t QUOTE_NAME_LINES = 2;
-constexpr size_t CUSTOMER_LINES = 3;
+constexpr size_t CUSTOMER_LINES = 2;
+// Gaps between the blocks.
+constexpr int AFTER_HEADER_TEXT = 50;
+constexpr int AFTER_HEADER_RULE = 80;
+constexpr int AFTER_TITLE = 60;
+constexpr int AFTER_CUSTOMER = 80;
+constexpr int UNDER_HEADINGS = 15;
+constexpr int AFTER_HEADINGS = 30;
+constexpr int AFTER_ROWS = 40;
+constexpr int AFTER_TOTALS = 80;
+constexpr int BEFORE_ACCEPTANCE = 90;
+constexpr int ABOVE_FOOTER = 40;
 // Fonts are chosen by their line height on paper; this is only the size measured to get there.
 constexpr double REFERENCE_POINTS = 12.0;
 
@@ -42,7 +68,11 @@ public:
     {
     }
 
+    int Left() const { return left; }
+    int Right() const { return right; }
     int Width() const { return right - left; }
+    int Y() const { return y; }
+    void MoveTo(int top) { y = top; }
 
     // Every context scales fonts its own way (screen, printer or PDF resolution), so the size is found by
     // measuring on this context.
@@ -60,31 +90,35 @@ public:
         height = lineHeight;
     }
 
-    void Paragraph(const wxString& text, size_t maxLines)
+    void Paragraph(const wxString& text, size_t maxLines, int width)
     {
-        for (const wxString& line : TextFitter::Wrap(dc, text, Width(), maxLines))
-            Line(line);
+        for (const wxString& line : TextFitter::Wrap(dc, text, width, maxLines))
+            Line(line, width);
     }
 
-    void Line(const wxString& text)
+    void Line(const wxString& text, int width)
     {
-        dc.DrawText(TextFitter::Shorten(dc, text, Width()), left, y);
+        dc.DrawText(TextFitter::Shorten(dc, text, width), left, y);
         y += height;
     }
 
-    // A left text shortened so it never runs into the right-aligned one, both on the current line.
-    void Columns(const wxString& leftText, const wxString& rightText, int rightWidth)
-    {
-        dc.DrawText(TextFitter::Shorten(dc, leftText, Width() - rightWidth), left, y);
-        RightAligned(TextFitter::Shorten(dc, rightText, rightWidth), 0);
-        y += height;
-    }
+    void Line(const wxString& text) { Line(text, Width()); }
+
+    // Text shortened to width, drawn from x on the current line without moving down.
+    void TextAt(const wxString& text, int x, int width) { dc.DrawText(TextFitter::Shorten(dc, text, width), x, y); }
 
     // Text at the right margin, lowered by drop, without moving down.
-    void RightAligned(const wxString& text, int drop)
+    void RightAligned(const wxString& text, int width, int drop = 0)
+    {
+        const wxString shown = TextFitter::Shorten(dc, text, width);
+        dc.DrawText(shown, right - dc.GetTextExtent(shown).x, y + drop);
+    }
+
+    void Centred(const wxString& text)
     {
         const wxString shown = TextFitter::Shorten(dc, text, Width());
-        dc.DrawText(shown, right - dc.GetTextExtent(shown).x, y + drop);
+        dc.DrawText(shown, left + (Width() - dc.GetTextExtent(shown).x) / 2, y);
+        y += height;
     }
 
     void Rule(int thickness, const wxColour& colour)
@@ -96,6 +130,8 @@ public:
 
     void Skip(int distance) { y += distance; }
 
+    wxDC& Context() { return dc; }
+
 private:
     wxDC& dc;
     int left;
@@ -104,78 +140,255 @@ private:
     int height = BODY_HEIGHT;
 };
 
-void PaintShopHeader(PageCursor& page, const ShopDetails& shop)
+// Draws the image scaled into the box, keeping its proportions, at the box's top right.
+void DrawScaled(wxDC& dc, const wxImage& image, const wxRect& box)
 {
-    if (!shop.name.empty())
+    const double scale = std::min(static_cast<double>(box.width) / image.GetWidth(),
+                                  static_cast<double>(box.height) / image.GetHeight());
+    const int width = static_cast<int>(image.GetWidth() * scale);
+    double userX = 1;
+    double userY = 1;
+    dc.GetUserScale(&userX, &userY);
+    // Drawn through the context's scale rather than resampled, so the printer or PDF gets the file's own pixels.
+    dc.SetUserScale(userX * scale, userY * scale);
+    dc.DrawBitmap(wxBitmap(image), static_cast<int>((box.GetRight() + 1 - width) / scale),
+                  static_cast<int>(box.y / scale), true);
+    dc.SetUserScale(userX, userY);
+}
+
+int NameColumnWidth(int width)
+{
+    return (width - NUMBER_COLUMN_WIDTH - PRICE_COLUMN_WIDTH - 3 * COLUMN_GAP) * 2 / 5;
+}
+
+// The columns of a line: number, name, item and price, the text of each shortened to its column.
+void PaintRow(PageCursor& page, const wxString& number, const wxString& name, const wxString& item,
+              const wxString& price)
+{
+    const int nameWidth = NameColumnWidth(page.Width());
+    const int nameX = page.Left() + NUMBER_COLUMN_WIDTH + COLUMN_GAP;
+    const int itemX = nameX + nameWidth + COLUMN_GAP;
+    page.TextAt(number, page.Left(), NUMBER_COLUMN_WIDTH);
+    page.TextAt(name, nameX, nameWidth);
+    page.TextAt(item, itemX, page.Right() - PRICE_COLUMN_WIDTH - COLUMN_GAP - itemX);
+    page.RightAligned(price, PRICE_COLUMN_WIDTH);
+}
+} // namespace
+
+QuotePagePainter::QuotePagePainter(const ShopDetails& shopDetails, const ReaderLocale& readerLocale)
+    : shop(shopDetails), locale(readerLocale)
+{
+    wxString ignored;
+    if (!shop.logo.empty())
+        ShopLogo::Load(shop.logo, logo, ignored);
+}
+
+int QuotePagePainter::HeaderHeight() const
+{
+    const int nameHeight = shop.name.empty() ? 0 : static_cast<int>(SHOP_NAME_LINES) * SHOP_NAME_HEIGHT;
+    const int text = nameHeight + static_cast<int>(shop.ContactLines().size()) * SMALL_HEIGHT;
+    return std::max(text, logo.IsOk() ? LOGO_HEIGHT : 0) + AFTER_HEADER_TEXT + AFTER_HEADER_RULE + TITLE_HEIGHT +
+           AFTER_TITLE;
+}
+
+int QuotePagePainter::CustomerHeight(const CustomerDocument& document) const
+{
+    return SMALL_HEIGHT + 10 + static_cast<int>(CUSTOMER_LINES + document.contact.Lines().size()) * BODY_HEIGHT +
+           AFTER_CUSTOMER;
+}
+
+int QuotePagePainter::ClosingHeight() const
+{
+    const DocumentTotals totals = DocumentTotals::Of({}, shop.vatRate, false);
+    const int totalRows = totals.hasVat ? 3 : 1;
+    const int validity = shop.ValidityLine().empty() ? 0 : BODY_HEIGHT;
+    const int terms = static_cast<int>(shop.TermsLines().size()) * SMALL_HEIGHT;
+    return AFTER_ROWS + totalRows * ROW_HEIGHT + AFTER_TOTALS + terms + validity + BEFORE_ACCEPTANCE + BODY_HEIGHT;
+}
+
+int QuotePagePainter::BottomHeight() const
+{
+    // The page number's line is kept free on every page, so that knowing the page count never moves a line.
+    return BOTTOM_MARGIN + static_cast<int>(shop.FooterLines().size() + 1) * FOOTER_HEIGHT + ABOVE_FOOTER;
+}
+
+std::vector<QuotePagePainter::PageSpan> QuotePagePainter::Paginate(const wxSize& paper,
+                                                                   const CustomerDocument& document) const
+{
+    const int headings = SMALL_HEIGHT + UNDER_HEADINGS + AFTER_HEADINGS;
+    const int pageRoom = paper.y - TOP_MARGIN - HeaderHeight() - headings - BottomHeight();
+    std::vector<PageSpan> pages;
+    size_t next = 0;
+    const size_t lines = document.quotes.size();
+    do
+    {
+        PageSpan span;
+        span.firstLine = next;
+        const int room = pageRoom - (pages.empty() ? CustomerHeight(document) : 0);
+        // A page holds at least one line, however little room a long footer leaves.
+        const size_t fit = std::max<size_t>(1, static_cast<size_t>(std::max(room, 0) / ROW_HEIGHT));
+        span.lineCount = std::min(fit, lines - next);
+        next += span.lineCount;
+        span.closing = next == lines && room - static_cast<int>(span.lineCount) * ROW_HEIGHT >= ClosingHeight();
+        pages.push_back(span);
+    } while (next < lines);
+    if (!pages.back().closing)
+        pages.push_back(PageSpan{lines, 0, true});
+    return pages;
+}
+
+namespace
+{
+struct PaintContext
+{
+    const ShopDetails& shop;
+    const ReaderLocale& locale;
+    const wxImage& logo;
+    const CustomerDocument& document;
+};
+
+void PaintShopHeader(PageCursor& page, const PaintContext& context)
+{
+    const int top = page.Y();
+    const int textWidth = context.logo.IsOk() ? page.Width() - LOGO_WIDTH - LOGO_GAP : page.Width();
+    if (context.logo.IsOk())
+        DrawScaled(page.Context(), context.logo, wxRect(page.Right() - LOGO_WIDTH, top, LOGO_WIDTH, LOGO_HEIGHT));
+    if (!context.shop.name.empty())
     {
         page.UseFont(SHOP_NAME_HEIGHT, true, ACCENT);
-        page.Paragraph(shop.name, SHOP_NAME_LINES);
+        page.Paragraph(context.shop.name, SHOP_NAME_LINES, textWidth);
     }
     page.UseFont(SMALL_HEIGHT, false, MUTED);
-    for (const wxString& line : shop.ContactLines())
-        page.Line(line);
-    page.Skip(50);
+    for (const wxString& line : context.shop.ContactLines())
+        page.Line(line, textWidth);
+    page.MoveTo(std::max(page.Y(), top + (context.logo.IsOk() ? LOGO_HEIGHT : 0)));
+    page.Skip(AFTER_HEADER_TEXT);
     page.Rule(HEAVY_RULE, ACCENT);
-    page.Skip(80);
+    page.Skip(AFTER_HEADER_RULE);
 }
 
-void PaintHeading(PageCursor& page, const QuoteDocument& quote)
+void PaintTitle(PageCursor& page, const PaintContext& context)
 {
-    if (!quote.Date().empty())
+    const wxString date = context.document.Date();
+    if (!date.empty())
     {
         page.UseFont(BODY_HEIGHT, false, TEXT);
-        page.RightAligned(_("Date: ") + quote.Date(), TITLE_HEIGHT - BODY_HEIGHT);
+        page.RightAligned(_("Date: ") + context.locale.Date(date), page.Width() / 2, TITLE_HEIGHT - BODY_HEIGHT);
     }
     page.UseFont(TITLE_HEIGHT, true, TEXT);
-    page.Line(quote.Title());
-    page.Skip(20);
-    page.UseFont(BODY_HEIGHT, false, TEXT);
-    page.Paragraph(quote.name, QUOTE_NAME_LINES);
-    page.Skip(80);
+    page.Line(context.document.Title(), page.Width() / 2);
+    page.Skip(AFTER_TITLE);
 }
 
-void PaintCustomer(PageCursor& page, const QuoteDocument& quote)
+void PaintCustomer(PageCursor& page, const CustomerDocument& document)
 {
     page.UseFont(SMALL_HEIGHT, false, MUTED);
     page.Line(_("Customer"));
     page.Skip(10);
     page.UseFont(BODY_HEIGHT, false, TEXT);
-    page.Paragraph(quote.customer, CUSTOMER_LINES);
-    page.Skip(110);
+    page.Paragraph(document.customer, CUSTOMER_LINES, page.Width());
+    for (const wxString& line : document.contact.Lines())
+        page.Line(line);
+    page.Skip(AFTER_CUSTOMER);
 }
 
-void PaintItems(PageCursor& page, const QuoteDocument& quote, const ShopDetails& shop)
+void PaintHeadings(PageCursor& page)
 {
-    const wxString amount = shop.FormatAmount(quote.price);
     page.UseFont(SMALL_HEIGHT, true, MUTED);
-    page.Columns(_("Description"), _("Price"), PRICE_COLUMN_WIDTH);
-    page.Skip(15);
+    PaintRow(page, _("No."), _("Name"), _("Description"), _("Price"));
+    page.Skip(SMALL_HEIGHT + UNDER_HEADINGS);
     page.Rule(LIGHT_RULE, RULE);
-    page.Skip(30);
-    page.UseFont(BODY_HEIGHT, false, TEXT);
-    page.Columns(quote.ItemLine(), amount, PRICE_COLUMN_WIDTH);
-    page.Skip(30);
-    page.Rule(LIGHT_RULE, RULE);
-    page.Skip(40);
-    page.UseFont(TOTAL_HEIGHT, true, TEXT);
-    page.Columns(_("Total"), amount, PRICE_COLUMN_WIDTH);
-    page.Skip(120);
+    page.Skip(AFTER_HEADINGS);
 }
-} // namespace
 
-QuotePagePainter::QuotePagePainter(const ShopDetails& shopDetails) : shop(shopDetails) {}
-
-void QuotePagePainter::Paint(wxDC& dc, const wxSize& paper, const QuoteDocument& quote) const
+wxString LineAmount(const PaintContext& context, const QuoteDocument& quote)
 {
-    PageCursor page(dc, paper);
-    PaintShopHeader(page, shop);
-    PaintHeading(page, quote);
-    PaintCustomer(page, quote);
-    PaintItems(page, quote, shop);
-    const wxString validity = shop.ValidityLine();
+    long long cents = 0;
+    if (!DocumentTotals::ParseCents(quote.price, cents))
+        return quote.price;
+    return context.locale.Money(cents, context.shop.currency);
+}
+
+void PaintLines(PageCursor& page, const PaintContext& context, const QuotePagePainter::PageSpan& span)
+{
+    page.UseFont(ROW_TEXT_HEIGHT, false, TEXT);
+    for (size_t line = span.firstLine; line < span.firstLine + span.lineCount; ++line)
+    {
+        const QuoteDocument& quote = context.document.quotes[line];
+        PaintRow(page, quote.id, quote.name, quote.ItemLine(), LineAmount(context, quote));
+        page.Skip(ROW_HEIGHT);
+    }
+}
+
+void PaintTotals(PageCursor& page, const PaintContext& context)
+{
+    const DocumentTotals totals =
+        DocumentTotals::Of(context.document.Prices(), context.shop.vatRate, context.shop.PricesIncludeVat());
+    page.Rule(LIGHT_RULE, RULE);
+    page.Skip(AFTER_ROWS);
+    const auto money = [&context](long long cents) { return context.locale.Money(cents, context.shop.currency); };
+    const int labelX = page.Right() - PRICE_COLUMN_WIDTH - COLUMN_GAP - 500;
+    if (totals.hasVat)
+    {
+        page.UseFont(ROW_TEXT_HEIGHT, false, TEXT);
+        page.TextAt(_("Net"), labelX, 500);
+        page.RightAligned(money(totals.net), PRICE_COLUMN_WIDTH);
+        page.Skip(ROW_HEIGHT);
+        page.TextAt(wxString::Format(_("VAT %s %%"), context.locale.Decimal(totals.rate)), labelX, 500);
+        page.RightAligned(money(totals.vat), PRICE_COLUMN_WIDTH);
+        page.Skip(ROW_HEIGHT);
+    }
+    page.UseFont(TOTAL_HEIGHT, true, TEXT);
+    page.TextAt(_("Total"), labelX, 500);
+    page.RightAligned(money(totals.total), PRICE_COLUMN_WIDTH);
+    page.Skip(ROW_HEIGHT + AFTER_TOTALS);
+}
+
+void PaintClosing(PageCursor& page, const PaintContext& context)
+{
+    PaintTotals(page, context);
+    page.UseFont(SMALL_HEIGHT, false, TEXT);
+    for (const wxString& line : context.shop.TermsLines())
+        page.Line(line);
+    const wxString validity = context.shop.ValidityLine();
     if (!validity.empty())
     {
         page.UseFont(BODY_HEIGHT, false, TEXT);
         page.Line(validity);
     }
+    page.Skip(BEFORE_ACCEPTANCE);
+    page.UseFont(BODY_HEIGHT, false, TEXT);
+    page.Line(_("Accepted: __________  Date: ________  Signature: ______________"));
+}
+
+void PaintBottom(PageCursor& page, const PaintContext& context, const wxSize& paper, size_t pageIndex, size_t pageCount)
+{
+    const std::vector<wxString> footer = context.shop.FooterLines();
+    page.MoveTo(paper.y - BOTTOM_MARGIN - static_cast<int>(footer.size() + 1) * FOOTER_HEIGHT);
+    page.UseFont(FOOTER_HEIGHT, false, MUTED);
+    if (pageCount > 1)
+        page.Centred(wxString::Format(_("Page %zu of %zu"), pageIndex + 1, pageCount));
+    else
+        page.Skip(FOOTER_HEIGHT);
+    for (const wxString& line : footer)
+        page.Centred(line);
+}
+} // namespace
+
+void QuotePagePainter::Paint(wxDC& dc, const wxSize& paper, const CustomerDocument& document, size_t pageIndex) const
+{
+    const std::vector<PageSpan> pages = Paginate(paper, document);
+    if (pageIndex >= pages.size())
+        return;
+    const PaintContext context{shop, locale, logo, document};
+    PageCursor page(dc, paper);
+    PaintShopHeader(page, context);
+    PaintTitle(page, context);
+    if (pageIndex == 0)
+        PaintCustomer(page, document);
+    PaintHeadings(page);
+    PaintLines(page, context, pages[pageIndex]);
+    if (pages[pageIndex].closing)
+        PaintClosing(page, context);
+    PaintBottom(page, context, paper, pageIndex, pages.size());
 }

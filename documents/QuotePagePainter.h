@@ -1,10 +1,15 @@
-// The one drawing routine of a quote's page, shared by the print preview, the printer and the PDF file.
+// The one drawing routine of a customer's quote document, shared by the print preview, the printer and the PDF
+// file, and the division of its lines into pages.
 #pragma once
 
-#include "documents/QuoteDocument.h"
+#include "documents/CustomerDocument.h"
+#include "documents/ReaderLocale.h"
 #include "documents/ShopDetails.h"
 
 #include <wx/gdicmn.h>
+#include <wx/image.h>
+
+#include <vector>
 
 class wxDC;
 
@@ -14,12 +19,31 @@ public:
     /// Logical units per millimetre of paper on the contexts the painter draws on.
     static constexpr int UNITS_PER_MM = 10;
 
-    explicit QuotePagePainter(const ShopDetails& shop);
+    /// The lines one page shows, and whether the totals, terms and acceptance follow them.
+    struct PageSpan
+    {
+        size_t firstLine = 0;
+        size_t lineCount = 0;
+        bool closing = false;
+    };
 
-    /// Draws the quote's page. The context's logical unit is a tenth of a millimetre with the origin at the
-    /// paper's top-left corner; paper is the sheet's size in those units (A4, Letter or any other).
-    void Paint(wxDC& dc, const wxSize& paper, const QuoteDocument& quote) const;
+    /// The logo file is read here; one that cannot be read is left out (the caller warns about it).
+    QuotePagePainter(const ShopDetails& shop, const ReaderLocale& locale = ReaderLocale());
+
+    /// The pages of the document on paper of this size (in tenths of a millimetre); at least one.
+    std::vector<PageSpan> Paginate(const wxSize& paper, const CustomerDocument& document) const;
+
+    /// Draws page pageIndex (from 0) of the document. The context's logical unit is a tenth of a millimetre with
+    /// the origin at the paper's top-left corner; paper is the sheet's size in those units (A4, Letter or any other).
+    void Paint(wxDC& dc, const wxSize& paper, const CustomerDocument& document, size_t pageIndex) const;
 
 private:
+    int HeaderHeight() const;
+    int CustomerHeight(const CustomerDocument& document) const;
+    int ClosingHeight() const;
+    int BottomHeight() const;
+
     ShopDetails shop;
+    ReaderLocale locale;
+    wxImage logo;
 };

@@ -40,30 +40,35 @@ wxString CairoError(cairo_status_t status)
     return wxString::FromUTF8(cairo_status_to_string(status));
 }
 
-void SetMetadata(cairo_surface_t* surface, const std::vector<QuoteDocument>& quotes)
+void SetMetadata(cairo_surface_t* surface, const std::vector<CustomerDocument>& documents)
 {
-    const wxString title = QuoteDocument::TitleOf(quotes);
+    const wxString title = documents.size() == 1 ? documents.front().Title() : _("Quotes");
     cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, title.utf8_str());
     cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "Tessaly");
 }
 
 // Draws every page through the toolkit's context; the context is gone before the surface is finished.
-void DrawPages(cairo_t* context, const wxSize& paper, const std::vector<QuoteDocument>& quotes, const ShopDetails& shop)
+void DrawPages(cairo_t* context, const wxSize& paper, const std::vector<CustomerDocument>& documents,
+               const ShopDetails& shop)
 {
     const QuotePagePainter painter(shop);
     wxGraphicsContext* graphics = wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(context);
     wxGCDC dc(graphics);
     dc.SetUserScale(POINTS_PER_UNIT, POINTS_PER_UNIT);
-    for (const QuoteDocument& quote : quotes)
+    for (const CustomerDocument& document : documents)
     {
-        painter.Paint(dc, paper, quote);
-        graphics->Flush();
-        cairo_show_page(context);
+        const size_t pages = painter.Paginate(paper, document).size();
+        for (size_t page = 0; page < pages; ++page)
+        {
+            painter.Paint(dc, paper, document, page);
+            graphics->Flush();
+            cairo_show_page(context);
+        }
     }
 }
 } // namespace
 
-bool QuotePdfWriter::Render(const std::vector<QuoteDocument>& quotes, const ShopDetails& shop, std::string& pdf,
+bool QuotePdfWriter::Render(const std::vector<CustomerDocument>& documents, const ShopDetails& shop, std::string& pdf,
                             wxString& error, wxPaperSize paperId)
 {
     pdf.clear();
@@ -76,10 +81,10 @@ bool QuotePdfWriter::Render(const std::vector<QuoteDocument>& quotes, const Shop
     }
     SurfacePtr surface(
         cairo_pdf_surface_create_for_stream(AppendBytes, &pdf, paper.x * POINTS_PER_UNIT, paper.y * POINTS_PER_UNIT));
-    SetMetadata(surface.get(), quotes);
+    SetMetadata(surface.get(), documents);
     {
         ContextPtr context(cairo_create(surface.get()));
-        DrawPages(context.get(), paper, quotes, shop);
+        DrawPages(context.get(), paper, documents, shop);
         const cairo_status_t status = cairo_status(context.get());
         if (status != CAIRO_STATUS_SUCCESS)
         {
@@ -97,9 +102,9 @@ bool QuotePdfWriter::Render(const std::vector<QuoteDocument>& quotes, const Shop
     return true;
 }
 
-bool QuotePdfWriter::Write(const wxString& path, const std::vector<QuoteDocument>& quotes, const ShopDetails& shop,
-                           wxString& error, wxPaperSize paper)
+bool QuotePdfWriter::Write(const wxString& path, const std::vector<CustomerDocument>& documents,
+                           const ShopDetails& shop, wxString& error, wxPaperSize paper)
 {
     std::string pdf;
-    return Render(quotes, shop, pdf, error, paper) && FileReplacer::Write(path, pdf, error);
+    return Render(documents, shop, pdf, error, paper) && FileReplacer::Write(path, pdf, error);
 }

@@ -2,7 +2,7 @@
 // text stays text: selectable and searchable.
 #pragma once
 
-#include "documents/QuoteDocument.h"
+#include "documents/CustomerDocument.h"
 #include "documents/ShopDetails.h"
 
 #include <wx/cmndata.h>
@@ -14,10 +14,10 @@
 class QuotePdfWriter
 {
 public:
-    /// One page per quote, in order, into one PDF file; false with error text when it cannot be written.
-    static bool Write(const wxString& path, const std::vector<QuoteDocument>& quotes, const ShopDetails& shop,
+    /// The documents, one after the other, into one PDF file; false with error text when it cannot be written.
+    static bool Write(const wxString& path, const std::vector<CustomerDocument>& documents, const ShopDetails& shop,
                       wxString& error, wxPaperSize paper = wxPAPER_A4);
-    /// The same document as bytes; false with error text when cairo fails.
-    static bool Render(const std::vector<QuoteDocument>& quotes, const ShopDetails& shop, std::string& pdf,
+    /// The same as bytes; false with error text when cairo fails.
+    static bool Render(const std::vector<CustomerDocument>& documents, const ShopDetails& shop, std::string& pdf,
                        wxString& error, wxPaperSize paper = wxPAPER_A4);
 };

@@ -5,8 +5,8 @@
 #include "ui/CloseOnEscape.h"
 
 #include <wx/cmndata.h>
-#include <wx/intl.h>
 #include <wx/gdicmn.h>
+#include <wx/intl.h>
 #include <wx/print.h>
 
 #include <algorithm>
@@ -61,13 +61,14 @@ void ZoomToWholePage(wxPrintPreviewBase& preview, wxPreviewControlBar* controlBa
 
 } // namespace
 
-bool QuotePrintPreview::Open(wxWindow* parent, const std::vector<QuoteDocument>& quotes, const ShopDetails& shop,
+bool QuotePrintPreview::Open(wxWindow* parent, const std::vector<CustomerDocument>& documents, const ShopDetails& shop,
                              wxString& error)
 {
     // A4 unless the user picks another paper in the print dialog; the platform's default follows the locale.
     wxPrintDialogData settings;
     settings.GetPrintData().SetPaperId(wxPAPER_A4);
-    auto* preview = new wxPrintPreview(new QuotePrintout(quotes, shop), new QuotePrintout(quotes, shop), &settings);
+    auto* preview =
+        new wxPrintPreview(new QuotePrintout(documents, shop), new QuotePrintout(documents, shop), &settings);
     if (!preview->IsOk())
     {
         delete preview;

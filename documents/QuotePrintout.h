@@ -1,7 +1,7 @@
-// The toolkit printout of quotes, one page each, for the print preview and the printer.
+// The toolkit printout of customers' quote documents, one after the other, for the print preview and the printer.
 #pragma once
 
-#include "documents/QuoteDocument.h"
+#include "documents/CustomerDocument.h"
 #include "documents/QuotePagePainter.h"
 
 #include <wx/print.h>
@@ -11,13 +11,26 @@
 class QuotePrintout : public wxPrintout
 {
 public:
-    QuotePrintout(const std::vector<QuoteDocument>& quotes, const ShopDetails& shop);
+    QuotePrintout(const std::vector<CustomerDocument>& documents, const ShopDetails& shop);
 
+    void OnPreparePrinting() override;
     bool OnPrintPage(int page) override;
     bool HasPage(int page) override;
     void GetPageInfo(int* minPage, int* maxPage, int* selPageFrom, int* selPageTo) override;
 
 private:
-    std::vector<QuoteDocument> quotes;
+    /// The paper in tenths of a millimetre, as the printer or the preview reports it.
+    wxSize Paper() const;
+    /// Lists the pages of every document on the paper; until the printer reports its paper, on A4.
+    void CountPages();
+
+    struct PrintedPage
+    {
+        size_t document;
+        size_t page;
+    };
+
+    std::vector<CustomerDocument> documents;
     QuotePagePainter painter;
+    std::vector<PrintedPage> pages;
 };

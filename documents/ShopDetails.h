@@ -17,6 +17,14 @@ public:
     std::vector<wxString> ContactLines() const;
     /// The amount followed by the currency, or the bare amount when no currency is configured.
     wxString FormatAmount(const wxString& amount) const;
+    /// The terms, one entry per line; the two characters \n in the configured value start a new line.
+    std::vector<wxString> TermsLines() const;
+    /// The footer printed at the bottom of every page, split like the terms.
+    std::vector<wxString> FooterLines() const;
+    /// Whether the configured prices are gross prices (PricesIncludeVat: yes, true or 1).
+    bool PricesIncludeVat() const;
+    /// A configured value split at the two characters backslash and n, blank lines at either end left out.
+    static std::vector<wxString> SplitLines(const wxString& value);
     /// "Valid for N days." for a positive whole number of days, otherwise empty (the line is left out).
     wxString ValidityLine() const;
 
@@ -26,4 +34,10 @@ public:
     wxString email;
     wxString currency;
     wxString validDays;
+    wxString taxId;
+    wxString vatRate;
+    wxString pricesIncludeVat;
+    wxString logo;
+    wxString terms;
+    wxString footer;
 };

@@ -6,6 +6,9 @@
 
 #include <vector>
 
+struct CustomerContact;
+struct CustomerDocument;
+class ShopDetails;
 struct QuoteDocument;
 
 class QuotesPage : public Page
@@ -26,14 +29,20 @@ public:
     void UpdatePrice(int row);
 
     // Documents for outside the program
-    /// Opens the print preview of the selected stored quotes, one page each.
+    /// Opens the print preview of the selected stored quotes: one document per customer, one after the other.
     void OnPrintQuotes(wxCommandEvent& event);
-    /// Writes the selected stored quotes to one PDF file that the user names.
+    /// Writes one PDF file per customer of the selected stored quotes: a file the user names for one customer,
+    /// files named after the first quote and the customer in a folder the user chooses for several.
     void OnExportQuotesPdf(wxCommandEvent& event);
+    /// Writes the document of the selected quotes (one customer) to a temporary folder and hands it to the
+    /// desktop's mail program; when that fails, offers to save the PDF instead.
+    void OnEmailQuote(wxCommandEvent& event);
     /// Writes every grid row, as shown, to a CSV file that the user names.
     void OnExportViewCsv(wxCommandEvent& event);
     /// Replaces the save dialog that asks where exports go.
     void SetSaveFileChooser(const SaveFileChooser::Function& chooser) { chooseSaveFile = chooser; }
+    /// Replaces the folder dialog that asks where the documents of several customers go.
+    void SetFolderChooser(const SaveFileChooser::FolderFunction& chooser) { chooseFolder = chooser; }
 
 private:
     // Grid columns of the quotes table.
@@ -57,6 +66,16 @@ private:
     void ReportFileNotWritten(const wxString& path) const;
     /// The selected rows that hold stored quotes, in grid order; tells the user about the others.
     bool CollectSelectedQuotes(std::vector<QuoteDocument>& quotes);
+    /// The selected stored quotes as one document per customer; false when there is none.
+    bool CollectSelectedDocuments(std::vector<CustomerDocument>& documents);
+    /// The customer's address, email and phone from the customers table, when there is one holding the name.
+    CustomerContact ContactOf(const wxString& customer) const;
+    /// The shop details for a document; a logo that cannot be read is reported once and left out.
+    ShopDetails DocumentShop() const;
+    /// Writes the documents into the chosen folder; false when the user declined or a file failed.
+    bool ExportToFolder(const std::vector<CustomerDocument>& documents, const ShopDetails& shop);
+    /// Writes the one document to a file the user names; false when the user cancelled or it failed.
+    bool ExportToFile(const CustomerDocument& document, const ShopDetails& shop);
     QuoteDocument QuoteAt(int row) const;
     std::vector<std::vector<wxString>> ViewRows() const;
     wxString ChooseSaveFile(const wxString& title, const wxString& defaultName, const wxString& wildcard);
@@ -66,4 +85,5 @@ private:
     // the database.
     std::vector<std::pair<int, RowImage>> removedUnsaved;
     bool deletedStored = false;
+    SaveFileChooser::FolderFunction chooseFolder;
 };

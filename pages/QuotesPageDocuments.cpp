@@ -1,14 +1,19 @@
-// What the quotes page hands to the documents: which rows become quote pages, the rows of a CSV export, and the
-// messages around them. Drawing and writing files is the documents' part.
+// What the quotes page hands to the documents: which rows become customers' documents, the rows of a CSV export, and
+// the messages around them. Drawing and writing files is the documents' part.
 #include "pages/QuotesPage.h"
 
 #include "constants/GeneralConstants.h"
+#include "data/DataStore.h"
+#include "data/SqlText.h"
 #include "data/TextUtil.h"
 #include "documents/CsvWriter.h"
+#include "documents/CustomerDocument.h"
 #include "documents/QuoteDocument.h"
+#include "documents/QuoteMailer.h"
 #include "documents/QuotePdfWriter.h"
 #include "documents/QuotePrintPreview.h"
 #include "documents/ShopDetails.h"
+#include "documents/ShopLogo.h"
 #include "pages/RowStateTable.h"
 #include "ui/MessageBoxes.h"
 
@@ -40,39 +45,175 @@ void ShowWriteError(const wxString& path, const wxString& reason)
 
 void QuotesPage::OnPrintQuotes(wxCommandEvent&)
 {
-    std::vector<QuoteDocument> quotes;
-    if (!CollectSelectedQuotes(quotes))
+    std::vector<CustomerDocument> documents;
+    if (!CollectSelectedDocuments(documents))
         return;
     wxString error;
-    if (!QuotePrintPreview::Open(wxGetTopLevelParent(this), quotes, ShopDetails::FromStore(*dataStore), error))
+    if (!QuotePrintPreview::Open(wxGetTopLevelParent(this), documents, DocumentShop(), error))
     {
         ReportStatus(_("The print preview could not be opened."));
         ShowError(error);
         return;
     }
-    ReportStatus(_("Print preview of") + " " + FormatQuantity(quotes.size(), _("quote"), _("quotes")) + ".");
+    size_t quotes = 0;
+    for (const CustomerDocument& document : documents)
+        quotes += document.quotes.size();
+    ReportStatus(_("Print preview of") + " " + FormatQuantity(quotes, _("quote"), _("quotes")) + ".");
 }
 
 void QuotesPage::OnExportQuotesPdf(wxCommandEvent&)
 {
-    std::vector<QuoteDocument> quotes;
-    if (!CollectSelectedQuotes(quotes))
+    std::vector<CustomerDocument> documents;
+    if (!CollectSelectedDocuments(documents))
         return;
-    const wxString defaultName = quotes.size() == 1 ? "Quote-" + quotes.front().id + ".pdf" : wxString("Quotes.pdf");
-    const wxString path = ChooseSaveFile(_("Export quote as PDF"), defaultName, PDF_WILDCARD);
+    const ShopDetails shop = DocumentShop();
+    if (documents.size() > 1)
+    {
+        ExportToFolder(documents, shop);
+        return;
+    }
+    ExportToFile(documents.front(), shop);
+}
+
+bool QuotesPage::ExportToFile(const CustomerDocument& document, const ShopDetails& shop)
+{
+    const wxString path = ChooseSaveFile(_("Export quote as PDF"), document.FileName(false), PDF_WILDCARD);
     if (path.empty())
     {
         ReportStatus(wxString());
-        return;
+        return false;
     }
     wxString error;
-    if (!QuotePdfWriter::Write(path, quotes, ShopDetails::FromStore(*dataStore), error))
+    if (!QuotePdfWriter::Write(path, {document}, shop, error))
     {
         ReportFileNotWritten(path);
         ShowWriteError(path, error);
-        return;
+        return false;
     }
     ReportStatus(_("Saved") + " " + wxFileName(path).GetFullName() + ".");
+    return true;
+}
+
+void QuotesPage::OnEmailQuote(wxCommandEvent&)
+{
+    std::vector<CustomerDocument> documents;
+    if (!CollectSelectedDocuments(documents))
+        return;
+    if (documents.size() > 1)
+    {
+        ReportStatus(wxString());
+        ShowWarning(_("The selected quotes belong to several customers. Select the quotes of one customer to email "
+                      "them."));
+        return;
+    }
+    const CustomerDocument& document = documents.front();
+    const ShopDetails shop = DocumentShop();
+    wxString error;
+    const wxString outbox = QuoteMailer::MakeOutbox();
+    const wxString path = outbox.empty() ? wxString() : wxFileName(outbox, document.FileName(false)).GetFullPath();
+    if (outbox.empty())
+        error = _("No temporary folder could be made for the attachment.");
+    wxString subject = document.Title();
+    if (!shop.name.empty())
+        subject += " " + _("from") + " " + shop.name;
+    if (!path.empty() && QuotePdfWriter::Write(path, {document}, shop, error) &&
+        QuoteMailer::Compose(path, subject, document.contact.email, error))
+    {
+        ReportStatus(_("Handed") + " " + document.FileName(false) + " " + _("to the mail program."));
+        return;
+    }
+    ReportStatus(_("The quote was not emailed."));
+    if (MessageBoxes::Ask(error + "\n\n" + _("Save the PDF instead?"), _("Error"), wxICON_ERROR,
+                          MessageBoxes::DefaultAnswer::Yes))
+        ExportToFile(document, shop);
+}
+
+bool QuotesPage::ExportToFolder(const std::vector<CustomerDocument>& documents, const ShopDetails& shop)
+{
+    if (!chooseFolder)
+        chooseFolder = SaveFileChooser::FolderDialog(wxGetTopLevelParent(this));
+    const wxString folder = chooseFolder(_("Export quotes as PDF: choose a folder"));
+    if (folder.empty())
+    {
+        ReportStatus(wxString());
+        return false;
+    }
+    wxString existing;
+    for (const CustomerDocument& document : documents)
+    {
+        if (wxFileName::FileExists(wxFileName(folder, document.FileName(true)).GetFullPath()))
+            existing += "\n" + document.FileName(true);
+    }
+    if (!existing.empty() &&
+        !MessageBoxes::Ask(_("These files exist already in the folder and will be replaced:\n") + existing + "\n\n" +
+                               _("Replace them?"),
+                           _("Export quote as PDF"), wxICON_WARNING, MessageBoxes::DefaultAnswer::No))
+    {
+        ReportStatus(wxString());
+        return false;
+    }
+    for (const CustomerDocument& document : documents)
+    {
+        const wxString path = wxFileName(folder, document.FileName(true)).GetFullPath();
+        wxString error;
+        if (!QuotePdfWriter::Write(path, {document}, shop, error))
+        {
+            ReportFileNotWritten(path);
+            ShowWriteError(path, error);
+            return false;
+        }
+    }
+    ReportStatus(_("Saved") + " " + FormatQuantity(documents.size(), _("PDF file"), _("PDF files")) + " " + _("in") +
+                 " " + folder + ".");
+    return true;
+}
+
+ShopDetails QuotesPage::DocumentShop() const
+{
+    ShopDetails shop = ShopDetails::FromStore(*dataStore);
+    wxImage logo;
+    wxString error;
+    if (!shop.logo.empty() && !ShopLogo::Load(shop.logo, logo, error))
+    {
+        ShowWarning(error + "\n\n" + _("The document is made without the logo."));
+        shop.logo.clear();
+    }
+    return shop;
+}
+
+bool QuotesPage::CollectSelectedDocuments(std::vector<CustomerDocument>& documents)
+{
+    std::vector<QuoteDocument> quotes;
+    if (!CollectSelectedQuotes(quotes))
+        return false;
+    documents = CustomerDocument::GroupByCustomer(quotes);
+    for (CustomerDocument& document : documents)
+        document.contact = ContactOf(document.customer);
+    return true;
+}
+
+CustomerContact QuotesPage::ContactOf(const wxString& customer) const
+{
+    // Lower-case aliases name the columns alike on every engine. A database without the customers table, or a
+    // customer not in it, just leaves the document without an address.
+    const wxString statement =
+        "SELECT Address AS address, Email AS email, Phone AS phone FROM Customers WHERE Name = " +
+        SqlLiteral(customer) + ";";
+    QueryResult rows;
+    wxString ignored;
+    CustomerContact contact;
+    if (!dataStore->Execute(statement, rows, ignored) || rows.empty())
+        return contact;
+    const auto value = [&rows](const char* column)
+    {
+        const auto it = rows.front().find(column);
+        return it == rows.front().end() || it->second == "NULL" ? wxString()
+                                                                : wxString(it->second).Trim(true).Trim(false);
+    };
+    contact.address = value("address");
+    contact.email = value("email");
+    contact.phone = value("phone");
+    return contact;
 }
 
 void QuotesPage::OnExportViewCsv(wxCommandEvent&)

@@ -266,6 +266,7 @@ TEST(HelpPageHtml, HasTheHeadingsInOrderAndAtTheirLevels)
         "h3 Keyboard",
         "h3 Undo",
         "h3 Quote numbers",
+        "h3 Quote documents",
     };
     std::vector<std::string> headings;
     const std::regex heading("<(h[1-6])>([^<]*)</\\1>");

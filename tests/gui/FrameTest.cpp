@@ -203,7 +203,7 @@ TEST_F(FrameTest, MenusHoldFileEditQuotesAndHelpItems)
     EXPECT_EQ("&Help", menuBar->GetMenuLabel(3));
     EXPECT_EQ(7u, menuBar->GetMenu(0)->GetMenuItemCount());
     EXPECT_EQ(4u, menuBar->GetMenu(1)->GetMenuItemCount());
-    EXPECT_EQ(9u, menuBar->GetMenu(2)->GetMenuItemCount());
+    EXPECT_EQ(10u, menuBar->GetMenu(2)->GetMenuItemCount());
     EXPECT_EQ(2u, menuBar->GetMenu(3)->GetMenuItemCount());
 
     struct Case
@@ -235,8 +235,11 @@ TEST_F(FrameTest, MenusHoldFileEditQuotesAndHelpItems)
         {2, 4, wxID_DELETE, "&Delete selected\tCtrl+Delete", "Delete selected quotes", wxACCEL_CTRL, WXK_DELETE},
         {2, 5, wxID_CLEAR, "&Clear view\tCtrl+L", "Clear quotes view", wxACCEL_CTRL, 'L'},
         {2, 6, wxID_PRINT, "&Print quote...\tCtrl+P", "Print the selected quotes", wxACCEL_CTRL, 'P'},
-        {2, 7, 1005, "E&xport quote as PDF...", "Save the selected quotes as one PDF file", wxACCEL_NORMAL, 0},
-        {2, 8, ID_RESOLVE_CONFLICT, "Resolve co&nflict...",
+        {2, 7, 1005, "E&xport quote as PDF...", "Save the selected quotes as one PDF file per customer", wxACCEL_NORMAL,
+         0},
+        {2, 8, ID_EMAIL_QUOTE, "E&mail quote...", "Send the selected quotes of one customer by email", wxACCEL_NORMAL,
+         0},
+        {2, 9, ID_RESOLVE_CONFLICT, "Resolve co&nflict...",
          "Compare a quote another user changed meanwhile and choose a version", wxACCEL_NORMAL, 0},
         {3, 0, 1001, "&Help\tF1", "Application usage documentation", wxACCEL_NORMAL, WXK_F1},
         {3, 1, 1002, "&About", "Show info about this application", wxACCEL_NORMAL, 0},

@@ -1,8 +1,10 @@
 // Quote documents from the page: the PDF file checked with poppler's tools, the print preview, the refusal of
 // unsaved rows, and the CSV export of the view.
 #include "constants/GeneralConstants.h"
+#include "data/TextUtil.h"
 #include "documents/QuotePdfWriter.h"
 #include "support/QuotesPageFixture.h"
+#include "support/TestLocales.h"
 
 #include <wx/app.h>
 #include <wx/dir.h>
@@ -12,10 +14,13 @@
 #include <wx/utils.h>
 
 #include <cstdio>
-#include <functional>
+#include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <regex>
 #include <sstream>
+#include <sys/stat.h>
 #include <tuple>
 
 namespace
@@ -73,6 +78,7 @@ protected:
                 offeredNames.push_back(defaultName);
                 return chosenPath;
             });
+        page->SetFolderChooser([this](const wxString&) { return chosenFolder; });
     }
 
     void LoadAll() { Click(wxID_FIND); }
@@ -85,39 +91,81 @@ protected:
 
     std::vector<wxString> offeredNames;
     wxString chosenPath;
+    wxString chosenFolder;
 };
 
-TEST_F(QuoteDocuments, PdfOfTwoQuotesHasTwoA4PagesWithEveryDetail)
+// Quotes of two customers: one document each, in a folder the user chooses, the one of three quotes with three
+// lines and one total.
+TEST_F(QuoteDocuments, PdfOfTwoCustomersIsOneFilePerCustomerWithTheirLines)
 {
-    db->AddQuote("Kitchen window", L"J\u00fcrgen M\u00fcller-\u00c5str\u00f6m", "Wood", "M", "30",
-                 "2024/03/05 09:15:00");
+    const wxString juergen = L"J\u00fcrgen M\u00fcller-\u00c5str\u00f6m";
+    db->AddQuote("Kitchen window", juergen, "Wood", "M", "30", "2024/03/05 09:15:00");
     db->AddQuote("Office", L"\u03a9\u03bc\u03ad\u03b3\u03b1 \u5c71\u7530\u592a\u90ce", "Metal", "L", "70",
                  "2024/04/06 10:00:00");
-    LoadAll(); // grid order: key 2, then key 1
-    SelectRows({0, 1});
-    chosenPath = dir.File("two.pdf");
+    db->AddQuote("Attic", juergen, "Metal", "S", "40", "2024/03/07 09:15:00");
+    db->AddQuote("Porch", juergen, "Wood", "L", "50.5", "2024/03/06 09:15:00");
+    LoadAll(); // grid order: keys 4, 3, 2, 1
+    SelectRows({0, 1, 2, 3});
+    chosenFolder = dir.File("out");
+    wxFileName::Mkdir(chosenFolder);
     Run(&QuotesPage::OnExportQuotesPdf);
 
     EXPECT_EQ(boxes.Count(), 0u);
-    ASSERT_EQ(offeredNames, std::vector<wxString>{"Quotes.pdf"});
-    const std::string info = Output("pdfinfo '" + chosenPath + "'");
-    EXPECT_TRUE(std::regex_search(info, std::regex("Pages:\\s+2\\n"))) << info;
-    EXPECT_TRUE(std::regex_search(info, std::regex("Page size:\\s+595.27\\d x 841.8\\d pts \\(A4\\)"))) << info;
-
-    const std::string first = PdfText(chosenPath, 1);
-    const std::string second = PdfText(chosenPath, 2);
-    for (const std::string& text : {first, second})
+    EXPECT_TRUE(offeredNames.empty()) << "several customers: a folder, not a file name";
+    wxArrayString files;
+    wxDir::GetAllFiles(chosenFolder, &files);
+    files.Sort();
+    const wxString jFile = chosenFolder + "/Quote-1-" + juergen + ".pdf";
+    const wxString oFile = chosenFolder + L"/Quote-2-\u03a9\u03bc\u03ad\u03b3\u03b1 \u5c71\u7530\u592a\u90ce.pdf";
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_EQ(files[0], jFile);
+    EXPECT_EQ(files[1], oFile);
+    for (const wxString& file : {jFile, oFile})
     {
+        const std::string info = Output("pdfinfo '" + file + "'");
+        EXPECT_TRUE(std::regex_search(info, std::regex("Pages:\\s+1\\n"))) << info;
+        EXPECT_TRUE(std::regex_search(info, std::regex("Page size:\\s+595.27\\d x 841.8\\d pts \\(A4\\)"))) << info;
+        const std::string text = PdfText(file);
         for (const char* expected : {"Window panels Ltd", "1 High Street, Springfield", "Phone: 555 0100",
-                                     "Email: office@example.org", "Valid for 30 days."})
+                                     "Email: office@example.org", "Valid for 30 days.", "Accepted: __________"})
             EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+        EXPECT_EQ(text.find("Page 1 of"), std::string::npos) << "a one-page document has no page number";
     }
-    for (const char* expected :
-         {"Quote no. 2", "Date: 2024/04/06", "Office", "Ωμέγα 山田太郎", "Window panel — Metal, size L", "70 EUR"})
-        EXPECT_NE(first.find(expected), std::string::npos) << expected << "\n" << first;
-    for (const char* expected : {"Quote no. 1", "Date: 2024/03/05", "Kitchen window", "Jürgen Müller-Åström",
-                                 "Window panel — Wood, size M", "30 EUR"})
-        EXPECT_NE(second.find(expected), std::string::npos) << expected << "\n" << second;
+    const std::string jText = PdfText(jFile);
+    for (const char* expected : {"Quote no. 1", "Date: 2024/03/07", "Jürgen Müller-Åström", "Kitchen window",
+                                 "Window panel — Wood, size M", "30.00 EUR", "Porch", "Window panel — Wood, size L",
+                                 "50.50 EUR", "Attic", "Window panel — Metal, size S", "40.00 EUR", "120.50 EUR"})
+        EXPECT_NE(jText.find(expected), std::string::npos) << expected << "\n" << jText;
+    EXPECT_LT(jText.find("Kitchen window"), jText.find("Attic")) << "lines in the order of their numbers";
+    EXPECT_LT(jText.find("Attic"), jText.find("Porch"));
+    EXPECT_EQ(jText.find("Office"), std::string::npos);
+    EXPECT_EQ(jText.find("VAT"), std::string::npos) << "no rate configured: only the total";
+    const std::string oText = PdfText(oFile);
+    for (const char* expected : {"Quote no. 2", "Date: 2024/04/06", "Ωμέγα 山田太郎", "Office", "70.00 EUR"})
+        EXPECT_NE(oText.find(expected), std::string::npos) << expected << "\n" << oText;
+    EXPECT_EQ(oText.find("Kitchen"), std::string::npos);
+
+    // Again into the same folder: the files are there, so the user is asked; No and Escape keep them.
+    const std::string before = ReadBytes(jFile);
+    for (const int answer : {wxID_NO, wxID_CANCEL, wxID_YES})
+    {
+        SCOPED_TRACE(answer);
+        boxes.Clear();
+        boxes.QueueAnswer(answer);
+        std::ofstream(jFile.utf8_string(), std::ios::binary | std::ios::trunc) << "old";
+        Run(&QuotesPage::OnExportQuotesPdf);
+        ASSERT_EQ(boxes.Count(), 1u);
+        EXPECT_EQ(boxes.Last().caption, "Export quote as PDF");
+        EXPECT_TRUE(boxes.Last().message.Contains("\nQuote-1-" + juergen + ".pdf\nQuote-2-")) << boxes.Last().message;
+        EXPECT_TRUE(boxes.Last().style & wxNO_DEFAULT);
+        EXPECT_EQ(ReadBytes(jFile) == "old", answer != wxID_YES);
+    }
+    EXPECT_EQ(ReadBytes(jFile).substr(0, 5), before.substr(0, 5));
+
+    chosenFolder.clear(); // the user closes the folder dialog
+    boxes.Clear();
+    Run(&QuotesPage::OnExportQuotesPdf);
+    EXPECT_EQ(boxes.Count(), 0u);
 }
 
 TEST_F(QuoteDocuments, UnsavedRowsAreRefusedInOneMessageAndTheOthersPrinted)
@@ -210,7 +258,8 @@ TEST_F(QuoteDocuments, LongTextsStayInsideTheMarginsOnA4AndLetter)
         SCOPED_TRACE(paper.reported);
         const wxString path = dir.File("long.pdf");
         wxString error;
-        ASSERT_TRUE(QuotePdfWriter::Write(path, {quote}, shop, error, paper.paper)) << error;
+        ASSERT_TRUE(QuotePdfWriter::Write(path, CustomerDocument::GroupByCustomer({quote}), shop, error, paper.paper))
+            << error;
         const std::string info = Output("pdfinfo '" + path + "'");
         EXPECT_TRUE(std::regex_search(info, std::regex(paper.reported))) << info;
 
@@ -226,19 +275,21 @@ TEST_F(QuoteDocuments, LongTextsStayInsideTheMarginsOnA4AndLetter)
         }
         EXPECT_GT(words, 40);
         const std::string text = PdfText(path);
-        EXPECT_NE(text.find("Conservatory Conservatory"), std::string::npos);
+        EXPECT_NE(text.find("Conservatory"), std::string::npos);
+        EXPECT_NE(text.find("Établissements François Établissements"), std::string::npos) << text;
         EXPECT_NE(text.find("\u2026"), std::string::npos) << "an ellipsis ends what does not fit";
         EXPECT_NE(text.find("Window panel — Wood, size L"), std::string::npos);
         EXPECT_NE(text.find("Total"), std::string::npos);
     }
 }
 
-TEST_F(QuoteDocuments, PrintQuoteOpensThePreviewWithOnePagePerQuote)
+TEST_F(QuoteDocuments, PrintQuoteOpensThePreviewWithTheCustomersDocumentsOneAfterTheOther)
 {
     for (const char* name : {"A", "B", "C"})
-        db->AddQuote(name, "C", "Wood", "S", "10");
+        db->AddQuote(name, name[0] == 'B' ? "Bo" : "Al", "Wood", "S", "10");
+    db->AddQuote("D", "Cy", "Wood", "S", "10");
     LoadAll();
-    SelectRows({0, 2});
+    SelectRows({0, 1, 3}); // keys 4 (Cy), 3 (Al), 1 (Al): two documents
     Run(&QuotesPage::OnPrintQuotes);
 
     wxPreviewFrame* preview = FindPreviewFrame();
@@ -333,10 +384,11 @@ TEST_F(QuoteDocuments, MenuCommandsOfTheMainWindowRunThePage)
         std::function<std::string(const wxString&)> read;
         const char* content;
         const char* status;
-    } files[] = {{1005, "menu.pdf", [](const wxString& path) { return PdfText(path); }, "Quote no. 1", "Saved menu.pdf."},
-                 {1006, "menu.csv", ReadBytes, "\r\n1,Q,C,Wood,S,10,2024/01/01 10:00:00,2024/01/01 10:00:00\r\n",
-                  "Exported 1 row to menu.csv."},
-                 {1006, "", nullptr, "", ""}};
+    } files[] = {
+        {1005, "menu.pdf", [](const wxString& path) { return PdfText(path); }, "Quote no. 1", "Saved menu.pdf."},
+        {1006, "menu.csv", ReadBytes, "\r\n1,Q,C,Wood,S,10,2024/01/01 10:00:00,2024/01/01 10:00:00\r\n",
+         "Exported 1 row to menu.csv."},
+        {1006, "", nullptr, "", ""}};
     for (const auto& file : files)
     {
         chosenPath = *file.name ? dir.File(file.name) : wxString();
@@ -374,22 +426,24 @@ TEST_F(QuoteDocuments, JustSavedQuotesPrintAndExportLikeLoadedOnes)
     ASSERT_EQ(Cell(0, QID), "3");
     SelectRows({0, 1, 2});
 
-    chosenPath = dir.File("three.pdf");
+    chosenFolder = dir.Path();
     Run(&QuotesPage::OnExportQuotesPdf);
     EXPECT_EQ(boxes.Count(), 0u);
-    EXPECT_TRUE(std::regex_search(Output("pdfinfo '" + chosenPath + "'"), std::regex("Pages:\\s+3\\n")));
     const struct
     {
+        const char* file;
         const char* number;
         const char* customer;
         const char* item;
-    } pages[] = {{"Quote no. 3", "Cy", "Metal, size L"}, {"Quote no. 2", "Bea", "Wood, size S"},
-                 {"Quote no. 1", "Ann", "Wood, size S"}};
-    for (int number = 1; number <= 3; ++number)
+    } documents[] = {{"Quote-3-Cy.pdf", "Quote no. 3", "Cy", "Metal, size L"},
+                     {"Quote-2-Bea.pdf", "Quote no. 2", "Bea", "Wood, size S"},
+                     {"Quote-1-Ann.pdf", "Quote no. 1", "Ann", "Wood, size S"}};
+    for (const auto& document : documents)
     {
-        const std::string text = PdfText(chosenPath, number);
-        const auto& expectedPage = pages[number - 1];
-        for (const char* expected : {expectedPage.number, expectedPage.customer, expectedPage.item})
+        const wxString path = dir.File(document.file);
+        EXPECT_TRUE(std::regex_search(Output("pdfinfo '" + path + "'"), std::regex("Pages:\\s+1\\n"))) << document.file;
+        const std::string text = PdfText(path);
+        for (const char* expected : {document.number, document.customer, document.item})
             EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
     }
 
@@ -439,4 +493,340 @@ TEST_F(QuoteDocuments, SaveDialogClosedWithoutAFileWritesNothing)
     wxArrayString files;
     wxDir::GetAllFiles(dir.Path(), &files);
     EXPECT_EQ(files.size(), 2u) << "only config.ini and quotes.db may exist";
+}
+
+namespace
+{
+// Sets an environment variable for the lifetime of the object.
+class ScopedEnvironment
+{
+public:
+    ScopedEnvironment(const char* variableName, const char* value) : name(variableName)
+    {
+        if (const char* old = getenv(name))
+            previous = old;
+        hadValue = getenv(name) != nullptr;
+        setenv(name, value, 1);
+    }
+    ~ScopedEnvironment()
+    {
+        if (hadValue)
+            setenv(name, previous.c_str(), 1);
+        else
+            unsetenv(name);
+    }
+
+private:
+    const char* name;
+    std::string previous;
+    bool hadValue = false;
+};
+
+CustomerDocument DocumentOf(const std::vector<wxString>& prices, const wxString& customer = "Ann")
+{
+    std::vector<QuoteDocument> quotes;
+    for (size_t i = 0; i < prices.size(); ++i)
+        quotes.push_back({FormatInt(static_cast<int>(i) + 1), "Panel " + FormatInt(static_cast<int>(i) + 1), customer,
+                          "Wood", "M", prices[i], "2024/03/05 09:15:00"});
+    return CustomerDocument::GroupByCustomer(quotes).front();
+}
+
+// The words of a PDF page on one line each, blanks squeezed, so that a label and its amount can be found together.
+std::string Squeezed(const std::string& text)
+{
+    return std::regex_replace(text, std::regex("[ \\t]+"), " ");
+}
+} // namespace
+
+// Net, VAT and total to the cent, with the money and the date as a German or an American reader writes them.
+TEST_F(QuoteDocuments, VatTotalsAndMoneyInTheReadersLocale)
+{
+    ASSERT_TRUE(TestLocales::Prepare()) << "localedef could not compile the test locales";
+    const struct
+    {
+        const char* locale;
+        const char* rate;
+        const char* inclusive;
+        const char* currency;
+        std::vector<wxString> prices;
+        std::vector<const char*> expected;
+        std::vector<const char*> absent;
+    } cases[] = {
+        {"de_DE.UTF-8",
+         "19",
+         "no",
+         "€",
+         {"30", "70", "1000"},
+         {"Date: 05.03.2024", "30,00 €", "1.000,00 €", "Net 1.100,00 €", "VAT 19 % 209,00 €", "Total 1.309,00 €"},
+         {}},
+        {"de_DE.UTF-8",
+         "19",
+         "yes",
+         "€",
+         {"30", "70", "40"},
+         {"Net 117,65 €", "VAT 19 % 22,35 €", "Total 140,00 €"},
+         {}},
+        {"en_US.UTF-8",
+         "7.7",
+         "no",
+         "€",
+         {"10.10", "10.10", "10.10"},
+         {"Date: 03/05/2024", "€10.10", "Net €30.30", "VAT 7.7 % €2.33", "Total €32.63"},
+         {}},
+        {"en_US.UTF-8", "", "no", "EUR", {"1234.5"}, {"1,234.50 EUR", "Total 1,234.50 EUR"}, {"Net", "VAT"}},
+        {"de_DE.UTF-8", "7.7", "yes", "EUR", {"100"}, {"Net 92,85 EUR", "VAT 7,7 % 7,15 EUR", "Total 100,00 EUR"}, {}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.locale) + " " + c.rate + " " + c.inclusive);
+        ScopedEnvironment locale("LC_ALL", c.locale);
+        ShopDetails shop;
+        shop.name = "Window panels Ltd";
+        shop.vatRate = c.rate;
+        shop.pricesIncludeVat = c.inclusive;
+        shop.currency = wxString::FromUTF8(c.currency);
+        const wxString path = dir.File("vat.pdf");
+        wxString error;
+        ASSERT_TRUE(QuotePdfWriter::Write(path, {DocumentOf(c.prices)}, shop, error)) << error;
+        const std::string text = Squeezed(Output("pdftotext -layout -enc UTF-8 '" + path + "' -"));
+        for (const char* expected : c.expected)
+            EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+        for (const char* absent : c.absent)
+            EXPECT_EQ(text.find(absent), std::string::npos) << absent << "\n" << text;
+    }
+}
+
+// Forty lines run onto a second page: the header and the column headings again, "Page n of m" and the footer on
+// both, the totals, terms and the acceptance block once at the end.
+TEST_F(QuoteDocuments, LongDocumentContinuesWithItsHeaderAndPageNumbers)
+{
+    ShopDetails shop;
+    shop.name = "Window panels Ltd";
+    shop.taxId = "DE123456789";
+    shop.terms = "Payment within 14 days.\\nDelivery in four weeks.";
+    shop.footer = "IBAN DE00 1234 5678\\nRegistered in Springfield";
+    shop.validDays = "30";
+    const wxString path = dir.File("long.pdf");
+    const struct
+    {
+        wxPaperSize paper;
+        int lines;
+        int pages;
+    } cases[] = {{wxPAPER_A4, 40, 2}, {wxPAPER_LETTER, 40, 2}, {wxPAPER_A4, 3, 1}, {wxPAPER_A4, 120, 5}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.paper << " " << c.lines);
+        wxString error;
+        ASSERT_TRUE(
+            QuotePdfWriter::Write(path, {DocumentOf(std::vector<wxString>(c.lines, "10"))}, shop, error, c.paper))
+            << error;
+        const std::string info = Output("pdfinfo '" + path + "'");
+        ASSERT_TRUE(std::regex_search(info, std::regex("Pages:\\s+" + std::to_string(c.pages) + "\\n"))) << info;
+        std::string all;
+        for (int number = 1; number <= c.pages; ++number)
+        {
+            const std::string text = PdfText(path, number);
+            all += text;
+            for (const char* expected : {"Window panels Ltd", "Tax number: DE123456789", "Quote no. 1", "Description",
+                                         "IBAN DE00 1234 5678", "Registered in Springfield"})
+                EXPECT_NE(text.find(expected), std::string::npos) << number << ": " << expected << "\n" << text;
+            const std::string pageNumber = "Page " + std::to_string(number) + " of " + std::to_string(c.pages);
+            EXPECT_EQ(text.find(pageNumber) != std::string::npos, c.pages > 1) << pageNumber << "\n" << text;
+            const bool last = number == c.pages;
+            for (const char* closing : {"Total", "Payment within 14 days.", "Delivery in four weeks.",
+                                        "Valid for 30 days.", "Accepted: __________"})
+                EXPECT_EQ(text.find(closing) != std::string::npos, last) << number << ": " << closing;
+            EXPECT_EQ(text.find("Customer") != std::string::npos, number == 1) << number;
+        }
+        for (int line = 1; line <= c.lines; ++line)
+            EXPECT_NE(all.find("Panel " + std::to_string(line) + "\n"), std::string::npos) << line;
+        EXPECT_LT(all.find("Total"), all.find("Payment within 14 days."));
+    }
+}
+
+namespace
+{
+std::string ImageList(const wxString& path)
+{
+    return Output("pdfimages -list '" + path + "'");
+}
+} // namespace
+
+// The logo at the top right within 4 cm x 2 cm, keeping its proportions: PNG, JPEG and SVG; a missing or unreadable
+// file is named in one Warning and the document is made without it.
+TEST_F(QuoteDocuments, LogoIsDrawnScaledOrReportedOnceWhenUnreadable)
+{
+    wxImage wide(300, 100);
+    wide.SetRGB(wxRect(0, 0, 300, 100), 200, 30, 30);
+    ASSERT_TRUE(wide.SaveFile(dir.File("logo.png"), wxBITMAP_TYPE_PNG));
+    wxImage tall(50, 200);
+    tall.SetRGB(wxRect(0, 0, 50, 200), 30, 30, 200);
+    ASSERT_TRUE(tall.SaveFile(dir.File("logo.jpg"), wxBITMAP_TYPE_JPEG));
+    dir.Write("logo.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"100\">"
+                          "<rect width=\"200\" height=\"100\" fill=\"#1e3c6e\"/></svg>");
+    dir.Write("broken.png", "not an image");
+    db->AddQuote("Q", "C", "Wood", "S", "10");
+    LoadAll();
+    SelectRows({0});
+    const struct
+    {
+        const char* logo;
+        double widthMM; // 0: no image, a Warning instead
+        double heightMM;
+    } cases[] = {{"logo.png", 40, 40.0 / 3},
+                 {"logo.jpg", 5, 20},
+                 {"logo.svg", 40, 20},
+                 {"missing.png", 0, 0},
+                 {"broken.png", 0, 0}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.logo);
+        frame->Destroy();
+        CreatePage(false, SHOP_CONFIG + "Logo: " + dir.File(c.logo).utf8_string() + "\n");
+        AnswerSaveDialogs();
+        LoadAll();
+        SelectRows({0});
+        boxes.Clear();
+        chosenPath = dir.File("logo.pdf");
+        Run(&QuotesPage::OnExportQuotesPdf);
+        const std::string text = PdfText(chosenPath);
+        EXPECT_NE(text.find("Quote no. 1"), std::string::npos) << "the document is written either way";
+        const std::string images = ImageList(chosenPath);
+        std::smatch found;
+        // page num type width height color comp bpc enc interp object ID x-ppi y-ppi
+        const bool hasImage = std::regex_search(
+            images, found,
+            std::regex("\\n\\s+1\\s+\\d+\\s+image\\s+(\\d+)\\s+(\\d+)(?:\\s+\\S+){7}\\s+(\\d+)\\s+(\\d+)"));
+        if (c.widthMM == 0)
+        {
+            EXPECT_FALSE(hasImage) << images;
+            ASSERT_EQ(boxes.Count(), 1u);
+            EXPECT_EQ(boxes.Last().caption, "Warning");
+            EXPECT_TRUE(boxes.Last().message.Contains(dir.File(c.logo))) << boxes.Last().message;
+            EXPECT_TRUE(boxes.Last().message.EndsWith("The document is made without the logo."))
+                << boxes.Last().message;
+            continue;
+        }
+        EXPECT_EQ(boxes.Count(), 0u);
+        ASSERT_TRUE(hasImage) << images;
+        const double widthMM = std::stod(found[1]) / std::stod(found[3]) * 25.4;
+        const double heightMM = std::stod(found[2]) / std::stod(found[4]) * 25.4;
+        EXPECT_NEAR(widthMM, c.widthMM, 1.0) << images;
+        EXPECT_NEAR(heightMM, c.heightMM, 1.0) << images;
+    }
+}
+
+namespace
+{
+// A stand-in for xdg-email, first on PATH for the lifetime of the object: it records its arguments one per line
+// and the attachment's first bytes, and ends with the given code.
+class MailStandIn
+{
+public:
+    MailStandIn(const TempDir& dir, int exitCode)
+        : folder(dir.File("bin")), log(dir.File("mail.log")),
+          path("PATH", (folder + ":" + wxString::FromUTF8(getenv("PATH") ? getenv("PATH") : "")).utf8_str())
+    {
+        wxFileName::Mkdir(folder);
+        const wxString script = folder + "/xdg-email";
+        std::ofstream(script.utf8_string())
+            << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" << log.utf8_string()
+            << "'\nhead -c 4 \"$2\" >> '" << log.utf8_string() << "'\nexit " << exitCode << "\n";
+        chmod(script.utf8_str(), 0755);
+    }
+
+    wxString folder;
+    wxString log;
+    ScopedEnvironment path;
+};
+} // namespace
+
+// Email quote hands the customer's PDF to xdg-email with the subject; a mail program that is missing or fails
+// gives an Error box that offers to save the PDF instead.
+TEST_F(QuoteDocuments, EmailQuoteHandsTheCustomersPdfToTheMailProgram)
+{
+    db->AddQuote("Bay", "Ann", "Wood", "S", "10");
+    db->AddQuote("Attic", "Ann", "Metal", "M", "50");
+    db->AddQuote("Hall", "Bob", "Metal", "M", "50");
+    LoadAll(); // keys 3 (Bob), 2, 1 (Ann)
+    SelectRows({1, 2});
+    {
+        MailStandIn mail(dir, 0);
+        Run(&QuotesPage::OnEmailQuote);
+        EXPECT_EQ(boxes.Count(), 0u);
+        const std::string recorded = ReadBytes(mail.log);
+        const std::regex call("--attach\\n(/[^\\n]*/tessaly-mail-[^/\\n]+/Quote-1\\.pdf)\\n--subject\\n"
+                              "Quote no\\. 1 from Window panels Ltd\\n%PDF");
+        std::smatch found;
+        ASSERT_TRUE(std::regex_search(recorded, found, call)) << recorded << "\nno address: none is passed";
+        EXPECT_NE(PdfText(wxString::FromUTF8(found[1].str())).find("Attic"), std::string::npos);
+        EXPECT_TRUE(offeredNames.empty());
+    }
+    // With a customers table that knows Ann, her address is on the document and her email is the recipient.
+    db->Query("CREATE TABLE Customers (CID INTEGER PRIMARY KEY, Name TEXT, Address TEXT, Email TEXT, Phone TEXT);");
+    db->Query("INSERT INTO Customers (Name, Address, Email, Phone) VALUES ('Ann', 'Lindenweg 5\\n12345 Springfield', "
+              "'ann@example.org', '555 0199'), ('Bob', 'Elsewhere', '-x@example.org', '');");
+    {
+        MailStandIn mail(dir, 0);
+        Run(&QuotesPage::OnEmailQuote);
+        EXPECT_EQ(boxes.Count(), 0u);
+        const std::string recorded = ReadBytes(mail.log);
+        std::smatch found;
+        ASSERT_TRUE(std::regex_search(
+            recorded, found, std::regex("--attach\\n([^\\n]+)\\n--subject\\n[^\\n]+\\nann@example\\.org\\n%PDF")))
+            << recorded;
+        const std::string text = PdfText(wxString::FromUTF8(found[1].str()));
+        for (const char* expected : {"Ann\nLindenweg 5\n12345 Springfield\nPhone: 555 0199\nEmail: ann@example.org"})
+            EXPECT_NE(text.find(expected), std::string::npos) << text;
+    }
+    SelectRows({0}); // Bob's address would read as an option: it is left out
+    {
+        MailStandIn mail(dir, 0);
+        Run(&QuotesPage::OnEmailQuote);
+        EXPECT_TRUE(std::regex_search(ReadBytes(mail.log), std::regex("--subject\\n[^\\n]+\\n%PDF")))
+            << ReadBytes(mail.log);
+    }
+    SelectRows({1, 2});
+
+    const struct
+    {
+        int exitCode; // -1: no xdg-email on PATH
+        int answer;
+        const char* reason;
+        bool saved;
+    } failures[] = {{3, wxID_YES, "xdg-email ended with code 3.", true},
+                    {3, wxID_CANCEL, "xdg-email ended with code 3.", false},
+                    {-1, wxID_NO, "xdg-email was not found", false}};
+    for (const auto& failure : failures)
+    {
+        SCOPED_TRACE(testing::Message() << failure.exitCode << " " << failure.answer);
+        boxes.Clear();
+        offeredNames.clear();
+        chosenPath = dir.File("instead.pdf");
+        wxRemoveFile(chosenPath);
+        boxes.QueueAnswer(failure.answer);
+        std::unique_ptr<MailStandIn> mail;
+        std::unique_ptr<ScopedEnvironment> noPath;
+        if (failure.exitCode >= 0)
+            mail = std::make_unique<MailStandIn>(dir, failure.exitCode);
+        else
+            noPath = std::make_unique<ScopedEnvironment>("PATH", dir.File("nothing").utf8_str());
+        Run(&QuotesPage::OnEmailQuote);
+        ASSERT_EQ(boxes.Count(), 1u);
+        EXPECT_EQ(boxes.Last().caption, "Error");
+        EXPECT_TRUE(boxes.Last().style & wxICON_ERROR);
+        EXPECT_TRUE(boxes.Last().message.Contains(failure.reason)) << boxes.Last().message;
+        EXPECT_TRUE(boxes.Last().message.EndsWith("Save the PDF instead?")) << boxes.Last().message;
+        EXPECT_EQ(wxFileName::FileExists(chosenPath), failure.saved);
+        EXPECT_EQ(offeredNames, failure.saved ? std::vector<wxString>{"Quote-1.pdf"} : std::vector<wxString>{});
+    }
+
+    boxes.Clear();
+    SelectRows({0, 1});
+    MailStandIn mail(dir, 0);
+    wxRemoveFile(mail.log);
+    Run(&QuotesPage::OnEmailQuote);
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(boxes.Last().caption, "Warning");
+    EXPECT_FALSE(wxFileName::FileExists(mail.log)) << "several customers: nothing is sent";
 }

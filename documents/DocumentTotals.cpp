@@ -1,0 +1,100 @@
+// Exact sums of decimal price texts; the only rounding is the one to cents on each total.
+#include "documents/DocumentTotals.h"
+
+#include <cmath>
+
+namespace
+{
+// Prices are summed in millionths of the currency unit, so that sums of stored texts carry no binary fraction error.
+constexpr long long MICROS_PER_CENT = 10000;
+
+bool ParseMicros(wxString text, long long& micros)
+{
+    text.Trim(true).Trim(false);
+    text.Replace(",", ".");
+    const wxString whole = text.BeforeFirst('.');
+    const wxString fraction = text.AfterFirst('.');
+    if (whole.empty() && fraction.empty())
+        return false;
+    if (!whole.IsNumber() && !whole.empty())
+        return false;
+    if (!fraction.empty() && (!fraction.IsNumber() || fraction.length() > 6))
+        return false;
+    if (whole.StartsWith("-") || whole.StartsWith("+") || fraction.StartsWith("-") || fraction.StartsWith("+") ||
+        whole.length() > 12)
+        return false;
+    long long units = 0;
+    long long parts = 0;
+    if ((!whole.empty() && !whole.ToLongLong(&units)) || (!fraction.empty() && !fraction.ToLongLong(&parts)))
+        return false;
+    for (size_t digits = fraction.length(); digits < 6; ++digits)
+        parts *= 10;
+    micros = units * 1000000 + parts;
+    return true;
+}
+
+long long RoundToCents(long double micros)
+{
+    return static_cast<long long>(std::llround(micros / MICROS_PER_CENT));
+}
+
+wxString PlainRate(double rate)
+{
+    wxString text = wxString::FromCDouble(rate, 4);
+    if (text.Contains("."))
+    {
+        while (text.EndsWith("0"))
+            text.RemoveLast();
+        if (text.EndsWith("."))
+            text.RemoveLast();
+    }
+    return text;
+}
+} // namespace
+
+bool DocumentTotals::ParseCents(const wxString& price, long long& cents)
+{
+    long long micros = 0;
+    if (!ParseMicros(price, micros))
+        return false;
+    cents = RoundToCents(micros);
+    return true;
+}
+
+DocumentTotals DocumentTotals::Of(const std::vector<wxString>& prices, const wxString& vatRate, bool pricesIncludeVat)
+{
+    long long sum = 0;
+    for (const wxString& price : prices)
+    {
+        long long micros = 0;
+        if (ParseMicros(price, micros))
+            sum += micros;
+    }
+    DocumentTotals totals;
+    wxString rateText = vatRate;
+    rateText.Trim(true).Trim(false);
+    rateText.Replace(",", ".");
+    double rate = 0;
+    totals.hasVat = !rateText.empty() && rateText.ToCDouble(&rate) && rate >= 0 && rate < 1000;
+    if (!totals.hasVat)
+    {
+        totals.total = RoundToCents(sum);
+        totals.net = totals.total;
+        return totals;
+    }
+    totals.rate = PlainRate(rate);
+    const long double factor = 1.0L + static_cast<long double>(rate) / 100.0L;
+    if (pricesIncludeVat)
+    {
+        totals.total = RoundToCents(sum);
+        totals.net = RoundToCents(sum / factor);
+        totals.vat = totals.total - totals.net;
+    }
+    else
+    {
+        totals.net = RoundToCents(sum);
+        totals.vat = RoundToCents(sum * (factor - 1.0L));
+        totals.total = totals.net + totals.vat;
+    }
+    return totals;
+}

@@ -1,0 +1,63 @@
+// The mail hand-over: the program is found on PATH and started with an argument vector, so no text of a quote
+// or a customer ever reaches a shell.
+#include "documents/QuoteMailer.h"
+
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/utils.h>
+
+#include <cstdlib>
+#include <vector>
+
+namespace
+{
+const char* const MAIL_COMMAND = "xdg-email";
+
+bool IsPlainAddress(const wxString& address)
+{
+    if (address.empty() || address.StartsWith("-") || !address.Contains("@"))
+        return false;
+    for (const wxUniChar c : address)
+    {
+        if (c <= ' ' || c == 127)
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+bool QuoteMailer::Compose(const wxString& pdfPath, const wxString& subject, const wxString& address, wxString& error)
+{
+    wxPathList path;
+    path.AddEnvList("PATH");
+    const wxString program = path.FindAbsoluteValidPath(MAIL_COMMAND);
+    if (program.empty())
+    {
+        error = _("No mail program could be started: xdg-email was not found (package xdg-utils).");
+        return false;
+    }
+    std::vector<wxString> arguments = {program, "--attach", pdfPath, "--subject", subject};
+    if (IsPlainAddress(address))
+        arguments.push_back(address);
+    std::vector<const wchar_t*> argv;
+    for (const wxString& argument : arguments)
+        argv.push_back(argument.wc_str());
+    argv.push_back(nullptr);
+    const long status = wxExecute(argv.data(), wxEXEC_SYNC | wxEXEC_NOEVENTS);
+    if (status != 0)
+    {
+        error = wxString::Format(_("No mail program took the message: xdg-email ended with code %ld."), status);
+        return false;
+    }
+    return true;
+}
+
+wxString QuoteMailer::MakeOutbox()
+{
+    // The mail program reads the attachment after we return, so the folder is left for the system to clean.
+    std::string pattern = (wxFileName::GetTempDir() + "/tessaly-mail-XXXXXX").utf8_string();
+    if (!mkdtemp(pattern.data()))
+        return wxString();
+    return wxString::FromUTF8(pattern);
+}
