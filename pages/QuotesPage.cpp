@@ -59,19 +59,6 @@ wxSize GivenFieldSize(const std::vector<ColumnField>& fields, const wxString& co
     return field == fields.end() ? wxDefaultSize : field->fieldSize;
 }
 
-// Price of a panel by material and size; empty when either is unknown.
-wxString PriceFor(const wxString& material, const wxString& size)
-{
-    static const std::map<wxString, std::map<wxString, int>> prices = {
-        {MATERIAL_WOOD, {{SIZE_S, 10}, {SIZE_M, 30}, {SIZE_L, 50}}},
-        {MATERIAL_METAL, {{SIZE_S, 20}, {SIZE_M, 40}, {SIZE_L, 70}}},
-    };
-    const auto byMaterial = prices.find(material);
-    if (byMaterial == prices.end())
-        return wxString();
-    const auto price = byMaterial->second.find(size);
-    return price == byMaterial->second.end() ? wxString() : FormatInt(price->second);
-}
 } // namespace
 
 QuotesPage::QuotesPage(wxWindow* parent, wxSharedPtr<DataStore> store, const wxString& name)
@@ -95,7 +82,7 @@ QuotesPage::QuotesPage(wxWindow* parent, wxSharedPtr<DataStore> store, const wxS
     AddButton("btnDelete", _("Delete"), wxID_DELETE, SMALL_BUTTON);
     BuildLayout();
 
-    RefreshChoiceLists();
+    ReloadPriceList();
     BindHandlers();
 }
 
@@ -172,10 +159,22 @@ void QuotesPage::RefreshChoiceLists()
     SetColumnChoices(SIZE_COLUMN, quotesDataStore->GetSizes().names);
 }
 
+void QuotesPage::ReloadPriceList()
+{
+    // Without a readable price list no pair has a price, so Save refuses new quotes rather than pricing them wrongly;
+    // the search that follows reports why the database cannot be read.
+    wxString error;
+    quotesDataStore->RefreshPriceList(error);
+    quotesDataStore->RefreshCustomerNames(error);
+    RefreshChoiceLists();
+}
+
 void QuotesPage::OnSearch(wxCommandEvent&)
 {
     if (!ConfirmDiscardUnsaved("search"))
         return;
+    // Another PC may have changed the price list or the customers meanwhile.
+    ReloadPriceList();
     LoadQuery(BuildSearchQuery());
 }
 
@@ -276,5 +275,6 @@ void QuotesPage::UpdatePrice(int row)
     if (!IsValidRow(row))
         return;
     SetCellValueChecked(row, PRICE_COLUMN,
-                        PriceFor(GetTrimmedCellValue(row, MATERIAL_COLUMN), GetTrimmedCellValue(row, SIZE_COLUMN)));
+                        quotesDataStore->PriceFor(GetTrimmedCellValue(row, MATERIAL_COLUMN),
+                                                  GetTrimmedCellValue(row, SIZE_COLUMN)));
 }

@@ -22,6 +22,8 @@ public:
     void OnCellRightClick(wxGridEvent& event);
     /// Refills the Material and Size search fields and the grid's Material and Size editors.
     void RefreshChoiceLists();
+    /// Reads the price list and the customer names again, then refills the choices from them.
+    void ReloadPriceList();
     /// Derives the row's Price from its Material and Size.
     void UpdatePrice(int row);
 
