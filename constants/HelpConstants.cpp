@@ -80,6 +80,20 @@ const wxString HELP_PAGE_HTML = LR"HTML(<!DOCTYPE html>
         </p>
         <p class="warning">Warning: This deletion is permanent.</p>
 
+        <h4>Prices and customers</h4>
+        <p>
+            The <i>Material</i> and <i>Size</i> choices and the <b>Price</b> of a quote come from the shop's
+            price list, kept in the database beside the quotes. A quote gets the price of exactly its material
+            and size; without one, its price stays empty and the quote cannot be saved. The list is read again
+            at every <i>Search</i>, so a change made on another PC shows after the next search. A saved quote
+            keeps the price it was saved with; double-click its <i>Price</i> to take the list's price instead.
+        </p>
+        <p>
+            While you type a <i>Customer</i>, the names of the shop's stored customers that start with what you
+            typed are offered; any other name is allowed too. A printed quote shows the address, email and
+            phone of a stored customer of exactly that name.
+        </p>
+
         <h3>Backups and restore</h3>
         <p>
             Once a day, when it starts, <b>Tessaly</b> copies the database into the folder <i>backups</i>

@@ -78,11 +78,16 @@ DataStore::DataStore(std::unique_ptr<DatabaseEngine> databaseEngine)
 
 DataStore::~DataStore() = default;
 
-void DataStore::CompleteSchema()
+bool DataStore::DatabaseReady() const
 {
     // Opening must neither create a database file that is not there yet nor touch one whose path was refused.
     const wxString file = engine->DatabaseFile();
-    if (!databasePathError.empty() || (!file.empty() && !wxFileName::FileExists(file)))
+    return databasePathError.empty() && (file.empty() || wxFileName::FileExists(file));
+}
+
+void DataStore::CompleteSchema()
+{
+    if (!DatabaseReady())
         return;
     DatabaseSchema::AddMissingTables(*this);
     DatabaseSchema::AddMissingIndex(*this);
@@ -183,7 +188,8 @@ void DataStore::BuildChoiceList(ChoiceList& list, const std::vector<wxString>& n
 bool DataStore::RefreshPriceList(wxString& error)
 {
     QueryResult rows;
-    const bool read = Execute("SELECT * FROM " + TABLE_PRICES + " ORDER BY " + COLUMN_PID, rows, error);
+    const bool read =
+        DatabaseReady() && Execute("SELECT * FROM " + TABLE_PRICES + " ORDER BY " + COLUMN_PID, rows, error);
     priceList = read ? PriceList(rows) : PriceList();
     BuildChoiceList(materials, priceList.Materials());
     BuildChoiceList(sizes, priceList.Sizes());
@@ -194,7 +200,8 @@ bool DataStore::RefreshCustomerNames(wxString& error)
 {
     QueryResult rows;
     customerNames.clear();
-    if (!Execute("SELECT " + COLUMN_NAME + " FROM " + TABLE_CUSTOMERS + " ORDER BY " + COLUMN_CID, rows, error))
+    if (!DatabaseReady() ||
+        !Execute("SELECT " + COLUMN_NAME + " FROM " + TABLE_CUSTOMERS + " ORDER BY " + COLUMN_CID, rows, error))
         return false;
     for (const auto& row : rows)
         customerNames.push_back(ValueOr(row, COLUMN_NAME));
@@ -205,8 +212,8 @@ bool DataStore::FindCustomer(const wxString& name, QueryRow& customer)
 {
     QueryResult rows;
     wxString error;
-    const wxString statement = "SELECT * FROM " + TABLE_CUSTOMERS + " WHERE " + COLUMN_NAME + " = " +
-                               SqlLiteral(name) + " ORDER BY " + COLUMN_CID;
+    const wxString statement = "SELECT * FROM " + TABLE_CUSTOMERS + " WHERE " + COLUMN_NAME + " = " + SqlLiteral(name) +
+                               " ORDER BY " + COLUMN_CID;
     if (!Execute(statement, rows, error) || rows.empty())
         return false;
     customer = rows.front();

@@ -52,10 +52,13 @@ public:
     ChoiceList& GetSizes() { return sizes; }
     void BuildChoiceList(ChoiceList& list, const std::vector<wxString>& names);
     /// Reads the price list from the Prices table into the material and size lists and the price rule; the lists
-    /// are left empty when the table cannot be read. False with error then.
+    /// are left empty when the table cannot be read or the database file does not exist yet. False then.
     bool RefreshPriceList(wxString& error);
     /// The price of a material and size in the price list last read; empty when it has none.
-    wxString PriceFor(const wxString& material, const wxString& size) const { return priceList.PriceFor(material, size); }
+    wxString PriceFor(const wxString& material, const wxString& size) const
+    {
+        return priceList.PriceFor(material, size);
+    }
     /// Reads the names of the Customers table, in key order; empty when it cannot be read.
     bool RefreshCustomerNames(wxString& error);
     /// The customer names last read.
@@ -83,6 +86,8 @@ public:
     static wxString FormatTimestamp(const wxDateTime& moment);
 
 private:
+    /// Whether statements may run without creating a database file that is not there yet.
+    bool DatabaseReady() const;
     void ShowConfigurationSummary() const;
     /// Marks the configured database path unusable when its line did not decode cleanly, and says so.
     void RejectUndecodedDatabasePath();

@@ -43,7 +43,9 @@ const SchemaTable& CustomersTable()
     return table;
 }
 
-wxString CreateTable(const DatabaseEngine& engine, const SchemaTable& table)
+} // namespace
+
+wxString DatabaseSchema::CreateTable(const DatabaseEngine& engine, const SchemaTable& table)
 {
     wxString statement = "CREATE TABLE " + table.name + " (" + table.key + " " + engine.KeyColumnType() + ", ";
     for (size_t i = 0; i + 1 < table.textColumns.size(); ++i)
@@ -51,6 +53,8 @@ wxString CreateTable(const DatabaseEngine& engine, const SchemaTable& table)
     return statement + table.textColumns.back() + " TEXT);";
 }
 
+namespace
+{
 wxString InsertStartingPrices()
 {
     const wxString stamp = SqlLiteral(DataStore::CurrentTimestamp());
@@ -144,10 +148,14 @@ wxString DatabaseSchema::DropTables()
            ";" + "DROP TABLE " + TABLE_CUSTOMERS + ";";
 }
 
-std::vector<wxString> DatabaseSchema::SetupStatements(const DatabaseEngine& engine)
+std::vector<wxString> DatabaseSchema::SetupStatements(const DatabaseEngine& engine, bool startingPrices)
 {
-    return {CreateDatabaseTable(engine),          CreateQuotesTable(engine),    CreateFieldIndex(),
-            CreateSeededPricesTable(engine), CreateCustomersTable(engine), InsertVersion(engine)};
+    return {CreateDatabaseTable(engine),
+            CreateQuotesTable(engine),
+            CreateFieldIndex(),
+            startingPrices ? CreateSeededPricesTable(engine) : CreateTable(engine, PricesTable()),
+            CreateCustomersTable(engine),
+            InsertVersion(engine)};
 }
 
 wxString DatabaseSchema::RunSetup(DataStore& store)

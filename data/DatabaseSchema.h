@@ -39,8 +39,11 @@ public:
     /// Every column name of every table.
     static std::vector<wxString> ColumnNames();
     static wxString DropTables();
-    /// The setup statements in the order they run, in the engine's form.
-    static std::vector<wxString> SetupStatements(const DatabaseEngine& engine);
+    /// The statement creating one table in the engine's form.
+    static wxString CreateTable(const DatabaseEngine& engine, const SchemaTable& table);
+    /// The setup statements in the order they run, in the engine's form; without startingPrices the Prices table
+    /// is created empty.
+    static std::vector<wxString> SetupStatements(const DatabaseEngine& engine, bool startingPrices = true);
     /// Runs every setup statement, each on its own; returns their error texts run together (empty on success).
     static wxString RunSetup(DataStore& store);
     /// Creates the field index on a Quotes table that lacks it (one made before the index existed). Quietly

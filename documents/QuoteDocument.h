@@ -23,4 +23,8 @@ struct QuoteDocument
     wxString size;
     wxString price;
     wxString generated;
+    // The stored customer's details when a customer of exactly that name exists; empty otherwise.
+    wxString customerAddress;
+    wxString customerEmail;
+    wxString customerPhone;
 };

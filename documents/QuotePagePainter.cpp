@@ -25,6 +25,7 @@ constexpr int LIGHT_RULE = 2;
 constexpr size_t SHOP_NAME_LINES = 2;
 constexpr size_t QUOTE_NAME_LINES = 2;
 constexpr size_t CUSTOMER_LINES = 3;
+constexpr size_t CUSTOMER_ADDRESS_LINES = 3;
 // Fonts are chosen by their line height on paper; this is only the size measured to get there.
 constexpr double REFERENCE_POINTS = 12.0;
 
@@ -141,6 +142,12 @@ void PaintCustomer(PageCursor& page, const QuoteDocument& quote)
     page.Skip(10);
     page.UseFont(BODY_HEIGHT, false, TEXT);
     page.Paragraph(quote.customer, CUSTOMER_LINES);
+    if (!quote.customerAddress.empty())
+        page.Paragraph(quote.customerAddress, CUSTOMER_ADDRESS_LINES);
+    if (!quote.customerEmail.empty())
+        page.Line(_("Email: ") + quote.customerEmail);
+    if (!quote.customerPhone.empty())
+        page.Line(_("Phone: ") + quote.customerPhone);
     page.Skip(110);
 }
 

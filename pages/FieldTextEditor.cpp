@@ -10,6 +10,11 @@
 
 FieldTextEditor::FieldTextEditor(size_t limit) : wxGridCellTextEditor(limit), maxLength(limit) {}
 
+FieldTextEditor::FieldTextEditor(size_t limit, const NameCompleter::NameSource& completions)
+    : wxGridCellTextEditor(limit), maxLength(limit), completionNames(completions)
+{
+}
+
 void FieldTextEditor::Create(wxWindow* parent, wxWindowID id, wxEvtHandler* evtHandler)
 {
     wxGridCellTextEditor::Create(parent, id, evtHandler);
@@ -22,6 +27,8 @@ void FieldTextEditor::Create(wxWindow* parent, wxWindowID id, wxEvtHandler* evtH
                  });
     Text()->Bind(wxEVT_TEXT_PASTE, &FieldTextEditor::OnPaste, this);
     Text()->Bind(wxEVT_TEXT_MAXLEN, &FieldTextEditor::OnTooLong, this);
+    if (completionNames)
+        Text()->AutoComplete(new NameCompleter(completionNames));
 }
 
 void FieldTextEditor::BeginEdit(int row, int col, wxGrid* grid)

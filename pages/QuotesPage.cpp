@@ -4,6 +4,7 @@
 #include "constants/QuotesColumns.h"
 #include "data/TextUtil.h"
 #include "pages/ControlSizing.h"
+#include "pages/FieldTextEditor.h"
 #include "pages/PageGridTable.h"
 
 #include <wx/button.h>
@@ -83,6 +84,7 @@ QuotesPage::QuotesPage(wxWindow* parent, wxSharedPtr<DataStore> store, const wxS
     BuildLayout();
 
     ReloadPriceList();
+    OfferCustomerNames();
     BindHandlers();
 }
 
@@ -119,8 +121,8 @@ void QuotesPage::AddButton(const wxString& name, const wxString& label, wxWindow
 void QuotesPage::BindHandlers()
 {
     const std::map<wxWindowID, void (QuotesPage::*)(wxCommandEvent&)> handlers = {
-        {wxID_RESET, &Page::OnReset}, {wxID_FIND, &QuotesPage::OnSearch}, {wxID_CLEAR, &Page::OnClear},
-        {wxID_ADD, &QuotesPage::OnAdd}, {wxID_SAVE, &Page::OnSave},      {wxID_DELETE, &QuotesPage::OnDelete},
+        {wxID_RESET, &Page::OnReset},   {wxID_FIND, &QuotesPage::OnSearch}, {wxID_CLEAR, &Page::OnClear},
+        {wxID_ADD, &QuotesPage::OnAdd}, {wxID_SAVE, &Page::OnSave},         {wxID_DELETE, &QuotesPage::OnDelete},
     };
     for (const auto& button : BUTTONS)
     {
@@ -143,8 +145,8 @@ void QuotesPage::RefreshChoiceLists()
     const auto size = searchFields.find(QUOTES_COLUMN_SIZE);
     wxASSERT(material != searchFields.end() && size != searchFields.end());
     bool grown = false;
-    for (const auto& [field, list] : {std::pair(material, &quotesDataStore->GetMaterials()),
-                                      std::pair(size, &quotesDataStore->GetSizes())})
+    for (const auto& [field, list] :
+         {std::pair(material, &quotesDataStore->GetMaterials()), std::pair(size, &quotesDataStore->GetSizes())})
     {
         if (field == searchFields.end())
             continue;
@@ -157,6 +159,15 @@ void QuotesPage::RefreshChoiceLists()
         Layout();
     SetColumnChoices(MATERIAL_COLUMN, quotesDataStore->GetMaterials().names);
     SetColumnChoices(SIZE_COLUMN, quotesDataStore->GetSizes().names);
+}
+
+void QuotesPage::OfferCustomerNames()
+{
+    auto* attr = new wxGridCellAttr;
+    const wxSharedPtr<DataStore> store = quotesDataStore;
+    attr->SetEditor(new FieldTextEditor(FIELD_MAX_LENGTH,
+                                        [store]() -> const std::vector<wxString>& { return store->CustomerNames(); }));
+    grid->SetColAttr(CUSTOMER_COLUMN, attr);
 }
 
 void QuotesPage::ReloadPriceList()
@@ -233,7 +244,8 @@ bool QuotesPage::DeleteConfirmedRow(int row, wxString& messages)
     if (stage == STATUS_IDLE || stage == STATUS_SAVED)
         return DeleteEntry(row, messages);
     if (stored)
-        messages += "(Row: " + FormatInt(row) + ") Not deleted: the row has unsaved changes. Save or clear them first.\n";
+        messages +=
+            "(Row: " + FormatInt(row) + ") Not deleted: the row has unsaved changes. Save or clear them first.\n";
     return false;
 }
 
@@ -266,15 +278,13 @@ void QuotesPage::OnCellDoubleClick(wxGridEvent& event)
     event.Skip();
 }
 
-void QuotesPage::OnCellRightClick(wxGridEvent&)
-{
-}
+void QuotesPage::OnCellRightClick(wxGridEvent&) {}
 
 void QuotesPage::UpdatePrice(int row)
 {
     if (!IsValidRow(row))
         return;
-    SetCellValueChecked(row, PRICE_COLUMN,
-                        quotesDataStore->PriceFor(GetTrimmedCellValue(row, MATERIAL_COLUMN),
-                                                  GetTrimmedCellValue(row, SIZE_COLUMN)));
+    SetCellValueChecked(
+        row, PRICE_COLUMN,
+        quotesDataStore->PriceFor(GetTrimmedCellValue(row, MATERIAL_COLUMN), GetTrimmedCellValue(row, SIZE_COLUMN)));
 }

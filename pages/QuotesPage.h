@@ -50,6 +50,8 @@ private:
     void DescribeColumns();
     void AddButton(const wxString& name, const wxString& label, wxWindowID id, const wxSize& size);
     void BindHandlers();
+    /// Gives the Customer column an editor that offers the names of stored customers while typing.
+    void OfferCustomerNames();
     /// Deletes one confirmed row's quote where its state allows; true when the row is to leave the grid.
     bool DeleteConfirmedRow(int row, wxString& messages);
     /// The selected rows that hold stored quotes, in grid order; tells the user about the others.

@@ -102,6 +102,19 @@ QuoteDocument QuotesPage::QuoteAt(int row) const
     quote.size = GetTrimmedCellValue(row, SIZE_COLUMN);
     quote.price = GetTrimmedCellValue(row, PRICE_COLUMN);
     quote.generated = GetTrimmedCellValue(row, GENERATED_COLUMN);
+    QueryRow customer;
+    if (!quote.customer.empty() && quotesDataStore->FindCustomer(quote.customer, customer))
+    {
+        // A detail never filled in is stored as NULL, which is not shown.
+        const auto detail = [&customer](const wxString& column)
+        {
+            const wxString value = ValueOr(customer, column);
+            return value == "NULL" ? wxString() : wxString(value).Trim(true).Trim(false);
+        };
+        quote.customerAddress = detail(COLUMN_ADDRESS);
+        quote.customerEmail = detail(COLUMN_EMAIL);
+        quote.customerPhone = detail(COLUMN_PHONE);
+    }
     return quote;
 }
 

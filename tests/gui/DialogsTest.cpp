@@ -262,6 +262,7 @@ TEST(HelpPageHtml, HasTheHeadingsInOrderAndAtTheirLevels)
         "h4 View/ Search quotes",
         "h4 Add a new quote",
         "h4 Delete a quote",
+        "h4 Prices and customers",
         "h3 Backups and restore",
     };
     std::vector<std::string> headings;

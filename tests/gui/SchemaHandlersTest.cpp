@@ -19,10 +19,12 @@ const wxString SUCCESS_CAPTION = "BISMILLAAHIRRAHMAANIRRAHEEM";
 const wxString SQL_ERROR_CAPTION = "SQL query execution error";
 const wxString CREATE_DATABASE = "CREATE TABLE Database (DBID INTEGER PRIMARY KEY ASC, Version TEXT, Status TEXT, "
                                  "DateTimeGenerated TEXT, DateTimeUpdated TEXT);";
-const wxString CREATE_QUOTES = "CREATE TABLE Quotes (QID INTEGER PRIMARY KEY ASC, Name TEXT, Customer TEXT, Material "
-                               "TEXT, Size TEXT, Price TEXT, Status TEXT, DateTimeGenerated TEXT, DateTimeUpdated TEXT);";
-const wxString CREATE_PRICES = "CREATE TABLE Prices (PID INTEGER PRIMARY KEY ASC, Material TEXT, Size TEXT, Price TEXT, "
-                               "Status TEXT, DateTimeGenerated TEXT, DateTimeUpdated TEXT);";
+const wxString CREATE_QUOTES =
+    "CREATE TABLE Quotes (QID INTEGER PRIMARY KEY ASC, Name TEXT, Customer TEXT, Material "
+    "TEXT, Size TEXT, Price TEXT, Status TEXT, DateTimeGenerated TEXT, DateTimeUpdated TEXT);";
+const wxString CREATE_PRICES =
+    "CREATE TABLE Prices (PID INTEGER PRIMARY KEY ASC, Material TEXT, Size TEXT, Price TEXT, "
+    "Status TEXT, DateTimeGenerated TEXT, DateTimeUpdated TEXT);";
 const wxString CREATE_CUSTOMERS = "CREATE TABLE Customers (CID INTEGER PRIMARY KEY ASC, Name TEXT, Address TEXT, Email "
                                   "TEXT, Phone TEXT, Status TEXT, DateTimeGenerated TEXT, DateTimeUpdated TEXT);";
 const wxString DROP_ALL = "DROP TABLE Database;DROP TABLE Quotes;DROP TABLE Prices;DROP TABLE Customers;";
@@ -144,8 +146,9 @@ TEST_F(SchemaHandlersTest, SetupAgainReportsEveryCreateErrorInOneBoxAndAddsNoVer
     ASSERT_EQ(1u, recorder.Count());
     const wxString& message = recorder.Last().message;
     EXPECT_TRUE(message.StartsWith(FailureOf(CREATE_DATABASE) + FailureOf(CREATE_QUOTES))) << message;
-    EXPECT_TRUE(message.EndsWith(FailureOf(CREATE_CUSTOMERS))) << message;
-    for (const wxString& create : {CREATE_DATABASE, CREATE_QUOTES, CREATE_PRICES.BeforeLast(';'), CREATE_CUSTOMERS})
+    // The box shortens the long Prices statement; each failure still shows once, in order.
+    EXPECT_TRUE(message.EndsWith("Query: " + CREATE_CUSTOMERS)) << message;
+    for (const wxString& create : {CREATE_DATABASE, CREATE_QUOTES, wxString("Query: CREATE TABLE Prices (")})
         EXPECT_EQ(1u, CountOccurrences(message, create)) << create;
     EXPECT_EQ(6u, Query("SELECT * FROM Prices").size());
     EXPECT_EQ(wxMessageBoxCaptionStr, recorder.Last().caption);
@@ -211,8 +214,7 @@ TEST_F(SchemaHandlersTest, DropAsksFirstAndOnlyYesDropsTheTables)
         recorder.Clear();
         RunDrop(answer);
         ASSERT_EQ(1u, recorder.Count());
-        EXPECT_EQ("All quotes would be permanently deleted from the database. Are you sure?",
-                  recorder.Last().message);
+        EXPECT_EQ("All quotes would be permanently deleted from the database. Are you sure?", recorder.Last().message);
         EXPECT_EQ("Are you sure?", recorder.Last().caption);
         EXPECT_EQ(wxYES_NO | wxICON_WARNING, MeaningfulStyle(recorder.Last().style));
         EXPECT_EQ(ALL_TABLES, TableNames());

@@ -1,6 +1,6 @@
 // The price list: the choices it offers and the price of a pair, built from stored Prices rows.
-#include "constants/GeneralConstants.h"
 #include "data/PriceList.h"
+#include "constants/GeneralConstants.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@ QueryRow Price(const wxString& id, const wxString& material, const wxString& siz
 }
 
 const QueryResult SHOP_PRICES = {
-    Price("1", "Wood", "S", "10"),    Price("2", "Wood", "M", "30"),    Price("3", "Metal", "M", "40"),
-    Price("5", "PVC", "XL", "12.50"), Price("6", "Metal", "S", "20"),   Price("7", "Wood", "M", "99"),
+    Price("1", "Wood", "S", "10"),    Price("2", "Wood", "M", "30"),  Price("3", "Metal", "M", "40"),
+    Price("5", "PVC", "XL", "12.50"), Price("6", "Metal", "S", "20"), Price("7", "Wood", "M", "99"),
     Price("8", " Glass ", "S", "5"),
 };
 } // namespace
@@ -34,10 +34,10 @@ TEST(PriceList, PricesAPairByExactMatchAfterTrimming)
         const char* size;
         const char* price;
     } cases[] = {
-        {"Wood", "S", "10"},   {"Wood", "M", "30"},  // the first price of a pair counts
+        {"Wood", "S", "10"},    {"Wood", "M", "30"}, // the first price of a pair counts
         {" Wood ", " M", "30"}, {"PVC", "XL", "12.50"}, {"Glass", "S", "5"},
-        {"wood", "S", ""},     {"Wood", "L", ""},    // letter case matters; no price for the pair
-        {"Metal", "XL", ""},   {"", "", ""},         {"Steel", "S", ""},
+        {"wood", "S", ""},      {"Wood", "L", ""}, // letter case matters; no price for the pair
+        {"Metal", "XL", ""},    {"", "", ""},           {"Steel", "S", ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(list.PriceFor(c.material, c.size), c.price) << c.material << "/" << c.size;

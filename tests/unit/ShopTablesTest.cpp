@@ -4,6 +4,7 @@
 #include "data/DataStore.h"
 #include "data/DatabaseSchema.h"
 #include "data/SqlText.h"
+#include "data/TextUtil.h"
 #include "support/TempDir.h"
 #include "support/TestEngine.h"
 
@@ -42,11 +43,15 @@ protected:
         Query(DatabaseSchema::CreateQuotesTable(store->Engine()));
         Query("INSERT INTO Database (Version) VALUES (0.1)");
         for (int i = 0; i < 300; ++i)
+        {
+            const wxString name = wxString::FromUTF8("Quote O'Neil \xC3\xA9 ") + FormatInt(i);
+            const wxString material = i % 2 ? "Wood" : "Metal";
+            const wxString price = i % 3 ? "30" : " 31 ";
             Query("INSERT INTO Quotes (Name, Customer, Material, Size, Price, DateTimeGenerated, DateTimeUpdated) "
                   "VALUES (" +
-                  SqlLiteral(wxString::Format("Quote %d O'Neil \u00e9", i)) + ", 'Zo\u00eb', " +
-                  (i % 2 ? "'Wood'" : "'Metal'") + ", 'M', " + (i % 3 ? "'30'" : "' 31 '") +
-                  ", '2023/05/01 10:00:00', '2023/05/02 11:00:00')");
+                  SqlLiteral(name) + ", " + SqlLiteral(wxString::FromUTF8("Zo\xC3\xAB")) + ", " + SqlLiteral(material) +
+                  ", 'M', " + SqlLiteral(price) + ", '2023/05/01 10:00:00', '2023/05/02 11:00:00')");
+        }
         Query("INSERT INTO Quotes (Name) VALUES (NULL)");
     }
 
@@ -88,7 +93,7 @@ TEST_P(ShopTables, DropRemovesAllFourTables)
 {
     ASSERT_EQ(DatabaseSchema::RunSetup(*store), "");
     Query(DatabaseSchema::DropTables());
-    for (const wxString table : {TABLE_DATABASE, TABLE_QUOTES, TABLE_PRICES, TABLE_CUSTOMERS})
+    for (const wxString& table : {TABLE_DATABASE, TABLE_QUOTES, TABLE_PRICES, TABLE_CUSTOMERS})
         EXPECT_FALSE(Runs("SELECT * FROM " + table)) << table;
 }
 
@@ -97,7 +102,7 @@ TEST_P(ShopTables, OldDatabaseGetsTheMissingTablesAndKeepsItsQuotesExactly)
     CreateOldDatabase();
     const QueryResult quotesBefore = Query("SELECT * FROM Quotes ORDER BY QID");
 
-    EXPECT_TRUE(DatabaseSchema::AddMissingTables(*store));
+    store->CompleteSchema();
 
     EXPECT_EQ(Query("SELECT * FROM Quotes ORDER BY QID"), quotesBefore);
     EXPECT_EQ(Prices(), STARTING_LIST);
@@ -138,8 +143,9 @@ TEST_P(ShopTables, PriceListFollowsThePricesTable)
     ASSERT_EQ(DatabaseSchema::RunSetup(*store), "");
     wxString error;
     ASSERT_TRUE(store->RefreshPriceList(error)) << error;
-    EXPECT_EQ(store->GetMaterials().names, (wxArrayString{wxString("Wood"), wxString("Metal")}));
-    EXPECT_EQ(store->GetSizes().names, (wxArrayString{wxString("S"), wxString("M"), wxString("L")}));
+    const auto names = [](const wxArrayString& list) { return std::vector<wxString>(list.begin(), list.end()); };
+    EXPECT_EQ(names(store->GetMaterials().names), (std::vector<wxString>{"Wood", "Metal"}));
+    EXPECT_EQ(names(store->GetSizes().names), (std::vector<wxString>{"S", "M", "L"}));
     EXPECT_EQ(store->GetMaterials().entries.at(1).id, "2");
     EXPECT_EQ(store->PriceFor("Metal", "L"), "70");
 
