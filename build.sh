@@ -14,7 +14,7 @@ RUN_DIR="$ROOT/run"
 
 PACKAGES=(
     g++ cmake ninja-build pkg-config
-    libwxgtk3.2-dev libwxgtk-webview3.2-dev libsqlite3-dev libpq-dev libgtest-dev libx11-dev libcairo2-dev
+    libwxgtk3.2-dev libwxgtk-webview3.2-dev libgtk-3-dev libsqlite3-dev libpq-dev libicu-dev libgtest-dev libx11-dev libcairo2-dev
     xvfb xauth
     desktop-file-utils appstream sqlite3 dpkg-dev file lintian
     poppler-utils fonts-dejavu-core fonts-wqy-zenhei

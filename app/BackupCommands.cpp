@@ -1,6 +1,7 @@
 // Backups from the File menu, at start-up and before schema changes, and the restore with its questions.
 #include "app/BackupCommands.h"
 
+#include "app/CommandIds.h"
 #include "app/DialogRestore.h"
 #include "app/TessalyFrame.h"
 #include "constants/GeneralConstants.h"
@@ -8,11 +9,11 @@
 #include "data/SqliteBackup.h"
 #include "data/TextUtil.h"
 #include "pages/QuotesPage.h"
+#include "ui/MessageBoxes.h"
 
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/menu.h>
-#include <wx/msgdlg.h>
 
 namespace
 {
@@ -29,18 +30,13 @@ struct BackupMenuItem
 };
 
 const BackupMenuItem MENU_ITEMS[] = {
-    {TessalyFrame::ID_BACK_UP_NOW, "&Back up now...", "Save a copy of the whole database to a file",
+    {ID_BACK_UP_NOW, "&Back up now...", "Save a copy of the whole database to a file",
      &BackupCommands::OnBackUpNow},
-    {TessalyFrame::ID_RESTORE_BACKUP, "&Restore from backup...", "Replace the quotes by those of a backup",
+    {ID_RESTORE_BACKUP, "&Restore from backup...", "Replace the quotes by those of a backup",
      &BackupCommands::OnRestore},
-    {TessalyFrame::ID_DATABASE_INFORMATION, "Database &information...",
+    {ID_DATABASE_INFORMATION, "Database &information...",
      "Where the quotes are kept, how many there are, and the newest backup", &BackupCommands::OnDatabaseInformation},
 };
-
-int ShowBox(const wxString& message, const wxString& caption, long style)
-{
-    return wxMessageBox(FitForMessageBox(message), caption, style | wxCENTRE);
-}
 
 wxString TimeText(const wxDateTime& time)
 {
@@ -115,15 +111,14 @@ void BackupCommands::OnBackUpNow(wxCommandEvent&)
         return;
     if (wxFileName(path).SameAs(wxFileName(backups.DatabaseFile())))
     {
-        ShowBox(_("That is the database file itself. Choose another name for the backup."), _("Error"),
-                wxOK | wxICON_ERROR);
+        MessageBoxes::ShowError(_("That is the database file itself. Choose another name for the backup."), _("Error"));
         return;
     }
     wxString error;
     if (!SqliteBackup::CopyToFile(backups.DatabaseFile(), path, error))
     {
-        ShowBox(_("The backup into the folder\n") + wxFileName(path).GetPath() + _("\nfailed: ") + error + ".",
-                _("Warning"), wxOK | wxICON_WARNING);
+        MessageBoxes::Warn(_("The backup into the folder\n") + wxFileName(path).GetPath() + _("\nfailed: ") + error + ".",
+                           _("Warning"));
         return;
     }
     SetStatus(_("Backed up to ") + path + ".");
@@ -159,13 +154,13 @@ bool BackupCommands::RestoreAfterQuestion(const wxString& path, const wxDateTime
     wxString reason;
     if (!DatabaseFileCheck::CheckRestorable(path, reason))
     {
-        ShowBox(_("The file\n") + path + _("\ncannot be restored: ") + reason + ".", wxGetTranslation(RESTORE_CAPTION),
-                wxOK | wxICON_ERROR);
+        MessageBoxes::ShowError(_("The file\n") + path + _("\ncannot be restored: ") + reason + ".",
+                                wxGetTranslation(RESTORE_CAPTION));
         return false;
     }
     const wxString question = _("Replace the current quotes with the backup of ") + TimeText(time) +
                               _("? The current database is backed up first.");
-    if (ShowBox(question, wxGetTranslation(RESTORE_CAPTION), wxYES_NO | wxNO_DEFAULT | wxICON_WARNING) != wxYES)
+    if (!MessageBoxes::Ask(question, wxGetTranslation(RESTORE_CAPTION), wxICON_WARNING, MessageBoxes::DefaultAnswer::No))
         return false;
     QuotesPage* page = frame->GetQuotesPage();
     if (page && !page->ConfirmDiscardUnsaved(_("restore the backup")))
@@ -180,18 +175,18 @@ bool BackupCommands::ExplainServerBackups() const
     const wxString where = backups.ServerName().empty() ? wxString(_("The database path is not usable"))
                                                         : _("The quotes are kept on the PostgreSQL server (") +
                                                               backups.ServerName() + ")";
-    ShowBox(where + _(".\n\nTessaly makes no copies of them: the server's own backups apply. Back the database up "
+    MessageBoxes::Explain(where + _(".\n\nTessaly makes no copies of them: the server's own backups apply. Back the database up "
                       "on the server with pg_dump and bring it back with pg_restore, as the README's section "
                       "\"Backups on a server\" describes."),
-            _("Backups"), wxOK | wxICON_INFORMATION);
+            _("Backups"));
     return true;
 }
 
 void BackupCommands::WarnBackupFailed(const wxString& reason) const
 {
-    ShowBox(_("The backup of the database into the folder\n") + backups.Folder().Path() + _("\nfailed: ") + reason +
-                _(".\n\nTessaly goes on without it; the database itself is unchanged."),
-            _("Warning"), wxOK | wxICON_WARNING);
+    MessageBoxes::Warn(_("The backup of the database into the folder\n") + backups.Folder().Path() + _("\nfailed: ") +
+                           reason + _(".\n\nTessaly goes on without it; the database itself is unchanged."),
+                       _("Warning"));
 }
 
 void BackupCommands::OfferRestoreOfDamaged(const wxString& problem)
@@ -200,18 +195,16 @@ void BackupCommands::OfferRestoreOfDamaged(const wxString& problem)
     const auto newest = backups.NewestSound();
     if (!newest)
     {
-        ShowBox(damaged + _("\n\nThere is no sound backup of it in\n") + backups.Folder().Path() + ".", _("Error"),
-                wxOK | wxICON_ERROR);
+        MessageBoxes::ShowError(damaged + _("\n\nThere is no sound backup of it in\n") + backups.Folder().Path() + ".",
+                                _("Error"));
         return;
     }
-    wxMessageDialog box(nullptr,
-                        FitForMessageBox(damaged + _("\n\nThe newest backup is\n") + newest->path + _("\nof ") +
-                                         TimeText(newest->time) +
-                                         _(".\n\nRestore replaces the damaged file by that backup and keeps the "
-                                           "damaged one in the backup folder; Continue opens it as it is.")),
-                        _("Error"), wxYES_NO | wxNO_DEFAULT | wxICON_ERROR | wxCENTRE);
-    box.SetYesNoLabels(_("&Restore"), _("&Continue"));
-    if (box.ShowModal() == wxID_YES)
+    const wxString question = damaged + _("\n\nThe newest backup is\n") + newest->path + _("\nof ") +
+                              TimeText(newest->time) +
+                              _(".\n\nRestore replaces the damaged file by that backup and keeps the damaged one in the "
+                                "backup folder; Continue opens it as it is.");
+    if (MessageBoxes::Choose(question, _("Error"), wxICON_ERROR, _("&Restore"), _("&Continue"),
+                             MessageBoxes::DefaultAnswer::No))
         Restore(newest->path, newest->time);
 }
 
@@ -221,8 +214,8 @@ bool BackupCommands::Restore(const wxString& path, const wxDateTime& time)
     wxString error;
     if (!backups.Restore(path, wxDateTime::Now(), safetyCopy, error))
     {
-        ShowBox(_("The backup was not restored: ") + error + _(".\n\nThe database is unchanged."), wxGetTranslation(RESTORE_CAPTION),
-                wxOK | wxICON_ERROR);
+        MessageBoxes::ShowError(_("The backup was not restored: ") + error + _(".\n\nThe database is unchanged."),
+                                wxGetTranslation(RESTORE_CAPTION));
         return false;
     }
     if (QuotesPage* page = frame->GetQuotesPage())

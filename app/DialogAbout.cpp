@@ -116,7 +116,9 @@ wxWindow* DialogAbout::CreateIdentityText(wxWindow* identityPanel)
 wxSizer* DialogAbout::CreateCreditsBox(wxWindow* mainPanel)
 {
     auto* box = CreateBox(mainPanel);
-    box->Add(CreateText(mainPanel, _("Based on: wxWidgets 3.2, SQLite 3 and CMake")), 0, wxEXPAND | wxALL, 10);
+    box->Add(CreateText(mainPanel,
+                        _("Based on: wxWidgets 3.2, SQLite 3, PostgreSQL's client library libpq, cairo and CMake")),
+             0, wxEXPAND | wxALL, 10);
     box->AddSpacer(10);
     return box;
 }

@@ -24,7 +24,8 @@ struct ChoiceButton
     const char* label;
 };
 
-const std::array<ChoiceButton, 5> CHOICE_BUTTONS = {{
+const std::array<ChoiceButton, 6> CHOICE_BUTTONS = {{
+    {ConflictChoice::KeepBoth, wxID_HIGHEST + 5, "Keep both changes"},
     {ConflictChoice::KeepMine, wxID_HIGHEST + 1, "Keep mine"},
     {ConflictChoice::TakeTheirs, wxID_HIGHEST + 2, "Take theirs"},
     {ConflictChoice::SaveAsNew, wxID_HIGHEST + 3, "Save mine as a new quote"},
@@ -37,7 +38,8 @@ enum class Look
     Plain,
     Heading,
     Greyed,
-    Highlighted
+    Highlighted,
+    Overlapping // a field both users changed
 };
 
 // Fields may be long; the dialog shows their beginning and the whole text as a tooltip.
@@ -60,8 +62,10 @@ wxWindow* CreateCell(wxWindow* parent, const wxString& text, Look look)
     auto* label = new wxStaticText(holder, wxID_ANY, wxControl::EscapeMnemonics(shown));
     if (shown != text)
         label->SetToolTip(text);
-    if (look == Look::Heading || look == Look::Highlighted)
+    if (look == Look::Heading || look == Look::Highlighted || look == Look::Overlapping)
         label->SetFont(label->GetFont().Bold());
+    if (look == Look::Overlapping)
+        label->SetForegroundColour(*wxRED);
     if (look == Look::Greyed)
         label->SetForegroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT));
     if (holder == parent)
@@ -84,7 +88,7 @@ DialogConflict::DialogConflict(wxWindow* parent, const ConflictVersions& version
                          : _("Another user changed this quote after you loaded it. Choose which version to keep.");
     sizer->Add(new wxStaticText(panel, wxID_ANY, intro), wxSizerFlags().Border(wxALL, GAP));
     sizer->Add(CreateComparison(panel, versions), wxSizerFlags(1).Expand().Border(wxALL, GAP));
-    sizer->Add(CreateButtons(panel, versions.deleted), wxSizerFlags().Right().Border(wxALL, GAP));
+    sizer->Add(CreateButtons(panel, versions), wxSizerFlags().Right().Border(wxALL, GAP));
     panel->SetSizer(sizer);
 
     auto* dialogSizer = new wxBoxSizer(wxVERTICAL);
@@ -125,11 +129,12 @@ ConflictChoice DialogConflict::ChoiceOf(int buttonId)
 
 wxSizer* DialogConflict::CreateComparison(wxWindow* panel, const ConflictVersions& versions)
 {
-    auto* table = new wxFlexGridSizer(4, wxSize(GAP * 3, GAP));
+    auto* table = new wxFlexGridSizer(5, wxSize(GAP * 3, GAP));
     table->Add(CreateCell(panel, wxString(), Look::Plain));
     table->Add(CreateCell(panel, _("Your version"), Look::Heading));
     table->Add(CreateCell(panel, _("Stored now"), Look::Heading));
     table->Add(CreateCell(panel, _("When you loaded it"), Look::Greyed));
+    table->Add(CreateCell(panel, wxString(), Look::Plain));
     bool first = true;
     for (const auto& field : versions.fields)
     {
@@ -141,24 +146,27 @@ wxSizer* DialogConflict::CreateComparison(wxWindow* panel, const ConflictVersion
         table->Add(CreateCell(panel, field.mine, changed), wxSizerFlags().Expand());
         table->Add(CreateCell(panel, stored, storedLook), wxSizerFlags().Expand());
         table->Add(CreateCell(panel, field.loaded, Look::Greyed));
+        // A field both users changed is why the two changes cannot simply be kept together.
+        const bool overlapping = !versions.deleted && field.Overlaps();
+        table->Add(CreateCell(panel, overlapping ? _("Changed by both") : wxString(),
+                              overlapping ? Look::Overlapping : Look::Plain));
         first = false;
     }
     return table;
 }
 
-wxSizer* DialogConflict::CreateButtons(wxWindow* panel, bool deleted)
+wxSizer* DialogConflict::CreateButtons(wxWindow* panel, const ConflictVersions& versions)
 {
     auto* row = new wxBoxSizer(wxHORIZONTAL);
+    // Enter alone never overwrites anyone's work: it keeps both changes when they can stand together, else cancels.
+    const ConflictChoice byDefault = versions.CanKeepBoth() ? ConflictChoice::KeepBoth : ConflictChoice::Cancel;
     for (const auto& button : CHOICE_BUTTONS)
     {
-        const bool forDeleted =
-            button.choice == ConflictChoice::SaveAsNew || button.choice == ConflictChoice::DiscardMine;
-        if (button.choice != ConflictChoice::Cancel && forDeleted != deleted)
+        if (!OffersChoice(versions, button.choice))
             continue;
         auto* control = new wxButton(panel, button.id, wxGetTranslation(button.label));
         row->Add(control, wxSizerFlags().Border(wxLEFT, GAP));
-        // Enter alone never overwrites anyone's work.
-        if (button.choice == ConflictChoice::Cancel)
+        if (button.choice == byDefault)
             control->SetDefault();
     }
     return row;

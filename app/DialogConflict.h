@@ -22,6 +22,6 @@ public:
 
 private:
     wxSizer* CreateComparison(wxWindow* panel, const ConflictVersions& versions);
-    wxSizer* CreateButtons(wxWindow* panel, bool deleted);
+    wxSizer* CreateButtons(wxWindow* panel, const ConflictVersions& versions);
     void OnChoice(wxCommandEvent& event);
 };

@@ -2,10 +2,10 @@
 #include "app/DialogDatabaseInfo.h"
 
 #include "data/TextUtil.h"
+#include "ui/MessageBoxes.h"
 
 #include <wx/button.h>
 #include <wx/filename.h>
-#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/utils.h>
@@ -80,6 +80,5 @@ wxSizer* DialogDatabaseInfo::CreateButtons(const DatabaseFacts& facts)
 void DialogDatabaseInfo::Open(const wxString& folder)
 {
     if (!openFolder(folder))
-        wxMessageBox(FitForMessageBox(_("The folder could not be opened:\n") + folder), _("Warning"),
-                     wxOK | wxICON_WARNING, this);
+        MessageBoxes::Warn(_("The folder could not be opened:\n") + folder, _("Warning"));
 }

@@ -1,5 +1,5 @@
 // tessaly-init DIR: prepares a working directory for Tessaly without opening a window; with --copy-to-server it
-// moves a database file onto a server instead.
+// moves a database file onto a server instead; --help shows how to call it.
 // Writes DIR/config.ini when it is missing and creates the configured database with the schema when the
 // database file is missing, naming each file it created on standard output. Existing files are never changed.
 #include "constants/GeneralConstants.h"
@@ -61,6 +61,32 @@ int Fail(const wxString& message)
     return 1;
 }
 
+const char USAGE[] = "usage: tessaly-init DIRECTORY\n"
+                     "       tessaly-init --copy-to-server [--replace-invalid] CONNINFO FILE.db\n"
+                     "       tessaly-init --help\n"
+                     "\n"
+                     "Prepares DIRECTORY for Tessaly: writes config.ini when it is missing and creates the configured\n"
+                     "database with the quote tables when that file is missing. Existing files are never changed.\n"
+                     "\n"
+                     "--copy-to-server CONNINFO FILE.db  copies the quotes of FILE.db onto the empty PostgreSQL\n"
+                     "                                   database that CONNINFO names\n"
+                     "--replace-invalid                  copies values that cannot be stored as they are with\n"
+                     "                                   replacements, and lists them\n"
+                     "--help                             shows this text\n";
+
+constexpr int EXIT_USAGE = 2;
+
+int RefuseUsage(const std::string& problem)
+{
+    std::fprintf(stderr, "tessaly-init: %s\n%s", problem.c_str(), USAGE);
+    return EXIT_USAGE;
+}
+
+bool IsOption(const std::string& argument)
+{
+    return argument.size() > 1 && argument[0] == '-';
+}
+
 // tessaly-init --copy-to-server [--replace-invalid] CONNINFO FILE.db: a shop's quotes moved onto an empty server
 // database.
 int CopyToServer(const wxString& connection, const wxString& file, bool replaceInvalid)
@@ -84,15 +110,27 @@ int CopyToServer(const wxString& connection, const wxString& file, bool replaceI
 
 int main(int argc, char** argv)
 {
+    // The arguments are checked before anything is created, so a mistyped option never becomes a folder's name.
+    const std::string first = argc > 1 ? argv[1] : "";
+    if ((first == "--help" || first == "-h") && argc == 2)
+    {
+        std::fputs(USAGE, stdout);
+        return 0;
+    }
+    const bool replaceInvalid = argc == 5 && std::string(argv[2]) == REPLACE_INVALID;
+    if (first == "--copy-to-server" && argc != 4 && !replaceInvalid)
+        return RefuseUsage("--copy-to-server needs CONNINFO and FILE.db");
+    if (first != "--copy-to-server" && IsOption(first))
+        return RefuseUsage(first == "--help" || first == "-h" ? "--help takes no arguments"
+                                                              : "unknown option " + first);
+    if (first != "--copy-to-server" && argc != 2)
+        return RefuseUsage(argc < 2 ? "no DIRECTORY given" : "too many arguments");
+
     wxInitializer initializer(argc, argv);
     if (!initializer.IsOk())
         return Fail("cannot initialise the toolkit");
-    const bool replaceInvalid = argc == 5 && std::string(argv[2]) == REPLACE_INVALID;
-    if ((argc == 4 || replaceInvalid) && std::string(argv[1]) == "--copy-to-server")
+    if (first == "--copy-to-server")
         return CopyToServer(wxString::FromUTF8(argv[argc - 2]), wxString::FromUTF8(argv[argc - 1]), replaceInvalid);
-    if (argc != 2)
-        return Fail("usage: tessaly-init DIRECTORY\n       tessaly-init --copy-to-server [" +
-                    wxString(REPLACE_INVALID) + "] CONNINFO FILE.db");
 
     const wxString directory = wxString::FromUTF8(argv[1]);
     if (!wxFileName::Mkdir(directory, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL))

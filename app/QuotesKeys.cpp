@@ -20,9 +20,9 @@ void FocusNameSearch(QuotesPage& page, wxCommandEvent&)
     field->SelectAll();
 }
 
-bool IsPlainKey(const wxKeyEvent& event, std::initializer_list<int> keyCodes)
+bool IsKeyWith(const wxKeyEvent& event, int modifiers, std::initializer_list<int> keyCodes)
 {
-    if (event.HasAnyModifiers())
+    if (event.GetModifiers() != modifiers)
         return false;
     for (const int keyCode : keyCodes)
     {
@@ -30,6 +30,11 @@ bool IsPlainKey(const wxKeyEvent& event, std::initializer_list<int> keyCodes)
             return true;
     }
     return false;
+}
+
+bool IsPlainKey(const wxKeyEvent& event, std::initializer_list<int> keyCodes)
+{
+    return IsKeyWith(event, wxMOD_NONE, keyCodes);
 }
 
 /// Runs the command for the key; any other key goes on to the control as usual.
@@ -63,11 +68,14 @@ void BindDeleteOnRows(QuotesPage* page)
 {
     const PageCommand remove(page, &QuotesPage::OnDelete);
     wxGrid* grid = page->GetGrid();
-    // Without selected rows, Delete keeps the grid's own meaning.
+    // Without selected rows, Delete keeps the grid's own meaning. Ctrl+Delete is the menu's, though the grid would
+    // take it as the start of an edit of the cursor's cell.
     grid->Bind(wxEVT_KEY_DOWN,
                [remove, grid](wxKeyEvent& event) {
+                   const std::initializer_list<int> deleteKeys = {WXK_DELETE, WXK_NUMPAD_DELETE};
                    RunOnKey(remove,
-                            IsPlainKey(event, {WXK_DELETE, WXK_NUMPAD_DELETE}) && !grid->GetSelectedRows().empty(),
+                            (IsPlainKey(event, deleteKeys) && !grid->GetSelectedRows().empty()) ||
+                                IsKeyWith(event, wxMOD_CONTROL, deleteKeys),
                             event);
                });
 }

@@ -1,8 +1,8 @@
 // The menu of the quotes page's commands: one table row per item, added to the frame's menu bar.
 #include "app/QuotesMenu.h"
 
+#include "app/CommandIds.h"
 #include "app/PageCommand.h"
-#include "app/TessalyFrame.h"
 #include "pages/QuotesPage.h"
 
 #include <wx/button.h>
@@ -28,19 +28,19 @@ struct MenuCommand
 
 // Items appear in this order; items for a menu that already exists go above its own items.
 const MenuCommand MENU_COMMANDS[] = {
-    {QUOTES_MENU, wxID_FIND, "&Search", "F5", "Search quotes", &QuotesPage::OnSearch},
+    {QUOTES_MENU, wxID_FIND, "S&earch", "F5", "Search quotes", &QuotesPage::OnSearch},
     {QUOTES_MENU, wxID_RESET, "&Reset search fields", "Ctrl+R", "Reset search fields", &QuotesPage::OnReset},
     {QUOTES_MENU, wxID_ADD, "&Add quote", "Ctrl+N", "Add a new quote entry", &QuotesPage::OnAdd},
     {QUOTES_MENU, wxID_SAVE, "&Save", "Ctrl+S", "Save changes", &QuotesPage::OnSave},
     {QUOTES_MENU, wxID_DELETE, "&Delete selected", "Ctrl+Delete", "Delete selected quotes", &QuotesPage::OnDelete},
     {QUOTES_MENU, wxID_CLEAR, "&Clear view", "Ctrl+L", "Clear quotes view", &QuotesPage::OnClear},
     {QUOTES_MENU, wxID_PRINT, "&Print quote...", "Ctrl+P", "Print the selected quotes", &QuotesPage::OnPrintQuotes},
-    {QUOTES_MENU, TessalyFrame::ID_EXPORT_QUOTES_PDF, "Export quote as &PDF...", "",
-     "Save the selected quotes as one PDF file", &QuotesPage::OnExportQuotesPdf},
-    {QUOTES_MENU, QuotesPage::ID_RESOLVE_CONFLICT, "Resolve co&nflict...", "",
+    {QUOTES_MENU, ID_EXPORT_QUOTES_PDF, "E&xport quote as PDF...", "", "Save the selected quotes as one PDF file",
+     &QuotesPage::OnExportQuotesPdf},
+    {QUOTES_MENU, ID_RESOLVE_CONFLICT, "Resolve co&nflict...", "",
      "Compare a quote another user changed meanwhile and choose a version", &QuotesPage::OnResolveConflict},
-    {FILE_MENU, TessalyFrame::ID_EXPORT_VIEW_CSV, "&Export view as CSV...", "",
-     "Save every row of the view as a CSV file", &QuotesPage::OnExportViewCsv},
+    {FILE_MENU, ID_EXPORT_VIEW_CSV, "&Export view as CSV...", "", "Save every row of the view as a CSV file",
+     &QuotesPage::OnExportViewCsv},
 };
 
 /// The menu with the title, created before the last menu (Help) when the bar has none of that title yet.

@@ -5,6 +5,7 @@
 #include "app/TessalyFrame.h"
 #include "data/DataStore.h"
 #include "resources/Resources.h"
+#include "ui/MessageBoxes.h"
 
 #include <wx/image.h>
 #include <wx/sharedptr.h>
@@ -27,6 +28,7 @@ void ShowSplashScreen()
 bool TessalyApp::OnInit()
 {
     wxInitAllImageHandlers();
+    MessageBoxes::ShowDataLayerMessages();
     ShowSplashScreen();
 
     // Reading the configuration may show message boxes while the splash screen is up.
@@ -34,6 +36,7 @@ bool TessalyApp::OnInit()
     // A database made by an older version gets what it lacks, its quotes untouched.
     store->CompleteSchema();
     auto* frame = new TessalyFrame(nullptr, _("Tessaly"), store);
+    frame->PrepareDatabase();
 
     // Lets the splash screen paint before the main window takes over.
     wxSafeYield(frame, false);

@@ -2,20 +2,25 @@
 #include "app/TessalyFrame.h"
 
 #include "app/BackupCommands.h"
+#include "app/CommandIds.h"
 #include "app/DialogAbout.h"
+#include "app/DialogConflict.h"
 #include "app/DialogHelp.h"
+#include "app/PageCommand.h"
 #include "app/QuotesKeys.h"
 #include "app/QuotesMenu.h"
 #include "data/DatabaseSchema.h"
 #include "data/SqlError.h"
+#include "data/StartupDatabase.h"
 #include "data/TextUtil.h"
 #include "pages/QuotesPage.h"
+#include "ui/MessageBoxes.h"
 
 #include <wx/button.h>
 #include <wx/menu.h>
-#include <wx/msgdlg.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
+#include <wx/splash.h>
 
 #include <algorithm>
 
@@ -33,6 +38,7 @@ const wxSize MIN_FRAME_SIZE(500, 400);
 const wxPoint DELETE_BUTTON_POSITION(wxDefaultCoord + 100, 0);
 const int BORDER = 1;
 const int STATUS_FIELD_COUNT = 2;
+const int STATUS_FIELD_OUTCOME = 0;
 const int STATUS_FIELD_TITLE = 1;
 const wxWindowID STATUS_BAR_ID = 0;
 
@@ -42,10 +48,16 @@ template <typename Dialog> void ShowModalDialog(wxWindow* parent)
     dialog.ShowModal();
 }
 
-void ShowInfo(const wxString& message, const wxString& caption = wxMessageBoxCaptionStr)
+// A question at start-up would otherwise sit behind the splash screen, which stays on top.
+void HideSplashScreens()
 {
-    wxMessageBox(FitForMessageBox(message), caption, wxOK | wxCENTRE);
+    for (wxWindow* window : wxTopLevelWindows)
+    {
+        if (auto* splash = dynamic_cast<wxSplashScreen*>(window))
+            splash->Hide();
+    }
 }
+
 } // namespace
 
 TessalyFrame::TessalyFrame(wxWindow* parent, const wxString& title, wxSharedPtr<DataStore> store)
@@ -63,7 +75,8 @@ TessalyFrame::TessalyFrame(wxWindow* parent, const wxString& title, wxSharedPtr<
     CreateMenus();
     QuotesKeys::Attach(this, GetQuotesPage());
     CreateStatusFields();
-    SetMinSize(MIN_FRAME_SIZE);
+    GetQuotesPage()->SetStatusReporter([this](const wxString& text) { ShowStatus(text); });
+    KeepMinimumSizeWhole();
     Maximize();
 }
 
@@ -100,10 +113,37 @@ void TessalyFrame::CreatePagePanel(wxSizer* mainSizer)
     auto* pageSizer = new wxBoxSizer(wxVERTICAL);
     auto* page = new QuotesPage(pagePanel, dataStore, QUOTES_PAGE_NAME);
     page->SetBackgroundColour(QUOTES_PAGE_COLOUR);
+    page->SetConflictChooser(&DialogConflict::Ask);
     pageSizer->Add(page, 1, wxEXPAND, BORDER);
     pagePanel->SetSizerAndFit(pageSizer);
 
     mainSizer->Add(pagePanel, 1, wxEXPAND | wxALL, BORDER);
+}
+
+void TessalyFrame::KeepMinimumSizeWhole()
+{
+    UpdateMinimumSize();
+    // The desktop's theme, and with it the size of every control, is settled only when the window is first shown.
+    Bind(wxEVT_SHOW,
+         [this](wxShowEvent& event)
+         {
+             event.Skip();
+             if (event.IsShown())
+                 CallAfter(&TessalyFrame::UpdateMinimumSize);
+         });
+}
+
+void TessalyFrame::UpdateMinimumSize()
+{
+    wxSizer* sizer = GetSizer();
+    // As narrow as the widest group of the control row, which then wraps onto as many lines as it needs.
+    SetMinSize(MIN_FRAME_SIZE);
+    const int width = std::max(GetMinClientSize().x, sizer->CalcMin().x);
+    sizer->InformFirstDirection(wxHORIZONTAL, width, -1);
+    wxSize whole = sizer->CalcMin();
+    whole.IncTo(GetMinClientSize());
+    SetMinClientSize(whole);
+    Layout();
 }
 
 void TessalyFrame::CreateMenus()
@@ -121,6 +161,8 @@ void TessalyFrame::CreateMenus()
     SetMenuBar(menuBar);
     QuotesMenu::Attach(this, GetQuotesPage());
     backupCommands->AttachMenu();
+    // Help is greyed while a cell is edited, which also holds back F1, like the page's own commands.
+    Bind(wxEVT_UPDATE_UI, PageCommand(GetQuotesPage(), [](QuotesPage&, wxCommandEvent&) {}), ID_HELP);
 }
 
 void TessalyFrame::CreateStatusFields()
@@ -130,14 +172,50 @@ void TessalyFrame::CreateStatusFields()
     SetStatusText(_("Tessaly"), STATUS_FIELD_TITLE);
 }
 
+void TessalyFrame::ShowStatus(const wxString& text)
+{
+    SetStatusText(text, STATUS_FIELD_OUTCOME);
+}
+
+void TessalyFrame::PrepareDatabase()
+{
+    const wxString path = dataStore->DatabaseFile();
+    switch (StartupDatabase::Inspect(*dataStore))
+    {
+    case StartupDatabase::State::Missing:
+        CreateMissingTables(_("Created a new quote database:") + " " + path);
+        break;
+    case StartupDatabase::State::WithoutQuotesTable:
+        HideSplashScreens();
+        if (MessageBoxes::Ask(wxString::Format(_("The database %s holds no quotes table. Create the tables now?"), path),
+                              _("No quotes table"), wxICON_QUESTION, MessageBoxes::DefaultAnswer::Yes))
+            CreateMissingTables(_("Created the quote tables in") + " " + path);
+        break;
+    default:
+        break;
+    }
+}
+
+void TessalyFrame::CreateMissingTables(const wxString& done)
+{
+    const wxString errors = StartupDatabase::CreateTables(*dataStore);
+    if (errors.empty())
+    {
+        ShowStatus(done);
+        return;
+    }
+    HideSplashScreens();
+    MessageBoxes::ShowError(_("The quote tables could not be created:") + "\n\n" + errors, _("Error"));
+}
+
 void TessalyFrame::SetupDatabase(wxCommandEvent&)
 {
     backupCommands->BackUpBeforeChange();
     const wxString errors = DatabaseSchema::RunSetup(*dataStore);
     if (errors.empty())
-        ShowInfo("ALHAMDOLILLAAH, database setup successful.", "BISMILLAAHIRRAHMAANIRRAHEEM");
+        MessageBoxes::Inform("ALHAMDOLILLAAH, database setup successful.", "BISMILLAAHIRRAHMAANIRRAHEEM");
     else
-        ShowInfo(errors);
+        MessageBoxes::Inform(errors);
 }
 
 void TessalyFrame::DropTables(wxCommandEvent&)
@@ -148,14 +226,14 @@ void TessalyFrame::DropTables(wxCommandEvent&)
                                   ? wxString("All quotes would be permanently deleted from the database. Are you sure?")
                                   : "All quotes on the server " + server +
                                         " would be permanently deleted for every PC that uses it. Are you sure?";
-    if (wxMessageBox(question, "Are you sure?", wxYES_NO | wxNO_DEFAULT | wxICON_WARNING) != wxYES)
+    if (!MessageBoxes::Ask(question, "Are you sure?", wxICON_WARNING, MessageBoxes::DefaultAnswer::No))
         return;
     backupCommands->BackUpBeforeChange();
     const wxString statement = DatabaseSchema::DropTables();
     QueryResult rows;
     wxString text;
     if (dataStore->ExecuteAndDescribe(statement, rows, text))
-        ShowInfo("ALHAMDOLILLAAH, tables dropped successfully.\n\n" + text);
+        MessageBoxes::Inform("ALHAMDOLILLAAH, tables dropped successfully.\n\n" + text);
     else
         ShowSqlError(text, statement);
 }
@@ -180,6 +258,9 @@ void TessalyFrame::OnQuit(wxCommandEvent&)
 
 void TessalyFrame::OnHelp(wxCommandEvent&)
 {
+    // F1 typed into a cell editor belongs to the cell, like every other key there.
+    if (!PageCommand::IsAvailable(*GetQuotesPage()))
+        return;
     ShowModalDialog<DialogHelp>(this);
 }
 
@@ -192,7 +273,7 @@ void TessalyFrame::OnAbout(wxCommandEvent&)
 // clang-format off
 wxBEGIN_EVENT_TABLE(TessalyFrame, wxFrame)
     EVT_CLOSE(TessalyFrame::OnClose)
-    EVT_MENU(TessalyFrame::ID_QUIT, TessalyFrame::OnQuit)
-    EVT_MENU(TessalyFrame::ID_ABOUT, TessalyFrame::OnAbout)
-    EVT_MENU(TessalyFrame::ID_HELP, TessalyFrame::OnHelp)
+    EVT_MENU(ID_QUIT, TessalyFrame::OnQuit)
+    EVT_MENU(ID_ABOUT, TessalyFrame::OnAbout)
+    EVT_MENU(ID_HELP, TessalyFrame::OnHelp)
 wxEND_EVENT_TABLE()

@@ -15,26 +15,15 @@ class wxSizer;
 class TessalyFrame : public wxFrame
 {
 public:
-    /// Command and control identifiers of the main window.
-    enum CommandId
-    {
-        ID_QUIT = 1000,
-        ID_HELP = 1001,
-        ID_ABOUT = 1002,
-        ID_SETUP = 1003,
-        ID_DELETE = 1004,
-        ID_EXPORT_QUOTES_PDF = 1005,
-        ID_EXPORT_VIEW_CSV = 1006,
-        ID_BACK_UP_NOW = 1007,
-        ID_RESTORE_BACKUP = 1008,
-        ID_DATABASE_INFORMATION = 1009
-    };
-
     TessalyFrame(wxWindow* parent, const wxString& title, wxSharedPtr<DataStore> store);
     ~TessalyFrame() override;
 
     QuotesPage* GetQuotesPage() const;
     BackupCommands& GetBackupCommands() const { return *backupCommands; }
+
+    /// At start-up: creates a missing database file with the quote tables, or offers to create the tables in a file
+    /// that has none, and says so in the status bar. A file that has them, or a server, is left alone.
+    void PrepareDatabase();
 
     /// Creates both tables and records the schema version; every failure goes into one box at the end.
     void SetupDatabase(wxCommandEvent& event);
@@ -46,6 +35,11 @@ private:
     void CreatePagePanel(wxSizer* mainSizer);
     void CreateMenus();
     void CreateStatusFields();
+    void ShowStatus(const wxString& text);
+    void CreateMissingTables(const wxString& done);
+    /// Keeps the window from being made smaller than the size at which every control is whole.
+    void KeepMinimumSizeWhole();
+    void UpdateMinimumSize();
 
     void OnClose(wxCloseEvent& event);
     void OnQuit(wxCommandEvent& event);

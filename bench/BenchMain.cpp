@@ -11,6 +11,7 @@
 #include "support/TempDir.h"
 
 #include "constants/GeneralConstants.h"
+#include "ui/MessageBoxes.h"
 
 #include <wx/app.h>
 #include <wx/image.h>
@@ -27,6 +28,7 @@ public:
     bool OnInit() override
     {
         wxInitAllImageHandlers();
+        MessageBoxes::ShowDataLayerMessages();
         return true;
     }
 };
@@ -117,9 +119,15 @@ int RunBench(BenchOptions options)
 
 int main(int argc, char** argv)
 {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (arguments == std::vector<std::string>{"--help"} || arguments == std::vector<std::string>{"-h"})
+    {
+        std::fputs(BenchUsage().c_str(), stdout);
+        return 0;
+    }
     BenchOptions options;
     std::string error;
-    if (!ParseBenchOptions(std::vector<std::string>(argv + 1, argv + argc), options, error))
+    if (!ParseBenchOptions(arguments, options, error))
     {
         std::fprintf(stderr, "tessaly-bench: %s\n%s", error.c_str(), BenchUsage().c_str());
         return 2;

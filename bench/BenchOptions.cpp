@@ -121,5 +121,6 @@ std::string BenchUsage()
            "  --only NAME  run one scenario: " +
            ScenarioNameList() +
            "\n"
-           "  --repeat K   repeat each timed scenario K times and report the median (default 5)\n";
+           "  --repeat K   repeat each timed scenario K times and report the median (default 5)\n"
+           "  --help       show this text\n";
 }

@@ -66,6 +66,8 @@ inline const wxString STATUS_OBSOLETE = "3-OBSOLETE-";
 inline const wxString STATUS_ERROR = "4-ERROR-";
 inline const wxString STATUS_SAVED = "5-SAVED-";
 inline const wxString STATUS_TO_BE_SAVED = "6-TO-BE-SAVED-";
+/// The message of a row whose stored quote another user changed since it was loaded.
+inline const wxString MSG_CHANGED_MEANWHILE = "The entry has changed meanwhile.";
 
 inline const wxColour COLOUR_NEW = *wxCYAN;
 inline const wxColour COLOUR_IDLE = *wxWHITE;

@@ -26,7 +26,11 @@ const wxString HELP_PAGE_HTML = LR"HTML(<!DOCTYPE html>
         </p>
 
         <h3>Requirements and dependencies</h3>
-        <p><b>Tessaly</b> is based on the <b>SQLite</b> database. It keeps all quotes in one local database file.</p>
+        <p>
+            <b>Tessaly</b> is based on the <b>SQLite</b> database. It keeps the quotes in the database file that
+            <i>DatabasePath</i> in <i>config.ini</i> names, or, when <i>DatabaseServer</i> is set there, on that
+            PostgreSQL server, which several PCs can share.
+        </p>
 
         <h3>Database Setup</h3>
         <p><b>Tessaly</b> ships with a ready-to-use blank database file, <i>database1.db</i>.</p>
@@ -52,6 +56,12 @@ const wxString HELP_PAGE_HTML = LR"HTML(<!DOCTYPE html>
             <i>Clear</i> removes all records from the table view; the records stored in the database are
             <b>not</b> affected.
         </p>
+        <p>
+            A search field finds every quote whose value contains the typed text, whatever the letter case, in
+            every alphabet: "åsa" finds "Åsa Ek". <i>%</i> stands for any run of characters, <i>_</i> for any one.
+            After each command the status bar at the bottom says what it did, for example "12 quotes found."
+            or "3 quotes saved.".
+        </p>
 
         <h4>Add a new quote</h4>
         <p>
@@ -72,6 +82,11 @@ const wxString HELP_PAGE_HTML = LR"HTML(<!DOCTYPE html>
             Changing <i>Material</i> or <i>Size</i> generates a new <b>Price</b> for the quote. Click
             <i>Save</i> to store the quote permanently in the database.
         </p>
+        <p>
+            When another user changed or deleted a quote after you loaded it, <i>Save</i> does not overwrite it:
+            a box lists such rows, and double-clicking a row's <i>ID</i> lets you compare and choose a version.
+            After any box that lists rows, those rows are selected in the table.
+        </p>
 
         <h4>Delete a quote</h4>
         <p>
@@ -79,6 +94,7 @@ const wxString HELP_PAGE_HTML = LR"HTML(<!DOCTYPE html>
             <i>Delete</i> (top right corner) to delete it from the database.
         </p>
         <p class="warning">Warning: This deletion is permanent.</p>
+        <p>A row that was never saved, or whose quote another user already deleted, only leaves the table.</p>
 
         <h4>Prices and customers</h4>
         <p>
@@ -121,6 +137,17 @@ const wxString HELP_PAGE_HTML = LR"HTML(<!DOCTYPE html>
         <p>
             With a PostgreSQL server, the server's own backups apply (pg_dump, see the README);
             <b>Tessaly</b> makes no copies.
+        </p>
+
+        <h3>Keyboard</h3>
+        <p>
+            <i>Tab</i> and <i>Shift+Tab</i> move through the search fields, the buttons and the table; in the
+            table they move from cell to cell and leave it after a row's last cell. <i>Space</i> selects or
+            deselects the row of the table's cursor, <i>Shift</i> with the arrow keys selects several rows.
+            <i>Delete</i>, <i>Print</i> and <i>Export quote as PDF</i> work on the cursor's row when no row is
+            selected. In a <i>Material</i> or <i>Size</i> cell, typing a letter picks the first entry that starts
+            with it. Questions before a deletion have <i>No</i> as their default: Enter answers No. The Quotes
+            menu lists every command with its shortcut.
         </p>
     </body>
 </html>

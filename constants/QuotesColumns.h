@@ -3,7 +3,7 @@
 
 #include "constants/GeneralConstants.h"
 #include "constants/PageControlColumns.h"
-#include "pages/PageTypes.h"
+#include "constants/TableDescription.h"
 
 #include <map>
 #include <utility>
@@ -40,4 +40,4 @@ inline const std::map<int, PageColumn> QUOTES_COLUMN_TABLE = {
 };
 
 /// Columns of other tables that hold quote keys; none do.
-inline const std::vector<std::pair<wxString, wxString>> QUOTES_REFERENCES = {};
+inline const TableReferences QUOTES_REFERENCES = {};

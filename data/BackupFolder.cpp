@@ -54,14 +54,9 @@ wxString WhyNoFolder(const wxString& folder)
 bool CopyBytes(const wxString& source, const wxString& target, wxString& error)
 {
     wxLogNull quiet;
-    wxFile placeholder;
-    const wxString temporary = TemporaryFile::CreateBeside(target, placeholder);
+    const wxString temporary = TemporaryFile::ReserveBeside(target, error);
     if (temporary.empty())
-    {
-        error = TemporaryFile::LastSystemError();
         return false;
-    }
-    placeholder.Close();
     if (wxCopyFile(source, temporary, true) && wxRenameFile(temporary, target, true))
         return true;
     error = TemporaryFile::LastSystemError();

@@ -4,16 +4,17 @@
 #include "constants/GeneralConstants.h"
 #include "data/ConfigFileParser.h"
 #include "data/DatabaseSchema.h"
+#include "data/MessagePresenter.h"
 #include "data/PostgresEngine.h"
 #include "data/RowSink.h"
 #include "data/ServerSetting.h"
+#include "data/SqlError.h"
 #include "data/SqlText.h"
 #include "data/SqliteEngine.h"
 #include "data/TextUtil.h"
 
 #include <wx/datetime.h>
 #include <wx/filename.h>
-#include <wx/msgdlg.h>
 #include <wx/stdpaths.h>
 
 namespace
@@ -41,7 +42,7 @@ private:
 
 void ShowConfigMessage(const wxString& message, const wxString& caption)
 {
-    wxMessageBox(FitForMessageBox(message), caption, wxOK | wxCENTRE | wxICON_WARNING);
+    PresentMessage(MessageKind::Warning, message, caption);
 }
 } // namespace
 
@@ -153,18 +154,22 @@ void DataStore::RejectUndecodedDatabasePath()
 void DataStore::ShowConfigurationSummary() const
 {
     wxString summary = "ALHAMDOLILLAAH successfully loaded configuration:\n\n";
+    // With a server the path is not used, so the server setting stands in its place.
+    const bool serverSet = !ConfiguredServer().empty();
     for (const auto& [sectionName, entries] : configuration)
     {
         summary += sectionName + "\n";
         for (const auto& [key, value] : entries)
         {
+            if (serverSet && sectionName == CONFIG_SECTION_APPLICATION && key == CONFIG_KEY_DATABASE_PATH)
+                continue;
             // A secret in the server setting is never shown.
             const wxString shown = key == CONFIG_KEY_DATABASE_SERVER ? ServerSetting(value).Display() : value;
             summary += "      " + key + " : " + shown + "\n";
         }
         summary += "\n";
     }
-    wxMessageBox(FitForMessageBox(summary), wxMessageBoxCaptionStr, wxOK | wxCENTRE);
+    PresentMessage(MessageKind::Information, summary, wxString());
 }
 
 wxString DataStore::GetConfigValue(const wxString& section, const wxString& key) const
@@ -242,6 +247,24 @@ bool DataStore::ExecuteInto(const wxString& statement, RowSink& sink, wxString& 
         return false;
     }
     return engine->Run(statement, sink, error);
+}
+
+bool DataStore::ExecuteOrReport(const wxString& statement, QueryResult& rows)
+{
+    wxString error;
+    if (Execute(statement, rows, error))
+        return true;
+    ShowSqlError(error, statement);
+    return false;
+}
+
+bool DataStore::ExecuteIntoOrReport(const wxString& statement, RowSink& sink)
+{
+    wxString error;
+    if (ExecuteInto(statement, sink, error))
+        return true;
+    ShowSqlError(error, statement);
+    return false;
 }
 
 bool DataStore::ExecuteAndDescribe(const wxString& statement, QueryResult& rows, wxString& text)

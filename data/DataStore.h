@@ -72,6 +72,10 @@ public:
     bool Execute(const wxString& statement, QueryResult& rows, wxString& error);
     /// Execute, handing each row to a sink as the engine delivers it instead of collecting it.
     bool ExecuteInto(const wxString& statement, RowSink& sink, wxString& error);
+    /// Execute; on failure shows the SQL error box with the error and the statement, and returns false.
+    bool ExecuteOrReport(const wxString& statement, QueryResult& rows);
+    /// ExecuteInto; on failure shows the SQL error box with the error and the statement, and returns false.
+    bool ExecuteIntoOrReport(const wxString& statement, RowSink& sink);
     /// Execute; on success text holds a rendering of the rows ("name : value;   " per column, a line per row).
     bool ExecuteAndDescribe(const wxString& statement, QueryResult& rows, wxString& text);
 

@@ -11,6 +11,16 @@
 
 namespace
 {
+// The engine resolves a relative path against the working directory; the user is shown the whole path.
+wxString AbsolutePath(const wxString& path)
+{
+    if (path.empty())
+        return path;
+    wxFileName name(path);
+    name.MakeAbsolute();
+    return name.GetFullPath();
+}
+
 size_t KeepSetting(const wxString& text)
 {
     wxString value = text;
@@ -21,7 +31,7 @@ size_t KeepSetting(const wxString& text)
 } // namespace
 
 DatabaseBackups::DatabaseBackups(const DataStore& store)
-    : databaseFile(store.DatabaseFile()), serverName(store.Engine().ServerName()),
+    : databaseFile(AbsolutePath(store.DatabaseFile())), serverName(store.Engine().ServerName()),
       folder(databaseFile, store.GetConfigValue(CONFIG_SECTION_BACKUP, CONFIG_KEY_BACKUP_FOLDER)),
       keep(KeepSetting(store.GetConfigValue(CONFIG_SECTION_BACKUP, CONFIG_KEY_BACKUP_KEEP)))
 {

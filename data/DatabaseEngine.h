@@ -29,6 +29,11 @@ public:
     virtual wxString ReturnNewKey(const wxString& keyColumn) const = 0;
     /// The UPDATE as a text that returns one row holding the number of rows it changed under SQL_CHANGED_ROWS.
     virtual wxString CountChanges(const wxString& update) const = 0;
+    /// Opens a transaction that holds the table's write lock from its first statement on, so that a check and a
+    /// write after it see no other writer between them; ends with "; " (for the statement that follows).
+    virtual wxString BeginSerialized(const wxString& table) const = 0;
+    /// Ends what BeginSerialized opened; starts with "; " when not empty.
+    virtual wxString EndSerialized() const = 0;
     /// A statement that returns a row when the current database has an index of that name.
     virtual wxString FindIndex(const wxString& index) const = 0;
     /// A statement after which an INSERT without the key gets a key above every stored one (empty if automatic).

@@ -190,3 +190,16 @@ wxString PostgresEngine::FindIndex(const wxString& index) const
     // Looked up on the search path, as the statements name their tables.
     return "SELECT 1 AS found WHERE to_regclass(" + SqlLiteral(index) + ") IS NOT NULL";
 }
+
+wxString PostgresEngine::BeginSerialized(const wxString& table) const
+{
+    // A text of several statements already runs as one transaction, undone as a whole when one fails (an explicit
+    // BEGIN would leave the session in a failed transaction instead). The lock mode conflicts with itself and with
+    // writes, not with reads, and is held until the text ends; each later statement sees what was committed before.
+    return "LOCK TABLE " + table + " IN SHARE ROW EXCLUSIVE MODE; ";
+}
+
+wxString PostgresEngine::EndSerialized() const
+{
+    return wxString();
+}

@@ -1,13 +1,10 @@
 // Reporting of failed statements.
 #include "data/SqlError.h"
 
-#include "data/TextUtil.h"
-
-#include <wx/msgdlg.h>
+#include "data/MessagePresenter.h"
 
 void ShowSqlError(const wxString& error, const wxString& statement)
 {
-    // A statement can carry values of any length; the box shows them shortened so that it fits the screen.
-    wxMessageBox(FitForMessageBox(error + "\n\nQuery: " + statement), "SQL query execution error",
-                 wxOK | wxCENTRE | wxICON_ERROR);
+    // The box shows the statement whole unless it carries values too long to read.
+    PresentMessage(MessageKind::SqlError, error, "SQL query execution error", statement);
 }

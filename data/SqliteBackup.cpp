@@ -79,14 +79,9 @@ bool SqliteBackup::CopyToFile(const wxString& source, const wxString& target, wx
     if (!OpenSource(source, from, error))
         return false;
 
-    wxFile placeholder;
-    const wxString temporary = TemporaryFile::CreateBeside(target, placeholder);
+    const wxString temporary = TemporaryFile::ReserveBeside(target, error);
     if (temporary.empty())
-    {
-        error = TemporaryFile::LastSystemError();
         return false;
-    }
-    placeholder.Close();
     bool copied = false;
     {
         SqliteConnection to(temporary.utf8_string(), SqliteConnection::Mode::EXISTING);

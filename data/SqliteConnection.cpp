@@ -1,6 +1,8 @@
 // RAII wrapper of an SQLite connection handle.
 #include "data/SqliteConnection.h"
 
+#include "data/SqliteUnicodeLike.h"
+
 #include <sqlite3.h>
 
 namespace
@@ -26,8 +28,10 @@ int OpenFlags(SqliteConnection::Mode mode)
 SqliteConnection::SqliteConnection(const std::string& utf8Path, Mode mode)
 {
     opened = sqlite3_open_v2(utf8Path.c_str(), &handle, OpenFlags(mode), nullptr) == SQLITE_OK;
-    if (opened)
-        sqlite3_busy_timeout(handle, BUSY_TIMEOUT_MS);
+    if (!opened)
+        return;
+    sqlite3_busy_timeout(handle, BUSY_TIMEOUT_MS);
+    SqliteUnicodeLike::Install(handle);
 }
 
 SqliteConnection::~SqliteConnection()

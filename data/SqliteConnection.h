@@ -15,7 +15,8 @@ public:
         READ_ONLY  // read only; a missing file is an error
     };
 
-    /// Opens the database file at a UTF-8 path (by default creating it when missing).
+    /// Opens the database file at a UTF-8 path (by default creating it when missing); its LIKE ignores letter case
+    /// beyond A-Z too.
     explicit SqliteConnection(const std::string& utf8Path, Mode mode = Mode::CREATE);
     ~SqliteConnection();
     SqliteConnection(const SqliteConnection&) = delete;

@@ -46,7 +46,7 @@ wxString SqliteEngine::KeyColumnType() const
 
 wxString SqliteEngine::MatchCondition(const wxString& column, const wxString& pattern) const
 {
-    // LIKE already ignores the case of ASCII letters here.
+    // The connection's LIKE ignores letter case by Unicode rules, as ILIKE does on the server.
     return column + " LIKE " + pattern;
 }
 
@@ -69,4 +69,16 @@ wxString SqliteEngine::ContinueKeysAfterHighest(const wxString&, const wxString&
 wxString SqliteEngine::FindIndex(const wxString& index) const
 {
     return "SELECT name FROM sqlite_master WHERE type = 'index' AND name = " + SqlLiteral(index);
+}
+
+wxString SqliteEngine::BeginSerialized(const wxString&) const
+{
+    // The file's write lock is taken at BEGIN, before anything is read; another instance waits for it.
+    return "BEGIN IMMEDIATE; ";
+}
+
+wxString SqliteEngine::EndSerialized() const
+{
+    // A failure before this point leaves the transaction open, and closing the connection after the text undoes it.
+    return "; COMMIT";
 }

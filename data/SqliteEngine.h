@@ -15,6 +15,8 @@ public:
     wxString MatchCondition(const wxString& column, const wxString& pattern) const override;
     wxString ReturnNewKey(const wxString& keyColumn) const override;
     wxString CountChanges(const wxString& update) const override;
+    wxString BeginSerialized(const wxString& table) const override;
+    wxString EndSerialized() const override;
     wxString FindIndex(const wxString& index) const override;
     wxString ContinueKeysAfterHighest(const wxString& table, const wxString& keyColumn) const override;
     wxString FilePath() const override { return databasePath; }

@@ -34,3 +34,12 @@ wxString TemporaryFile::LastSystemError()
 {
     return wxSysErrorMsgStr(wxSysErrorCode());
 }
+
+wxString TemporaryFile::ReserveBeside(const wxString& path, wxString& error)
+{
+    wxFile placeholder;
+    const wxString temporary = CreateBeside(path, placeholder);
+    if (temporary.empty())
+        error = LastSystemError();
+    return temporary;
+}

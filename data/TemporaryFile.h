@@ -14,4 +14,7 @@ public:
     static wxString CreateBeside(const wxString& path, wxFile& file);
     /// The system's text for the last failed call, such as "Permission denied".
     static wxString LastSystemError();
+    /// Creates an empty, closed temporary file beside path for a writer that opens it by name; returns its path,
+    /// or empty text with error set to the system's reason.
+    static wxString ReserveBeside(const wxString& path, wxString& error);
 };

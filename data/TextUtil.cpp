@@ -11,14 +11,6 @@ namespace
 {
 constexpr wchar_t REPLACEMENT_CHARACTER = 0xFFFD;
 constexpr wchar_t ELLIPSIS = 0x2026;
-// A break opportunity that shows nothing, so a box can wrap a value written without blanks.
-constexpr wchar_t ZERO_WIDTH_SPACE = 0x200B;
-// What a message box shows at most: characters of one line, display rows (a long line wraps over several), and
-// characters in a run without a break opportunity.
-constexpr size_t DISPLAY_LINE_CHARS = 200;
-constexpr size_t DISPLAY_ROWS = 30;
-constexpr size_t DISPLAY_ROW_CHARS = 60;
-constexpr size_t DISPLAY_RUN_CHARS = 40;
 
 // Length of the UTF-8 sequence starting at text[0] and its code point, or 0 when it is not valid.
 size_t DecodeSequence(const unsigned char* text, size_t available, wxUint32& codePoint)
@@ -98,65 +90,11 @@ wxString FromUtf8Lenient(const char* data, size_t length, bool* clean)
     return decoded;
 }
 
-namespace
-{
-wxString BreakLongRuns(const wxString& line)
-{
-    wxString broken;
-    broken.reserve(line.length() + line.length() / DISPLAY_RUN_CHARS);
-    size_t run = 0;
-    for (const auto c : line)
-    {
-        if (wxIsspace(c))
-            run = 0;
-        else if (++run > DISPLAY_RUN_CHARS)
-        {
-            broken += wxUniChar(ZERO_WIDTH_SPACE);
-            run = 1;
-        }
-        broken += c;
-    }
-    return broken;
-}
-
-size_t DisplayRows(const wxString& line)
-{
-    return std::max<size_t>(1, (line.length() + DISPLAY_ROW_CHARS - 1) / DISPLAY_ROW_CHARS);
-}
-} // namespace
-
 wxString ShortenForDisplay(const wxString& text, size_t fullLength)
 {
     if (fullLength <= DISPLAY_LINE_CHARS && text.length() <= DISPLAY_LINE_CHARS)
         return text;
     return text.Left(DISPLAY_LINE_CHARS) + wxUniChar(ELLIPSIS) + " (" + FormatCount(fullLength) + " characters)";
-}
-
-wxString FitForMessageBox(const wxString& text)
-{
-    wxString fitted;
-    size_t rows = 0;
-    size_t lineCount = 0;
-    size_t start = 0;
-    while (start <= text.length())
-    {
-        size_t end = text.find('\n', start);
-        if (end == wxString::npos)
-            end = text.length();
-        const wxString line =
-            ShortenForDisplay(text.substr(start, std::min(end - start, DISPLAY_LINE_CHARS + 1)), end - start);
-        rows += DisplayRows(line);
-        if (rows > DISPLAY_ROWS)
-            break;
-        fitted += (lineCount++ == 0 ? "" : "\n") + BreakLongRuns(line);
-        start = end + 1;
-    }
-    if (start <= text.length())
-    {
-        const size_t remaining = static_cast<size_t>(std::count(text.begin() + start, text.end(), '\n')) + 1;
-        fitted += "\n" + wxString(wxUniChar(ELLIPSIS)) + " (" + FormatCount(remaining) + " more lines)";
-    }
-    return fitted;
 }
 
 bool IsValidUtf8(const char* data, size_t length)
@@ -237,4 +175,9 @@ wxString FormatInt(int value)
 wxString FormatCount(size_t value)
 {
     return wxString::Format("%zu", value);
+}
+
+wxString FormatQuantity(size_t value, const wxString& singular, const wxString& plural)
+{
+    return FormatCount(value) + " " + (value == 1 ? singular : plural);
 }

@@ -1,4 +1,4 @@
-// Small text helpers: lenient UTF-8 decoding and C-library style integer reading and formatting.
+// Small text helpers: lenient UTF-8 decoding, C-library style integer reading and formatting, shortening for display.
 #pragma once
 
 #include <wx/string.h>
@@ -21,10 +21,12 @@ long LeadingInteger(const wxString& text);
 /// Decimal text of an integer ("%i").
 wxString FormatInt(int value);
 wxString FormatCount(size_t value);
+/// A count with its noun: "1 quote", "3 quotes".
+wxString FormatQuantity(size_t value, const wxString& singular, const wxString& plural);
 
-/// The text cut after the first few hundred characters with an ellipsis and a note of fullLength, or unchanged
-/// when it is short enough to read in a message box.
+/// Characters of one line that a message box shows at most.
+inline constexpr size_t DISPLAY_LINE_CHARS = 200;
+
+/// The text cut after DISPLAY_LINE_CHARS characters with an ellipsis and a note of fullLength, or unchanged when it
+/// is short enough to read in a message box.
 wxString ShortenForDisplay(const wxString& text, size_t fullLength);
-/// A message box text that fits the screen: long lines shortened, a long list of lines cut with a count of the
-/// rest, and long runs without blanks given invisible break opportunities so that the box can wrap them.
-wxString FitForMessageBox(const wxString& text);

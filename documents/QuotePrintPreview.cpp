@@ -5,12 +5,75 @@
 
 #include <wx/cmndata.h>
 #include <wx/intl.h>
+#include <wx/gdicmn.h>
 #include <wx/print.h>
+
+#include <algorithm>
+#include <iterator>
 
 namespace
 {
-// The preview covers most of the main window rather than the toolkit's small default.
+// Restored, the preview covers most of the main window rather than the toolkit's small default.
 constexpr int SIZE_PERCENT = 85;
+// Zooms the preview's control bar offers below 100 %, largest first.
+constexpr int LISTED_ZOOMS[] = {85, 75, 70, 65, 60, 55, 50, 45, 40, 35, 30, 25, 20, 15, 10};
+constexpr int FULL_ZOOM = 100;
+
+// Room kept free around the page: the preview's margins and the page's shadow.
+constexpr int PAGE_SURROUND = 60;
+constexpr double MM_PER_INCH = 25.4;
+
+// The largest listed zoom at which a whole page fits the canvas; the preview shows a page at 100 % in its real size
+// on the screen. None while the page size is not known yet.
+int WholePageZoom(wxPrintPreviewBase& preview)
+{
+    int widthMM = 0;
+    int heightMM = 0;
+    if (wxPrintout* printout = preview.GetPrintout())
+        printout->GetPageSizeMM(&widthMM, &heightMM);
+    const wxSize ppi = wxGetDisplayPPI();
+    const wxSize room = preview.GetCanvas()->GetClientSize() - wxSize(PAGE_SURROUND, PAGE_SURROUND);
+    if (widthMM <= 0 || heightMM <= 0 || room.x <= 0 || room.y <= 0)
+        return 0;
+    const double fullWidth = widthMM / MM_PER_INCH * ppi.x;
+    const double fullHeight = heightMM / MM_PER_INCH * ppi.y;
+    const int fits = static_cast<int>(std::min(FULL_ZOOM * room.x / fullWidth, FULL_ZOOM * room.y / fullHeight));
+    if (fits >= FULL_ZOOM)
+        return FULL_ZOOM;
+    for (const int listed : LISTED_ZOOMS)
+    {
+        if (listed <= fits)
+            return listed;
+    }
+    return LISTED_ZOOMS[std::size(LISTED_ZOOMS) - 1];
+}
+
+void ZoomToWholePage(wxPrintPreviewBase& preview, wxPreviewControlBar* controlBar)
+{
+    const int zoom = WholePageZoom(preview);
+    if (zoom == 0 || zoom == preview.GetZoom())
+        return;
+    preview.SetZoom(zoom);
+    if (controlBar)
+        controlBar->SetZoomControl(zoom);
+}
+
+// Closes the preview on Escape wherever the focus is inside it.
+class CloseOnEscape
+{
+public:
+    explicit CloseOnEscape(wxFrame* owner) : frame(owner) {}
+    void operator()(wxKeyEvent& event) const
+    {
+        if (event.GetKeyCode() == WXK_ESCAPE && !event.HasAnyModifiers())
+            frame->Close();
+        else
+            event.Skip();
+    }
+
+private:
+    wxFrame* frame;
+};
 } // namespace
 
 bool QuotePrintPreview::Open(wxWindow* parent, const std::vector<QuoteDocument>& quotes, const ShopDetails& shop,
@@ -31,6 +94,18 @@ bool QuotePrintPreview::Open(wxWindow* parent, const std::vector<QuoteDocument>&
         frame->SetSize(parent->GetSize() * SIZE_PERCENT / 100);
     frame->Initialize();
     frame->CentreOnParent();
+    frame->Maximize();
+    wxPreviewCanvas* canvas = preview->GetCanvas();
+    canvas->Bind(wxEVT_SIZE,
+                 [preview, frame](wxSizeEvent& event)
+                 {
+                     event.Skip();
+                     ZoomToWholePage(*preview, frame->GetControlBar());
+                 });
+    frame->Bind(wxEVT_CHAR_HOOK, CloseOnEscape(frame));
     frame->Show();
+    // The keyboard belongs to the preview at once, so that Escape or Alt+F4 close it without a click first.
+    frame->Raise();
+    canvas->SetFocus();
     return true;
 }

@@ -1,6 +1,8 @@
 // The choice editor of the grid's material and size fields.
 #include "pages/FieldChoiceEditor.h"
 
+#include "pages/NativeControl.h"
+
 #include <wx/combobox.h>
 
 FieldChoiceEditor::FieldChoiceEditor(const wxArrayString& choices) : wxGridCellChoiceEditor(choices, false) {}
@@ -8,6 +10,9 @@ FieldChoiceEditor::FieldChoiceEditor(const wxArrayString& choices) : wxGridCellC
 void FieldChoiceEditor::Create(wxWindow* parent, wxWindowID id, wxEvtHandler* evtHandler)
 {
     wxGridCellChoiceEditor::Create(parent, id, evtHandler);
+    // A list dropped over the cell would hide the row being edited and the one below it.
+    NativeControl::DropListBesideItself(Combo());
+    NativeControl::KeepOneTabStop(Combo());
     Combo()->Bind(wxEVT_COMBOBOX,
                   [this](wxCommandEvent& event)
                   {
@@ -20,6 +25,21 @@ void FieldChoiceEditor::BeginEdit(int row, int col, wxGrid* grid)
 {
     wxGridCellChoiceEditor::BeginEdit(row, col, grid);
     chosen = false;
+}
+
+void FieldChoiceEditor::StartingKey(wxKeyEvent& event)
+{
+    const wxString typed(wxUniChar(event.GetUnicodeKey()));
+    for (size_t i = 0; i < m_choices.size(); ++i)
+    {
+        if (m_choices[i].Upper().StartsWith(typed.Upper()))
+        {
+            Combo()->SetSelection(static_cast<int>(i));
+            chosen = true;
+            return;
+        }
+    }
+    // A letter no entry starts with leaves the cell's value shown, and unchanged unless an entry is picked.
 }
 
 bool FieldChoiceEditor::EndEdit(int row, int col, const wxGrid* grid, const wxString& oldval, wxString* newval)

@@ -10,6 +10,8 @@ public:
 
     void Create(wxWindow* parent, wxWindowID id, wxEvtHandler* evtHandler) override;
     void BeginEdit(int row, int col, wxGrid* grid) override;
+    /// Opened by a typed letter, the editor shows the first entry that starts with it, whatever its case.
+    void StartingKey(wxKeyEvent& event) override;
     bool EndEdit(int row, int col, const wxGrid* grid, const wxString& oldval, wxString* newval) override;
     /// Shows the cell's value, or no choice at all when the value is not one of the choices.
     void Reset() override;

@@ -2,10 +2,10 @@
 #include "pages/FieldTextEditor.h"
 
 #include "data/TextUtil.h"
+#include "ui/MessageBoxes.h"
 
 #include <wx/app.h>
 #include <wx/clipbrd.h>
-#include <wx/msgdlg.h>
 #include <wx/textctrl.h>
 
 FieldTextEditor::FieldTextEditor(size_t limit) : wxGridCellTextEditor(limit), maxLength(limit) {}
@@ -121,5 +121,5 @@ void FieldTextEditor::RefuseInput(const wxString& what) const
     const wxString message = what + "A field holds at most " + FormatCount(maxLength) +
                              " characters, so the text was not inserted; nothing was cut.";
     // The box comes after the key or paste has been handled, not from inside the control's own handling.
-    wxTheApp->CallAfter([message] { wxMessageBox(message, "Warning", wxOK | wxCENTRE | wxICON_WARNING); });
+    wxTheApp->CallAfter([message] { MessageBoxes::Warn(message, "Warning"); });
 }

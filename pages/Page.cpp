@@ -6,12 +6,15 @@
 #include "data/TextUtil.h"
 #include "pages/ControlSizing.h"
 #include "pages/FieldTextEditor.h"
+#include "pages/NativeControl.h"
 #include "pages/PageGridTable.h"
+#include "pages/RowStateTable.h"
+#include "ui/MessageBoxes.h"
 
 #include <wx/combobox.h>
-#include <wx/msgdlg.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/wrapsizer.h>
 
 #include <algorithm>
 #include <string_view>
@@ -21,13 +24,18 @@ namespace
 constexpr int GRID_ID = 1000;
 constexpr int CONTROL_BORDER = 3;
 constexpr int MIN_COLUMN_WIDTH = 5;
+const wxSize GRID_MIN_SIZE(300, 120);
+
+wxSizerFlags ControlFlags()
+{
+    return wxSizerFlags().CentreVertical().Border(wxALL, CONTROL_BORDER);
+}
 } // namespace
 
 Page::Page(wxWindow* parent, wxSharedPtr<DataStore> store, const wxString& name)
-    : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, name), dataStore(store),
-      pageName(name), topSizer(new wxBoxSizer(wxVERTICAL)), controlRowSizer(new wxFlexGridSizer(0, wxSize(0, 0)))
+    : dataStore(store), pageName(name), topSizer(new wxBoxSizer(wxVERTICAL)), controlRowSizer(new wxWrapSizer(wxHORIZONTAL, 0))
 {
-    controlRowSizer->SetFlexibleDirection(wxHORIZONTAL);
+    Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, name);
     debugMode = dataStore->IsDebug();
     hideStageColumn = !debugMode;
     hideMessageColumn = !debugMode;
@@ -51,6 +59,11 @@ wxWindow* Page::FindControl(const wxString& name) const
     return nullptr;
 }
 
+std::vector<int> Page::RowsToActOn() const
+{
+    return grid->RowsToActOn();
+}
+
 void Page::BuildSearchRow()
 {
     for (size_t i = 0; i < columnFields.size(); ++i)
@@ -59,7 +72,7 @@ void Page::BuildSearchRow()
         const bool taken = std::any_of(controls.begin(), controls.end(),
                                        [&field](const PageControl& c) { return c.name == field.columnName; });
         if (taken)
-            wxMessageBox("Column field already exists", "Error", wxOK | wxCENTRE);
+            MessageBoxes::Inform("Column field already exists", "Error");
         else if (field.gap)
             controls.push_back(PageControl{"Gap" + FormatInt(static_cast<int>(i)), nullptr, false, 0});
         else if (field.searchable)
@@ -76,10 +89,11 @@ void Page::BuildSearchField(const ColumnField& field)
     wxTextEntry* entry = nullptr;
     if (field.fieldKind == FIELD_CHOICE)
     {
-        auto* combo = new wxComboBox(this, field.fieldId, wxEmptyString, wxDefaultPosition, field.fieldSize, 0,
-                                     nullptr, wxCB_READONLY);
+        auto* combo = new wxComboBox(this, field.fieldId, wxEmptyString, wxDefaultPosition, field.fieldSize, 0, nullptr,
+                                     wxCB_READONLY);
         control = combo;
         entry = combo;
+        NativeControl::KeepOneTabStop(combo);
         KeepGrownToBestSize(combo, field.fieldSize);
     }
     else
@@ -87,7 +101,9 @@ void Page::BuildSearchField(const ColumnField& field)
         auto* text = new wxTextCtrl(this, field.fieldId, wxEmptyString, wxDefaultPosition, field.fieldSize, 0);
         control = text;
         entry = text;
+        KeepGrownToBestSize(text, field.fieldSize);
     }
+    NativeControl::SetAccessibleName(control, field.searchLabel);
     controls.push_back(PageControl{field.columnName, control, true, 0});
     if (!searchFields.count(field.columnName))
         searchFields[field.columnName] = SearchField{entry, field.fieldKind};
@@ -95,22 +111,9 @@ void Page::BuildSearchField(const ColumnField& field)
 
 void Page::BuildLayout()
 {
-    for (size_t i = 0; i < controls.size(); ++i)
-    {
-        const PageControl& control = controls[i];
-        if (control.window)
-        {
-            controlRowSizer->AddGrowableCol(i, 0);
-            controlRowSizer->Add(control.window, 0, wxEXPAND | wxALIGN_CENTER_VERTICAL | wxALL, CONTROL_BORDER);
-        }
-        else
-        {
-            controlRowSizer->AddGrowableCol(i, 1);
-            controlRowSizer->AddSpacer(control.spacerSize);
-        }
-    }
+    BuildControlRow();
 
-    grid = new wxGrid(this, GRID_ID, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS);
+    grid = new PageGrid(this, GRID_ID, KEY_COLUMN);
     rowTable = new PageGridTable;
     grid->SetTable(rowTable, true, wxGrid::wxGridSelectCells);
     grid->SetDefaultEditor(new FieldTextEditor(FIELD_MAX_LENGTH));
@@ -123,10 +126,49 @@ void Page::BuildLayout()
     grid->HideCellEditControl();
     grid->SetSelectionForeground(COLOUR_GRID_SELECTION);
     grid->SetRowLabelSize(0);
+    // The grid scrolls; its columns must not decide how narrow the window may be.
+    grid->SetMinSize(grid->FromDIP(GRID_MIN_SIZE));
+
+    NativeControl::SetAccessibleName(grid, pageName);
+    NativeControl::SetAccessibleName(grid->GetGridWindow(), pageName);
 
     topSizer->Add(controlRowSizer, 0, wxEXPAND | wxALL, CONTROL_BORDER);
     topSizer->Add(grid, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, CONTROL_BORDER);
     SetSizerAndFit(topSizer);
+}
+
+void Page::BuildControlRow()
+{
+    // The row wraps onto further lines where the page is too narrow. A label moves together with its field, and
+    // everything after the first spacer moves as one group that the spacer pushes to the right edge of its line.
+    wxBoxSizer* trailing = nullptr;
+    for (size_t i = 0; i < controls.size(); ++i)
+    {
+        const PageControl& control = controls[i];
+        if (!control.window)
+        {
+            if (!trailing)
+            {
+                trailing = new wxBoxSizer(wxHORIZONTAL);
+                controlRowSizer->Add(trailing, wxSizerFlags(1).CentreVertical());
+            }
+            trailing->AddSpacer(control.spacerSize);
+            trailing->AddStretchSpacer(1);
+            continue;
+        }
+        wxSizer* line = trailing ? static_cast<wxSizer*>(trailing) : controlRowSizer;
+        const PageControl* field = i + 1 < controls.size() ? &controls[i + 1] : nullptr;
+        if (field && field->window && field->isInput && control.name == field->name + "Static")
+        {
+            auto* pair = new wxBoxSizer(wxHORIZONTAL);
+            pair->Add(control.window, ControlFlags());
+            pair->Add(field->window, ControlFlags());
+            line->Add(pair, wxSizerFlags().CentreVertical());
+            ++i;
+        }
+        else
+            line->Add(control.window, ControlFlags());
+    }
 }
 
 void Page::ConfigureGridColumns()
@@ -145,6 +187,8 @@ void Page::ConfigureGridColumns()
         }
         if (field.hidden)
             grid->HideCol(col);
+        if (field.fixedWidth)
+            grid->DisableColResize(col);
     }
 }
 
@@ -178,16 +222,12 @@ bool Page::IsEntryDeletable(int row, wxString& id, wxString& messages)
         const SearchCriteria criteria = {{referringTable + "." + referringColumn, SearchCriterion{id, true, false}}};
         const wxString statement = dataStore->BuildSelect(referringTable, "", criteria);
         QueryResult rows;
-        wxString error;
-        if (!dataStore->Execute(statement, rows, error))
-        {
-            ShowSqlError(error, statement);
+        if (!RunDeleteStatement(statement, rows))
             return false;
-        }
         if (!rows.empty())
         {
-            messages += "(Row: " + FormatInt(row) + ") Unable to delete. Entry in use in table: " + referringTable +
-                        "\n";
+            messages +=
+                "(Row: " + FormatInt(row) + ") Unable to delete. Entry in use in table: " + referringTable + "\n";
             return false;
         }
     }
@@ -199,32 +239,89 @@ bool Page::DeleteEntry(int row, wxString& messages)
     wxString id;
     if (!IsEntryDeletable(row, id, messages))
         return false;
-    return DeleteEntryById(id);
+    return DeleteLoadedVersion(row, id, messages);
 }
 
-bool Page::DeleteEntryById(const wxString& id)
+bool Page::DeleteLoadedVersion(int row, const wxString& id, wxString& messages)
 {
-    const wxString statement = "DELETE FROM " + tableName + " WHERE " + keyColumnName + " = " + id;
+    SaveRecord record;
+    record.row = row;
+    record.id = id;
+    RecordLoadedVersion(record);
+    const wxString statement =
+        dataStore->Engine().CountChanges("DELETE FROM " + tableName + " WHERE " + UnchangedSinceLoad(record));
     QueryResult rows;
-    wxString error;
-    if (!dataStore->Execute(statement, rows, error))
-    {
-        ShowSqlError(error, statement);
+    if (!RunDeleteStatement(statement, rows))
         return false;
-    }
-    return true;
+    if (ValueOr(rows.empty() ? QueryRow() : rows.front(), SQL_CHANGED_ROWS) == "1")
+        return true;
+    // Nothing matched: either another user deleted it too, which is what was asked, or changed it.
+    const wxString check = "SELECT " + keyColumnName + " FROM " + tableName + " WHERE " + keyColumnName + " = " + id;
+    if (!RunDeleteStatement(check, rows))
+        return false;
+    if (rows.empty())
+        return true;
+    SetRowStatus(row, STATUS_OBSOLETE, MSG_CHANGED_MEANWHILE);
+    messages += "(Row: " + FormatInt(row) +
+                ") Not deleted: another user changed it meanwhile. Double-click its ID "
+                "to compare.\n";
+    return false;
+}
+
+bool Page::RunDeleteStatement(const wxString& statement, QueryResult& rows)
+{
+    wxString error;
+    if (dataStore->Execute(statement, rows, error))
+        return true;
+    RemoveDeletedRows();
+    ShowSqlError(error, statement);
+    return false;
+}
+
+void Page::RemoveDeletedRows()
+{
+    if (rowsToRemove.empty())
+        return;
+    rowTable->DeleteRowSet(rowsToRemove);
+    rowsRemoved.insert(rowsRemoved.end(), rowsToRemove.begin(), rowsToRemove.end());
+    rowsToRemove.clear();
+}
+
+void Page::ReportStatus(const wxString& text) const
+{
+    if (statusReporter)
+        statusReporter(text);
+}
+
+void Page::SelectListedRows(std::vector<int> rows)
+{
+    rows.erase(std::remove_if(rows.begin(), rows.end(), [this](int row) { return !IsValidRow(row); }), rows.end());
+    if (rows.empty())
+        return;
+    std::sort(rows.begin(), rows.end());
+    const int column = std::max(grid->GetGridCursorCol(), KEY_COLUMN);
+    // Moving the cursor selects its row alone, so the others are added afterwards.
+    grid->SetGridCursor(rows.front(), column);
+    grid->ClearSelection();
+    for (const int row : rows)
+        grid->SelectRow(row, true);
+    grid->MakeCellVisible(rows.front(), column);
 }
 
 void Page::OnClear(wxCommandEvent&)
 {
-    if (ConfirmDiscardUnsaved("clear"))
-        RemoveAllRows();
+    if (!ConfirmDiscardUnsaved("clear"))
+    {
+        ReportStatus(wxString());
+        return;
+    }
+    RemoveAllRows();
+    ReportStatus(_("View cleared."));
 }
 
 std::vector<int> Page::UnsavedRows() const
 {
-    static const std::vector<std::string> unsavedTags = {STATUS_NEW.utf8_string(), STATUS_MODIFIED.utf8_string(),
-                                                         STATUS_OBSOLETE.utf8_string(), STATUS_ERROR.utf8_string()};
+    static const std::vector<std::string> unsavedTags = RowStateTable::Utf8TagsWhere(&RowState::holdsUnsavedWork);
     std::vector<int> rows;
     for (int row = 0; row < grid->GetNumberRows(); ++row)
     {
@@ -245,7 +342,9 @@ bool Page::ConfirmDiscardUnsaved(const wxString& action)
     wxString list;
     for (const int row : rows)
         list += "\n" + FormatInt(row);
-    return wxMessageBox(
-               FitForMessageBox("Following rows are unsaved, are you sure you want to " + action + "?\n" + list),
-               "Are you sure?", wxYES_NO | wxICON_QUESTION) == wxYES;
+    if (MessageBoxes::Ask("Following rows are unsaved, are you sure you want to " + action + "?\n" + list,
+                          "Are you sure?", wxICON_QUESTION, MessageBoxes::DefaultAnswer::No))
+        return true;
+    SelectListedRows(rows);
+    return false;
 }

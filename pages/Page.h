@@ -4,13 +4,16 @@
 #include "data/DataStore.h"
 #include "data/QueryResult.h"
 #include "pages/ConflictVersions.h"
+#include "pages/PageGrid.h"
 #include "pages/PageTypes.h"
 
 #include <wx/grid.h>
 #include <wx/sharedptr.h>
 #include <wx/sizer.h>
+#include <wx/containr.h>
 #include <wx/window.h>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -18,8 +21,10 @@
 
 class PageGridTable;
 class wxItemContainer;
+class wxWrapSizer;
 
-class Page : public wxWindow
+// Tab and Shift+Tab walk the page's controls and its grid.
+class Page : public wxNavigationEnabled<wxWindow>
 {
 public:
     Page(wxWindow* parent, wxSharedPtr<DataStore> store, const wxString& name);
@@ -30,31 +35,39 @@ public:
     virtual bool IsEntryDeletable(int row, wxString& id, wxString& messages);
     /// Deletes the row's entry from the table when it is deletable.
     virtual bool DeleteEntry(int row, wxString& messages);
-    bool DeleteEntryById(const wxString& id);
 
     /// The window of the first control registered under name; none for a spacer or an unknown name.
     wxWindow* FindControl(const wxString& name) const;
     wxGrid* GetGrid() const { return grid; }
+    /// The selected rows, in the order the grid reports them, or the cursor's row when no row is selected.
+    std::vector<int> RowsToActOn() const;
     PageGridTable* GetTable() const { return rowTable; }
     const std::vector<PageControl>& GetControls() const { return controls; }
     const std::map<wxString, SearchField>& GetSearchFields() const { return searchFields; }
 
     /// Appends the search labels, search controls and gap spacers of columnFields to the control row.
     void BuildSearchRow();
-    /// Lays out the control row and creates the grid's columns; runs once, after the last control is added.
+    /// Lays out the control row, which wraps where the page is narrow, and creates the grid's columns; runs once, after
+    /// the last control is added.
     void BuildLayout();
+
+    /// Where the page says in words what a command did; the main window shows it in its status bar.
+    using StatusReporter = std::function<void(const wxString&)>;
+    void SetStatusReporter(const StatusReporter& reporter) { statusReporter = reporter; }
 
     // Search and reset
     void CollectSearchCriteria();
     wxString BuildSearchQuery();
     /// Replaces the whole grid with the records the statement returns, as idle rows.
     void LoadQuery(const wxString& statement);
+    /// LoadQuery; false when the statement failed (and its error was shown).
+    bool LoadQueryRows(const wxString& statement);
     void OnReset(wxCommandEvent& event);
 
     // Row states and cells
     void SetRowStatus(int row, const wxString& status, const wxString& message);
-    void SetRowValues(int row, const QueryRow& record, const wxString& status, const wxString& message,
-                      bool setStatus, bool clearMissing);
+    void SetRowValues(int row, const QueryRow& record, const wxString& status, const wxString& message, bool setStatus,
+                      bool clearMissing);
     void InsertNewRow();
     void CentreRowCells(int row);
     void SetColumnChoices(int column, const wxArrayString& names);
@@ -80,17 +93,23 @@ public:
     void OnClear(wxCommandEvent& event);
 
     // Write conflicts
-    /// Command id of OnResolveConflict.
-    static constexpr int ID_RESOLVE_CONFLICT = wxID_HIGHEST + 100;
-    /// Whether the cell is the key or a time stamp of a row that another user changed meanwhile.
+    /// Whether the cell is the key or a time stamp of a row in conflict with another user's change.
     bool IsConflictCell(int row, int column) const;
-    /// Shows the write-conflict dialog for an obsolete row, with the version stored now, and applies the user's
-    /// choice; false when the row is not obsolete or the stored version cannot be read.
+    /// Whether another user changed or deleted the row's quote meanwhile: an obsolete row, or an error row whose save
+    /// found its quote gone.
+    bool IsInConflict(int row) const;
+    /// Whether the row's last save found its quote deleted by another user.
+    bool IsDeletedMeanwhile(int row) const;
+    /// Shows the write-conflict dialog for a row in conflict, with the version stored now, and applies the user's
+    /// choice; false when the row is not in conflict or the stored version cannot be read.
     bool ResolveConflict(int row);
-    /// Menu command: resolves the first selected obsolete row, or the cursor's row when that one is obsolete.
+    /// Menu command: resolves the first selected row in conflict, or the cursor's row when that one is; each row is
+    /// tried once.
     void OnResolveConflict(wxCommandEvent& event);
-    /// Applies a choice to an obsolete row; stored is the version stored now, none when the quote was deleted.
+    /// Applies a choice to a row in conflict; stored is the version stored now, none when the quote was deleted.
     void ApplyConflictChoice(int row, ConflictChoice choice, const std::optional<QueryRow>& stored);
+    /// The dialog that shows a conflict and asks for the choice; without one, ResolveConflict changes nothing.
+    void SetConflictChooser(const ConflictChooser& chooser) { chooseConflict = chooser; }
 
     // Unsaved work
     /// Grid indices, top row first, of the rows whose work is not in the database: new, modified, obsolete and
@@ -109,6 +128,19 @@ protected:
 
     /// Empties the grid: clears every cell, then removes every row.
     void RemoveAllRows();
+    /// Says what the last command did; empty text clears what an earlier one said.
+    void ReportStatus(const wxString& text) const;
+    /// Selects exactly the rows (grid indices) a box lists and scrolls the first of them into view, since the grid
+    /// shows no row numbers.
+    void SelectListedRows(std::vector<int> rows);
+    /// Whether the row's write is stored but could not be read back; such a row holds no unsaved work.
+    bool IsSavedButNotReadBack(int row) const;
+    /// Takes the rows whose entries Delete has deleted out of the grid, all in one pass. Called before any box shows,
+    /// so that the grid behind it never shows an entry that is gone.
+    void RemoveDeletedRows();
+    /// Runs a statement of Delete; on failure the rows deleted so far leave the grid before the error's box shows.
+    bool RunDeleteStatement(const wxString& statement, QueryResult& rows);
+
     /// The exact text of the row's Stage cell.
     wxString GetStage(int row) const;
     /// Whether the row's Stage cell holds one of the tags, compared without converting every row's text.
@@ -116,6 +148,10 @@ protected:
 
     std::vector<ColumnField> columnFields;
     TableReferences references;
+    /// Columns whose values the page derives from other columns (a price from material and size), and how it
+    /// derives them for a row; a merge of two users' changes takes neither side's value for them.
+    std::vector<int> derivedColumns;
+    std::function<void(int row)> deriveValues;
     wxString tableName;
     wxString keyColumnName;
     int generatedColumnIndex = 0;
@@ -123,27 +159,44 @@ protected:
     std::vector<PageControl> controls;
     std::map<wxString, SearchField> searchFields;
     SearchCriteria searchCriteria;
-    wxGrid* grid = nullptr;
+    PageGrid* grid = nullptr;
     bool insertAtTop = true;
     std::map<int, PageColumn> columnTable;
     wxSharedPtr<DataStore> dataStore;
     wxString pageName;
     wxBoxSizer* topSizer = nullptr;
-    wxFlexGridSizer* controlRowSizer = nullptr;
+    wxWrapSizer* controlRowSizer = nullptr;
     bool debugMode = false;
     bool hideStageColumn = true;
     bool hideMessageColumn = true;
     bool hideControlsColumn = true;
+    // Rows whose entries Delete has deleted, still to leave the grid, and all that left during the current Delete.
+    std::vector<int> rowsToRemove;
+    std::vector<int> rowsRemoved;
 
 private:
     void BuildSearchField(const ColumnField& field);
+    void BuildControlRow();
     void ConfigureGridColumns();
     void ClassifyForSave(std::vector<SaveRecord>& records);
+    /// Says how many of the records were saved, and how many not.
+    void ReportSaved(const std::vector<SaveRecord>& records) const;
+    std::vector<int> RowsThatFailedValidation(const std::vector<SaveRecord>& records) const;
+    /// One box for the rows this save found changed by another user, which are then selected.
+    void ShowWriteConflicts(const std::vector<SaveRecord>& records);
     void WriteRecord(SaveRecord& record);
+    /// Reads a written row back and marks it saved; keeps what was written when it cannot be read.
+    void FinishWrite(SaveRecord& record);
     void KeepUnreadWrite(SaveRecord& record);
-    bool InsertRecord(SaveRecord& record, wxString& statement);
+    /// Inserts a new row unless an equal quote is stored, in one step; a duplicate or a failure marks it an error.
+    void InsertRecord(SaveRecord& record);
     wxString BuildUpdateStatement(const SaveRecord& record) const;
-    bool IsDuplicate(SaveRecord& record);
+    /// The condition that holds while the database has the record's quote as the row loaded it (key, fields and
+    /// stamps), so that a write or delete under it never touches another user's newer version.
+    wxString UnchangedSinceLoad(const SaveRecord& record) const;
+    /// Deletes the stored quote of a row only in the version the row was loaded with; a quote changed meanwhile
+    /// is kept, its row marked obsolete and listed in messages. True when the quote is gone.
+    bool DeleteLoadedVersion(int row, const wxString& id, wxString& messages);
     bool StoredVersionMatches(const SaveRecord& record, const QueryRow& stored) const;
     void RecordLoadedVersion(SaveRecord& record) const;
     /// Runs a select of the table's records that meet the conditions; false, after showing the error, when it fails.
@@ -151,9 +204,13 @@ private:
     SearchCriteria KeyCondition(const wxString& id) const;
     bool ReadStoredVersion(int row, std::optional<QueryRow>& stored);
     ConflictVersions CompareVersions(int row, const std::optional<QueryRow>& stored) const;
+    void KeepBoth(int row, const QueryRow& stored);
     void KeepMine(int row, const QueryRow& stored);
+    bool IsDerivedColumn(int column) const;
     void TakeTheirs(int row, const QueryRow& stored);
     void SaveMineAsNew(int row);
 
     PageGridTable* rowTable = nullptr;
+    ConflictChooser chooseConflict;
+    StatusReporter statusReporter;
 };

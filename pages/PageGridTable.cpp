@@ -2,22 +2,14 @@
 // so the cost of a row does not grow with the number of attributes in the grid.
 #include "pages/PageGridTable.h"
 
-#include "constants/GeneralConstants.h"
 #include "data/TextUtil.h"
+#include "pages/RowStateTable.h"
 
 #include <algorithm>
 #include <functional>
 
 namespace
 {
-const wxColour& RowColour(int index)
-{
-    static const std::array<const wxColour*, PageGridTable::COLOUR_COUNT> colours = {
-        &COLOUR_NEW,   &COLOUR_IDLE,  &COLOUR_MODIFIED,     &COLOUR_OBSOLETE,
-        &COLOUR_ERROR, &COLOUR_SAVED, &COLOUR_TO_BE_SAVED, &COLOUR_DEFAULT};
-    return *colours[static_cast<size_t>(index)];
-}
-
 wxString CellText(std::string_view cell)
 {
     return FromUtf8Lenient(cell.data(), cell.size());
@@ -31,12 +23,6 @@ std::string_view Utf8View(const wxScopedCharBuffer& utf8)
 } // namespace
 
 PageGridTable::PageGridTable() = default;
-
-int PageGridTable::ColourIndexOfTag(const wxString& tag)
-{
-    const long number = LeadingInteger(tag);
-    return number >= 0 && number < COLOUR_COUNT - 1 ? static_cast<int>(number) : COLOUR_COUNT - 1;
-}
 
 int PageGridTable::GetNumberRows()
 {
@@ -162,7 +148,7 @@ void PageGridTable::DeleteRowSet(std::vector<int> rows)
 
 void PageGridTable::SetRowColour(int row, int colourIndex)
 {
-    if (!IsValidRow(row) || colourIndex < 0 || colourIndex >= COLOUR_COUNT)
+    if (!IsValidRow(row) || colourIndex < 0 || colourIndex >= RowStateTable::COLOUR_COUNT)
         return;
     store.At(static_cast<size_t>(row)).colour = static_cast<std::int8_t>(colourIndex);
     RowFactsChanged(row);
@@ -285,7 +271,7 @@ wxGridCellAttr* PageGridTable::BuildMergedAttr(const GridRowStore::Row& facts, w
     auto* merged = new wxGridCellAttr;
     merged->SetKind(wxGridCellAttr::Merged);
     if (facts.colour != GridRowStore::NO_COLOUR)
-        merged->SetBackgroundColour(RowColour(facts.colour));
+        merged->SetBackgroundColour(RowStateTable::Colour(facts.colour));
     // Centring keeps the vertical alignment, which falls back to the grid's default.
     if (facts.centred)
         merged->SetAlignment(wxALIGN_CENTRE, wxALIGN_INVALID);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "pages/GridRowStore.h"
+#include "pages/RowStateTable.h"
 
 #include <wx/grid.h>
 
@@ -12,13 +13,7 @@
 class PageGridTable : public wxGridTableBase
 {
 public:
-    /// Number of row colours: the seven row states and the colour of any other tag.
-    static constexpr int COLOUR_COUNT = 8;
-
     PageGridTable();
-
-    /// The colour of a row tag: its leading number when that names a row state, else the colour of any other tag.
-    static int ColourIndexOfTag(const wxString& tag);
 
     int GetNumberRows() override;
     int GetNumberCols() override;
@@ -42,7 +37,7 @@ public:
     void InsertBuiltRows(size_t position, std::vector<GridRowStore::Row>&& rows);
     /// Removes the given rows in one pass and tells the grid, highest row first.
     void DeleteRowSet(std::vector<int> rows);
-    /// Paints every cell of the row in one of the COLOUR_COUNT colours.
+    /// Paints every cell of the row in one of the row states' colours (RowStateTable::Colour).
     void SetRowColour(int row, int colourIndex);
     /// Centres the row's cells horizontally.
     void SetRowCentred(int row);
@@ -62,7 +57,7 @@ public:
 private:
     using CellAttrs = std::vector<std::pair<int, wxGridCellAttrPtr>>;
     // Merged attributes for one column, by row colour (plus one for none) and centring.
-    using ColumnCache = std::array<std::array<wxGridCellAttrPtr, 2>, COLOUR_COUNT + 1>;
+    using ColumnCache = std::array<std::array<wxGridCellAttrPtr, 2>, RowStateTable::COLOUR_COUNT + 1>;
 
     bool IsValidRow(int row) const { return row >= 0 && static_cast<size_t>(row) < store.RowCount(); }
     wxGridCellAttr* CellAttr(int row, int col) const;

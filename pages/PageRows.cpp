@@ -5,10 +5,11 @@
 #include "data/TextUtil.h"
 #include "pages/FieldChoiceEditor.h"
 #include "pages/PageGridTable.h"
+#include "pages/RowStateTable.h"
+#include "ui/MessageBoxes.h"
 
 #include <wx/clntdata.h>
 #include <wx/ctrlsub.h>
-#include <wx/msgdlg.h>
 #include <wx/tooltip.h>
 
 namespace
@@ -48,7 +49,7 @@ void Page::SetRowStatus(int row, const wxString& status, const wxString& message
     if (!IsValidRow(row) || grid->GetNumberCols() == 0)
         return;
     grid->SetCellValue(row, STAGE_COLUMN, status);
-    rowTable->SetRowColour(row, PageGridTable::ColourIndexOfTag(status));
+    rowTable->SetRowColour(row, RowStateTable::ColourIndexOfTag(status));
     if (!message.empty())
         SetCellValueChecked(row, MESSAGE_COLUMN, message);
 }
@@ -123,10 +124,8 @@ void Page::FillChoiceControl(wxItemContainer* control, const ChoiceList& list, c
 void Page::MarkRowModified(wxGridEvent& event)
 {
     const int row = event.GetRow();
-    const wxString stage = GetStage(row);
-    if (stage == STATUS_NEW || stage == STATUS_OBSOLETE)
-        return;
-    SetRowStatus(row, STATUS_MODIFIED, wxString());
+    if (RowStateTable::Of(GetStage(row)).editMarksModified)
+        SetRowStatus(row, STATUS_MODIFIED, wxString());
 }
 
 void Page::OnGridMotion(wxMouseEvent& event)
@@ -138,7 +137,15 @@ void Page::OnGridMotion(wxMouseEvent& event)
     const int row = grid->YToRow(logical.y);
     const int column = grid->XToCol(logical.x);
     const wxString stage = IsValidCell(row, column) ? GetStage(row) : wxString();
-    if (stage != STATUS_ERROR && stage != STATUS_OBSOLETE)
+    wxString tip;
+    if (stage == STATUS_ERROR)
+        tip = grid->GetCellValue(row, MESSAGE_COLUMN);
+    else if (stage == STATUS_OBSOLETE)
+        tip = MSG_RESOLVE_CONFLICT;
+    // A text cut to fit its cell shows whole in the tooltip.
+    else if (grid->IsCellTextCut(row, column))
+        tip = grid->GetCellValue(row, column);
+    if (tip.empty() && stage != STATUS_ERROR)
     {
         cellArea->UnsetToolTip();
         return;
@@ -146,8 +153,7 @@ void Page::OnGridMotion(wxMouseEvent& event)
     if (!cellArea->GetToolTip())
         cellArea->SetToolTip(wxString());
     wxToolTip::SetDelay(TOOLTIP_DELAY_MS);
-    cellArea->GetToolTip()->SetTip(stage == STATUS_ERROR ? grid->GetCellValue(row, MESSAGE_COLUMN)
-                                                         : MSG_RESOLVE_CONFLICT);
+    cellArea->GetToolTip()->SetTip(tip);
 }
 
 void Page::OnRefreshCommand(wxCommandEvent& event)
@@ -155,6 +161,5 @@ void Page::OnRefreshCommand(wxCommandEvent& event)
     const auto* values = static_cast<const wxInt32*>(event.GetClientData());
     if (!values)
         return;
-    wxMessageBox("refresh " + FormatInt(values[0]) + " " + FormatInt(values[1]), wxMessageBoxCaptionStr,
-                 wxOK | wxCENTRE);
+    MessageBoxes::Inform("refresh " + FormatInt(values[0]) + " " + FormatInt(values[1]));
 }

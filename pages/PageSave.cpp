@@ -5,17 +5,18 @@
 #include "data/SqlError.h"
 #include "data/SqlText.h"
 #include "data/TextUtil.h"
+#include "data/UniqueInsert.h"
 #include "pages/PageGridTable.h"
-
-#include <wx/msgdlg.h>
+#include "pages/RowStateTable.h"
+#include "ui/MessageBoxes.h"
 
 namespace
 {
 const wxString MSG_ID_NOT_FOUND = "ID not found in database.";
-const wxString MSG_CHANGED_MEANWHILE = "The entry has changed meanwhile.";
 const wxString MSG_NO_KEY_RETURNED = "The entry was inserted, but the database returned no ID for it.";
 const wxString MSG_STORED_NOT_READ = "The stored quote could not be read, so nothing was saved.";
 const wxString MSG_NOT_READ_BACK = "Saved, but it could not be read back: search again to see it.";
+const wxString MSG_NOT_SAVED = "Not saved: ";
 
 // A stored value compared as Execute renders it, so a NULL (shown as "NULL") still matches. Plain SQL, so that it
 // reads the same on every engine.
@@ -34,6 +35,19 @@ wxString FieldProblem(const wxString& value, const PageColumn& column)
     return wxString();
 }
 } // namespace
+
+bool Page::IsDeletedMeanwhile(int row) const
+{
+    return GetStage(row) == STATUS_ERROR && IsValidRow(row) && grid->GetCellValue(row, MESSAGE_COLUMN) == MSG_ID_NOT_FOUND &&
+           !GetTrimmedCellValue(row, KEY_COLUMN).empty();
+}
+
+bool Page::IsSavedButNotReadBack(int row) const
+{
+    return GetStage(row) == STATUS_ERROR && IsValidRow(row) &&
+           grid->GetCellValue(row, MESSAGE_COLUMN) == MSG_NOT_READ_BACK &&
+           !GetTrimmedCellValue(row, KEY_COLUMN).empty();
+}
 
 bool Page::ValidateRow(int row, SaveRecord& record, wxString& message, bool validate)
 {
@@ -79,8 +93,7 @@ bool Page::CollectRowsForSave(std::vector<SaveRecord>& records, wxString& errorT
 {
     records.clear();
     bool allValid = true;
-    const std::vector<std::string> pendingTags = {STATUS_NEW.utf8_string(), STATUS_MODIFIED.utf8_string(),
-                                                  STATUS_ERROR.utf8_string()};
+    static const std::vector<std::string> pendingTags = RowStateTable::Utf8TagsWhere(&RowState::writtenBySave);
     for (int row = grid->GetNumberRows() - 1; row >= 0; --row)
     {
         if (!StageIsOneOf(row, pendingTags))
@@ -105,12 +118,18 @@ void Page::OnSave(wxCommandEvent&)
     wxString errorText;
     if (!CollectRowsForSave(records, errorText, true))
     {
-        wxMessageBox(FitForMessageBox("One or more rows have errors. Data not saved:\n\n" + errorText),
-                     "Error saving data", wxOK | wxCENTRE | wxICON_ERROR);
+        const std::vector<int> failedRows = RowsThatFailedValidation(records);
+        ReportStatus(_("Nothing saved:") + " " + FormatQuantity(failedRows.size(), _("row has"), _("rows have")) + " " +
+                     _("errors, see the marked rows."));
+        MessageBoxes::ShowError("One or more rows have errors. Data not saved:\n\n" + errorText, "Error saving data");
+        SelectListedRows(failedRows);
         return;
     }
     if (records.empty())
+    {
+        ReportStatus(_("Nothing to save."));
         return;
+    }
 
     ClassifyForSave(records);
     for (auto& record : records)
@@ -118,10 +137,57 @@ void Page::OnSave(wxCommandEvent&)
         if (record.saveStatus == STATUS_NEW || record.saveStatus == STATUS_MODIFIED)
             WriteRecord(record);
     }
+    ReportSaved(records);
     const bool anyError = std::any_of(records.begin(), records.end(),
                                       [](const SaveRecord& record) { return record.saveStatus == STATUS_ERROR; });
     if (anyError)
-        wxMessageBox("One or more errors occurred.", "Error", wxOK | wxCENTRE);
+        MessageBoxes::Inform("One or more errors occurred.", "Error");
+    ShowWriteConflicts(records);
+}
+
+std::vector<int> Page::RowsThatFailedValidation(const std::vector<SaveRecord>& records) const
+{
+    // A row that failed lacks the values of the fields that failed.
+    const auto fieldCount = static_cast<size_t>(
+        std::count_if(columnTable.begin(), columnTable.end(), [](const auto& column) { return column.second.isField; }));
+    std::vector<int> rows;
+    for (const auto& record : records)
+    {
+        if (record.values.size() < fieldCount)
+            rows.push_back(record.row);
+    }
+    return rows;
+}
+
+void Page::ShowWriteConflicts(const std::vector<SaveRecord>& records)
+{
+    std::vector<int> rows;
+    for (const auto& record : records)
+    {
+        if (record.saveStatus == STATUS_OBSOLETE)
+            rows.push_back(record.row);
+    }
+    if (rows.empty())
+        return;
+    std::sort(rows.begin(), rows.end());
+    wxString list;
+    for (const int row : rows)
+        list += "(Row: " + FormatInt(row) + ") Double-click its ID to compare and choose.\n";
+    // Without it a yellow row is easily taken for a saved one.
+    MessageBoxes::Warn("Another user changed these quotes after you loaded them; they were not saved:\n" + list,
+                       "Write conflict");
+    SelectListedRows(rows);
+}
+
+void Page::ReportSaved(const std::vector<SaveRecord>& records) const
+{
+    const auto saved = static_cast<size_t>(std::count_if(records.begin(), records.end(),
+                                                         [this](const SaveRecord& record)
+                                                         { return GetStage(record.row) == STATUS_SAVED; }));
+    wxString status = FormatQuantity(saved, _("quote"), _("quotes")) + " " + _("saved.");
+    if (saved < records.size())
+        status += " " + FormatCount(records.size() - saved) + " " + _("not saved, see the marked rows.");
+    ReportStatus(status);
 }
 
 void Page::ClassifyForSave(std::vector<SaveRecord>& records)
@@ -136,11 +202,9 @@ void Page::ClassifyForSave(std::vector<SaveRecord>& records)
     bool storedUnread = false;
     if (!keys.empty())
     {
-        const wxString statement = "SELECT * FROM " + tableName + " WHERE " + keyColumnName + " IN (" + keys + ")";
-        wxString error;
-        if (!dataStore->Execute(statement, stored, error))
+        if (!dataStore->ExecuteOrReport("SELECT * FROM " + tableName + " WHERE " + keyColumnName + " IN (" + keys + ")",
+                                        stored))
         {
-            ShowSqlError(error, statement);
             stored.clear();
             storedUnread = true;
         }
@@ -190,44 +254,40 @@ bool Page::StoredVersionMatches(const SaveRecord& record, const QueryRow& stored
 
 void Page::WriteRecord(SaveRecord& record)
 {
-    wxString statement;
-    if (record.saveStatus == STATUS_MODIFIED)
+    if (record.saveStatus == STATUS_NEW)
     {
-        record.values[COLUMN_DATETIME_UPDATED] = DataStore::CurrentTimestamp();
-        statement = BuildUpdateStatement(record);
-    }
-    else if (!InsertRecord(record, statement))
+        InsertRecord(record);
         return;
-
+    }
+    record.values[COLUMN_DATETIME_UPDATED] = DataStore::CurrentTimestamp();
+    const wxString statement = BuildUpdateStatement(record);
     QueryResult rows;
-    wxString error;
-    if (!dataStore->Execute(statement, rows, error))
-    {
-        ShowSqlError(error, statement);
+    if (!dataStore->ExecuteOrReport(statement, rows))
         return;
-    }
-    if (record.saveStatus == STATUS_MODIFIED &&
-        ValueOr(rows.empty() ? QueryRow() : rows.front(), SQL_CHANGED_ROWS) != "1")
+    wxString error;
+    if (ValueOr(rows.empty() ? QueryRow() : rows.front(), SQL_CHANGED_ROWS) != "1")
     {
-        // The stored version changed between the read-back and the write: nothing was overwritten.
-        const bool gone = dataStore->Execute("SELECT " + keyColumnName + " FROM " + tableName + " WHERE " +
-                                                 keyColumnName + " = " + record.id,
-                                             rows, error) &&
-                          rows.empty();
+        // The stored version changed between the read-back and the write: nothing was overwritten. Whether it is
+        // gone or was changed only a check can tell; a check that fails tells neither.
+        const wxString check =
+            "SELECT " + keyColumnName + " FROM " + tableName + " WHERE " + keyColumnName + " = " + record.id;
+        if (!dataStore->Execute(check, rows, error))
+        {
+            ShowSqlError(error, check);
+            record.saveStatus = STATUS_ERROR;
+            SetRowStatus(record.row, STATUS_ERROR, MSG_STORED_NOT_READ);
+            return;
+        }
+        const bool gone = rows.empty();
         record.saveStatus = gone ? STATUS_ERROR : STATUS_OBSOLETE;
         SetRowStatus(record.row, record.saveStatus, gone ? MSG_ID_NOT_FOUND : MSG_CHANGED_MEANWHILE);
         return;
     }
-    if (record.id.empty())
-    {
-        record.id = rows.empty() ? wxString() : ValueOr(rows.front(), SQL_LAST_INSERT_ROWID);
-        if (record.id.empty())
-        {
-            record.saveStatus = STATUS_ERROR;
-            SetRowStatus(record.row, STATUS_ERROR, MSG_NO_KEY_RETURNED);
-            return;
-        }
-    }
+    FinishWrite(record);
+}
+
+void Page::FinishWrite(SaveRecord& record)
+{
     if (!ReloadRow(KeyCondition(record.id), record.row, tableName, keyColumnName, true))
     {
         KeepUnreadWrite(record);
@@ -266,57 +326,47 @@ wxString Page::BuildUpdateStatement(const SaveRecord& record) const
         assignments += (assignments.empty() ? "" : ", ") + column + " = " + SqlLiteral(value);
     }
     // The write only happens while the database still holds the version the row was loaded with.
+    return dataStore->Engine().CountChanges("UPDATE " + tableName + " SET " + assignments + " WHERE " +
+                                            UnchangedSinceLoad(record));
+}
+
+wxString Page::UnchangedSinceLoad(const SaveRecord& record) const
+{
     wxString conditions = keyColumnName + " = " + record.id;
     for (const auto& [column, value] : record.loaded)
         conditions += " AND " + StoredValueCondition(column, value);
-    return dataStore->Engine().CountChanges("UPDATE " + tableName + " SET " + assignments + " WHERE " + conditions);
+    return conditions;
 }
 
-bool Page::InsertRecord(SaveRecord& record, wxString& statement)
+void Page::InsertRecord(SaveRecord& record)
 {
-    if (IsDuplicate(record))
-        return false;
     record.generated = DataStore::CurrentTimestamp();
     record.newUpdated = DataStore::CurrentTimestamp();
-    wxString columns;
-    wxString values;
-    for (const auto& [column, value] : record.values)
+    UniqueInsert::Values compared = record.values;
+    compared.erase(keyColumnName);
+    const InsertOutcome outcome = UniqueInsert::Run(
+        *dataStore, tableName, keyColumnName, compared,
+        {{COLUMN_DATETIME_GENERATED, record.generated}, {COLUMN_DATETIME_UPDATED, record.newUpdated}});
+    wxString problem;
+    if (outcome.kind == InsertOutcome::Kind::FAILED)
     {
-        if (column == keyColumnName)
-            continue;
-        columns += column + ", ";
-        values += SqlLiteral(value) + ", ";
+        // The check and the insert failed together, so nothing was stored without being checked.
+        ShowSqlError(outcome.error, outcome.statement);
+        problem = MSG_NOT_SAVED + outcome.error.BeforeFirst('\n');
     }
-    statement = "INSERT INTO " + tableName + " (" + columns + COLUMN_DATETIME_GENERATED + ", " +
-                COLUMN_DATETIME_UPDATED + ") VALUES (" + values + SqlLiteral(record.generated) + ", " +
-                SqlLiteral(record.newUpdated) + ")" + dataStore->Engine().ReturnNewKey(keyColumnName);
-    return true;
-}
-
-bool Page::IsDuplicate(SaveRecord& record)
-{
-    wxString conditions;
-    for (const auto& [column, value] : record.values)
+    else if (outcome.kind == InsertOutcome::Kind::DUPLICATE)
+        problem =
+            "Data already exists in database (ID: " + outcome.key + "): \n\n" + UniqueInsert::Conditions(compared);
+    else if (outcome.key.empty())
+        problem = MSG_NO_KEY_RETURNED;
+    if (!problem.empty())
     {
-        if (column == keyColumnName)
-            continue;
-        conditions += (conditions.empty() ? "" : " AND ") + column + " = " + SqlLiteral(value);
+        record.saveStatus = STATUS_ERROR;
+        SetRowStatus(record.row, STATUS_ERROR, problem);
+        return;
     }
-    const wxString statement = "SELECT * FROM " + tableName + DataStore::PrefixIfNotEmpty(" WHERE ", conditions);
-    QueryResult rows;
-    wxString error;
-    if (!dataStore->Execute(statement, rows, error))
-    {
-        ShowSqlError(error, statement);
-        return false;
-    }
-    if (rows.empty())
-        return false;
-    record.saveStatus = STATUS_ERROR;
-    SetRowStatus(record.row, STATUS_ERROR,
-                 "Data already exists in database (ID: " + ValueOr(rows.front(), keyColumnName) + "): \n\n" +
-                     conditions);
-    return true;
+    record.id = outcome.key;
+    FinishWrite(record);
 }
 
 bool Page::ReloadRow(const SearchCriteria& conditions, int row, const wxString& table, const wxString& key, bool clear)
@@ -340,12 +390,7 @@ bool Page::ReloadRow(const SearchCriteria& conditions, int row, const wxString& 
 bool Page::SelectRecords(const wxString& table, const wxString& key, const SearchCriteria& conditions,
                          QueryResult& rows)
 {
-    const wxString statement = dataStore->BuildSelect(table, key, conditions);
-    wxString error;
-    if (dataStore->Execute(statement, rows, error))
-        return true;
-    ShowSqlError(error, statement);
-    return false;
+    return dataStore->ExecuteOrReport(dataStore->BuildSelect(table, key, conditions), rows);
 }
 
 SearchCriteria Page::KeyCondition(const wxString& id) const

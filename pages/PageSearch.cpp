@@ -2,9 +2,9 @@
 #include "pages/Page.h"
 
 #include "constants/GeneralConstants.h"
-#include "data/SqlError.h"
 #include "pages/GridLoadSink.h"
 #include "pages/PageGridTable.h"
+#include "pages/RowStateTable.h"
 
 #include <wx/combobox.h>
 
@@ -30,21 +30,23 @@ wxString Page::BuildSearchQuery()
 
 void Page::LoadQuery(const wxString& statement)
 {
+    LoadQueryRows(statement);
+}
+
+bool Page::LoadQueryRows(const wxString& statement)
+{
     RemoveAllRows();
     GridLoadSink sink(columnTable, grid->GetNumberCols(), STAGE_COLUMN, STATUS_IDLE,
-                      PageGridTable::ColourIndexOfTag(STATUS_IDLE));
-    wxString error;
-    if (!dataStore->ExecuteInto(statement, sink, error))
-    {
-        ShowSqlError(error, statement);
-        return;
-    }
+                      RowStateTable::ColourIndexOfTag(STATUS_IDLE));
+    if (!dataStore->ExecuteIntoOrReport(statement, sink))
+        return false;
     std::vector<GridRowStore::Row> rows = sink.TakeRows();
     // Each record goes in at the top, so the last one returned ends up first.
     const size_t position = insertAtTop ? 0 : static_cast<size_t>(grid->GetNumberRows());
     if (insertAtTop)
         std::reverse(rows.begin(), rows.end());
     rowTable->InsertBuiltRows(position, std::move(rows));
+    return true;
 }
 
 void Page::OnReset(wxCommandEvent&)
@@ -59,4 +61,5 @@ void Page::OnReset(wxCommandEvent&)
         else
             field.entry->SetValue(wxString());
     }
+    ReportStatus(_("Search fields reset."));
 }

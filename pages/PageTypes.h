@@ -1,6 +1,7 @@
 // Plain types that describe a page: its columns, its control row and its search conditions.
 #pragma once
 
+#include "constants/TableDescription.h"
 #include "data/SearchCriterion.h"
 
 #include <wx/gdicmn.h>
@@ -34,15 +35,8 @@ struct ColumnField
     int fieldKind = FIELD_TEXT;
     int fieldId = -1;
     bool gap = false;
-};
-
-/// How a grid column maps to a database column.
-struct PageColumn
-{
-    wxString columnName;
-    bool isField = false;
-    bool canBeEmpty = false;
-    wxString defaultValue;
+    /// The user cannot change the grid column's width by dragging its label border.
+    bool fixedWidth = false;
 };
 
 /// One entry of a page's control row; no window makes it a stretching spacer.
@@ -60,8 +54,6 @@ struct SearchField
     wxTextEntry* entry = nullptr;
     int kind = FIELD_TEXT;
 };
-
-using TableReferences = std::vector<std::pair<wxString, wxString>>;
 
 /// One row taking part in a save.
 struct SaveRecord

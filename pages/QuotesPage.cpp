@@ -6,10 +6,11 @@
 #include "pages/ControlSizing.h"
 #include "pages/FieldTextEditor.h"
 #include "pages/PageGridTable.h"
+#include "pages/RowStateTable.h"
+#include "ui/MessageBoxes.h"
 
 #include <wx/button.h>
 #include <wx/combobox.h>
-#include <wx/msgdlg.h>
 
 #include <algorithm>
 
@@ -62,8 +63,7 @@ wxSize GivenFieldSize(const std::vector<ColumnField>& fields, const wxString& co
 
 } // namespace
 
-QuotesPage::QuotesPage(wxWindow* parent, wxSharedPtr<DataStore> store, const wxString& name)
-    : Page(parent, store, name), quotesDataStore(store)
+QuotesPage::QuotesPage(wxWindow* parent, wxSharedPtr<DataStore> store, const wxString& name) : Page(parent, store, name)
 {
     tableName = TABLE_QUOTES;
     keyColumnName = COLUMN_QID;
@@ -71,6 +71,8 @@ QuotesPage::QuotesPage(wxWindow* parent, wxSharedPtr<DataStore> store, const wxS
     updatedColumnIndex = 11;
     columnTable = QUOTES_COLUMN_TABLE;
     references = QUOTES_REFERENCES;
+    derivedColumns = {PRICE_COLUMN};
+    deriveValues = [this](int row) { UpdatePrice(row); };
     DescribeColumns();
 
     AddButton("btnReset", _("Reset"), wxID_RESET, SMALL_BUTTON);
@@ -86,6 +88,8 @@ QuotesPage::QuotesPage(wxWindow* parent, wxSharedPtr<DataStore> store, const wxS
     ReloadPriceList();
     OfferCustomerNames();
     BindHandlers();
+    // Long names and customers show more of themselves on a wide window.
+    grid->StretchColumns({NAME_COLUMN, CUSTOMER_COLUMN});
 }
 
 QuotesPage::~QuotesPage() = default;
@@ -108,12 +112,14 @@ void QuotesPage::DescribeColumns()
         Column(QUOTES_COLUMN_STATUS, "Status", 120, true, !debugMode),
     };
     columnFields[KEY_COLUMN].searchLabel = "ID";
+    // The row marker and the debug columns keep their widths; the user may widen the quote's own columns.
+    for (const int column : {0, 1, 2, 3, 12})
+        columnFields[column].fixedWidth = true;
 }
 
 void QuotesPage::AddButton(const wxString& name, const wxString& label, wxWindowID id, const wxSize& size)
 {
-    // Sized to their labels rather than to the desktop's wide default button, so the whole row fits smaller screens.
-    auto* button = new wxButton(this, id, label, wxDefaultPosition, size, wxBU_EXACTFIT);
+    auto* button = new wxButton(this, id, label, wxDefaultPosition, size);
     KeepGrownToBestSize(button, size);
     controls.push_back(PageControl{name, button, false, 0});
 }
@@ -146,7 +152,7 @@ void QuotesPage::RefreshChoiceLists()
     wxASSERT(material != searchFields.end() && size != searchFields.end());
     bool grown = false;
     for (const auto& [field, list] :
-         {std::pair(material, &quotesDataStore->GetMaterials()), std::pair(size, &quotesDataStore->GetSizes())})
+         {std::pair(material, &dataStore->GetMaterials()), std::pair(size, &dataStore->GetSizes())})
     {
         if (field == searchFields.end())
             continue;
@@ -157,14 +163,14 @@ void QuotesPage::RefreshChoiceLists()
     }
     if (grown)
         Layout();
-    SetColumnChoices(MATERIAL_COLUMN, quotesDataStore->GetMaterials().names);
-    SetColumnChoices(SIZE_COLUMN, quotesDataStore->GetSizes().names);
+    SetColumnChoices(MATERIAL_COLUMN, dataStore->GetMaterials().names);
+    SetColumnChoices(SIZE_COLUMN, dataStore->GetSizes().names);
 }
 
 void QuotesPage::OfferCustomerNames()
 {
     auto* attr = new wxGridCellAttr;
-    const wxSharedPtr<DataStore> store = quotesDataStore;
+    const wxSharedPtr<DataStore> store = dataStore;
     attr->SetEditor(new FieldTextEditor(FIELD_MAX_LENGTH,
                                         [store]() -> const std::vector<wxString>& { return store->CustomerNames(); }));
     grid->SetColAttr(CUSTOMER_COLUMN, attr);
@@ -175,18 +181,27 @@ void QuotesPage::ReloadPriceList()
     // Without a readable price list no pair has a price, so Save refuses new quotes rather than pricing them wrongly;
     // the search that follows reports why the database cannot be read.
     wxString error;
-    quotesDataStore->RefreshPriceList(error);
-    quotesDataStore->RefreshCustomerNames(error);
+    dataStore->RefreshPriceList(error);
+    dataStore->RefreshCustomerNames(error);
     RefreshChoiceLists();
 }
 
 void QuotesPage::OnSearch(wxCommandEvent&)
 {
     if (!ConfirmDiscardUnsaved("search"))
+    {
+        ReportStatus(wxString());
         return;
+    }
     // Another PC may have changed the price list or the customers meanwhile.
     ReloadPriceList();
-    LoadQuery(BuildSearchQuery());
+    if (!LoadQueryRows(BuildSearchQuery()))
+        ReportStatus(_("The search failed."));
+    else if (grid->GetNumberRows() == 0)
+        ReportStatus(_("No quotes found."));
+    else
+        ReportStatus(FormatQuantity(static_cast<size_t>(grid->GetNumberRows()), _("quote"), _("quotes")) + " " +
+                     _("found."));
 }
 
 void QuotesPage::OnAdd(wxCommandEvent&)
@@ -196,9 +211,10 @@ void QuotesPage::OnAdd(wxCommandEvent&)
     InsertNewRow();
     if (grid->GetNumberRows() == rowsBefore)
         return;
-    SetCellChoices(0, MATERIAL_COLUMN, quotesDataStore->GetMaterials().names);
-    SetCellChoices(0, SIZE_COLUMN, quotesDataStore->GetSizes().names);
+    SetCellChoices(0, MATERIAL_COLUMN, dataStore->GetMaterials().names);
+    SetCellChoices(0, SIZE_COLUMN, dataStore->GetSizes().names);
     SetRowStatus(0, STATUS_NEW, wxString());
+    ReportStatus(_("New quote added at the top."));
     // The name can be typed at once; typing opens the cell's editor.
     grid->GoToCell(0, NAME_COLUMN);
     grid->SetFocus();
@@ -206,47 +222,63 @@ void QuotesPage::OnAdd(wxCommandEvent&)
 
 void QuotesPage::OnDelete(wxCommandEvent&)
 {
-    const wxArrayInt selected = grid->GetSelectedRows();
+    std::vector<int> rows = RowsToActOn();
     wxString list;
-    for (const int row : selected)
+    for (const int row : rows)
         list += "\n(Row: " + FormatInt(row) + ", ID: " + GetTrimmedCellValue(row, KEY_COLUMN) + "): Name: \"" +
                 GetTrimmedCellValue(row, NAME_COLUMN) + "\"";
     if (list.empty())
         return;
-    if (wxMessageBox(
-            FitForMessageBox("Following rows would be permanently deleted from the database. Are you sure?\n" + list),
-            "Are you sure?", wxYES_NO | wxICON_INFORMATION) != wxYES)
+    if (!MessageBoxes::Ask("Following rows would be permanently deleted from the database. Are you sure?\n" + list,
+                           "Are you sure?", wxICON_INFORMATION, MessageBoxes::DefaultAnswer::No))
+    {
+        ReportStatus(wxString());
         return;
+    }
 
-    wxArrayInt rows = grid->GetSelectedRows();
-    rows.Sort([](int* a, int* b) { return *b - *a; });
+    std::sort(rows.rbegin(), rows.rend());
     wxString messages;
-    // Rows leave the grid together at the end, so deleting many costs one pass over the grid.
-    std::vector<int> removed;
+    // Deleted rows leave the grid together, so deleting many costs one pass over the grid; a failure's box makes
+    // those deleted so far leave first. Highest first, so a row leaving never moves one still to come.
+    rowsToRemove.clear();
+    rowsRemoved.clear();
+    std::vector<int> listed;
     for (const int row : rows)
     {
+        const size_t reported = messages.length();
         if (DeleteConfirmedRow(row, messages))
-            removed.push_back(row);
+            rowsToRemove.push_back(row);
+        else if (messages.length() > reported)
+            listed.push_back(row);
     }
-    GetTable()->DeleteRowSet(removed);
-    if (!messages.empty())
-        wxMessageBox(FitForMessageBox("One or more entries could not be deleted:\n\n" + messages), "Error",
-                     wxOK | wxCENTRE | wxICON_EXCLAMATION);
+    RemoveDeletedRows();
+    ReportDeleted(rowsRemoved.size(), rows.size() - rowsRemoved.size());
+    if (messages.empty())
+        return;
+    MessageBoxes::Warn("One or more entries could not be deleted:\n\n" + messages, "Error");
+    // The box names the rows where they were; they have moved up past the rows that left.
+    for (int& row : listed)
+        row -= static_cast<int>(std::count_if(rowsRemoved.begin(), rowsRemoved.end(), [row](int gone) { return gone < row; }));
+    SelectListedRows(listed);
 }
 
 bool QuotesPage::DeleteConfirmedRow(int row, wxString& messages)
 {
-    const wxString stage = GetStage(row);
-    const bool stored = !GetTrimmedCellValue(row, KEY_COLUMN).empty();
-    // A new quote, or one whose first save failed, exists only in the grid.
-    if (stage == STATUS_NEW || (stage == STATUS_ERROR && !stored))
+    // A row without a key exists only in the grid, whatever its state; a quote another user deleted is gone already.
+    if (GetTrimmedCellValue(row, KEY_COLUMN).empty() || IsDeletedMeanwhile(row))
         return true;
-    if (stage == STATUS_IDLE || stage == STATUS_SAVED)
+    if (RowStateTable::Of(GetStage(row)).onDelete == RowDeletion::DeleteStored || IsSavedButNotReadBack(row))
         return DeleteEntry(row, messages);
-    if (stored)
-        messages +=
-            "(Row: " + FormatInt(row) + ") Not deleted: the row has unsaved changes. Save or clear them first.\n";
+    messages += "(Row: " + FormatInt(row) + ") Not deleted: the row has unsaved changes. Save or clear them first.\n";
     return false;
+}
+
+void QuotesPage::ReportDeleted(size_t deleted, size_t kept) const
+{
+    wxString status = FormatQuantity(deleted, _("quote"), _("quotes")) + " " + _("deleted.");
+    if (kept > 0)
+        status += " " + FormatCount(kept) + " " + _("not deleted.");
+    ReportStatus(status);
 }
 
 void QuotesPage::OnCellChanged(wxGridEvent& event)
@@ -270,8 +302,7 @@ void QuotesPage::OnCellDoubleClick(wxGridEvent& event)
         const wxString shownPrice = grid->GetCellValue(row, PRICE_COLUMN);
         UpdatePrice(row);
         // A stored row showing a price it does not store holds an unsaved change.
-        const wxString stage = GetStage(row);
-        if (grid->GetCellValue(row, PRICE_COLUMN) != shownPrice && (stage == STATUS_IDLE || stage == STATUS_SAVED))
+        if (grid->GetCellValue(row, PRICE_COLUMN) != shownPrice && RowStateTable::Of(GetStage(row)).matchesStored)
             SetRowStatus(row, STATUS_MODIFIED, wxString());
     }
     // The grid's own handling still opens the editor of an editable cell.
@@ -286,5 +317,5 @@ void QuotesPage::UpdatePrice(int row)
         return;
     SetCellValueChecked(
         row, PRICE_COLUMN,
-        quotesDataStore->PriceFor(GetTrimmedCellValue(row, MATERIAL_COLUMN), GetTrimmedCellValue(row, SIZE_COLUMN)));
+        dataStore->PriceFor(GetTrimmedCellValue(row, MATERIAL_COLUMN), GetTrimmedCellValue(row, SIZE_COLUMN)));
 }

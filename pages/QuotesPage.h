@@ -54,12 +54,13 @@ private:
     void OfferCustomerNames();
     /// Deletes one confirmed row's quote where its state allows; true when the row is to leave the grid.
     bool DeleteConfirmedRow(int row, wxString& messages);
+    void ReportDeleted(size_t deleted, size_t kept) const;
+    void ReportFileNotWritten(const wxString& path) const;
     /// The selected rows that hold stored quotes, in grid order; tells the user about the others.
-    bool CollectSelectedQuotes(std::vector<QuoteDocument>& quotes) const;
+    bool CollectSelectedQuotes(std::vector<QuoteDocument>& quotes);
     QuoteDocument QuoteAt(int row) const;
     std::vector<std::vector<wxString>> ViewRows() const;
     wxString ChooseSaveFile(const wxString& title, const wxString& defaultName, const wxString& wildcard);
 
-    wxSharedPtr<DataStore> quotesDataStore;
     SaveFileChooser::Function chooseSaveFile;
 };

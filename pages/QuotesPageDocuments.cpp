@@ -9,9 +9,13 @@
 #include "documents/QuotePdfWriter.h"
 #include "documents/QuotePrintPreview.h"
 #include "documents/ShopDetails.h"
+#include "pages/RowStateTable.h"
+#include "ui/MessageBoxes.h"
 
-#include <wx/msgdlg.h>
+#include <wx/filename.h>
 #include <wx/toplevel.h>
+
+#include <algorithm>
 
 namespace
 {
@@ -20,12 +24,12 @@ const wxString CSV_WILDCARD = "CSV files (*.csv)|*.csv";
 
 void ShowWarning(const wxString& message)
 {
-    wxMessageBox(message, _("Warning"), wxOK | wxCENTRE | wxICON_WARNING);
+    MessageBoxes::Warn(message, _("Warning"));
 }
 
 void ShowError(const wxString& message)
 {
-    wxMessageBox(message, _("Error"), wxOK | wxCENTRE | wxICON_ERROR);
+    MessageBoxes::ShowError(message, _("Error"));
 }
 
 void ShowWriteError(const wxString& path, const wxString& reason)
@@ -40,8 +44,13 @@ void QuotesPage::OnPrintQuotes(wxCommandEvent&)
     if (!CollectSelectedQuotes(quotes))
         return;
     wxString error;
-    if (!QuotePrintPreview::Open(wxGetTopLevelParent(this), quotes, ShopDetails::FromStore(*quotesDataStore), error))
+    if (!QuotePrintPreview::Open(wxGetTopLevelParent(this), quotes, ShopDetails::FromStore(*dataStore), error))
+    {
+        ReportStatus(_("The print preview could not be opened."));
         ShowError(error);
+        return;
+    }
+    ReportStatus(_("Print preview of") + " " + FormatQuantity(quotes.size(), _("quote"), _("quotes")) + ".");
 }
 
 void QuotesPage::OnExportQuotesPdf(wxCommandEvent&)
@@ -52,43 +61,73 @@ void QuotesPage::OnExportQuotesPdf(wxCommandEvent&)
     const wxString defaultName = quotes.size() == 1 ? "Quote-" + quotes.front().id + ".pdf" : wxString("Quotes.pdf");
     const wxString path = ChooseSaveFile(_("Export quote as PDF"), defaultName, PDF_WILDCARD);
     if (path.empty())
+    {
+        ReportStatus(wxString());
         return;
+    }
     wxString error;
-    if (!QuotePdfWriter::Write(path, quotes, ShopDetails::FromStore(*quotesDataStore), error))
+    if (!QuotePdfWriter::Write(path, quotes, ShopDetails::FromStore(*dataStore), error))
+    {
+        ReportFileNotWritten(path);
         ShowWriteError(path, error);
+        return;
+    }
+    ReportStatus(_("Saved") + " " + wxFileName(path).GetFullName() + ".");
 }
 
 void QuotesPage::OnExportViewCsv(wxCommandEvent&)
 {
     const wxString path = ChooseSaveFile(_("Export view as CSV"), pageName + ".csv", CSV_WILDCARD);
     if (path.empty())
+    {
+        ReportStatus(wxString());
         return;
+    }
     wxString error;
     if (!CsvWriter::WriteFile(path, ViewRows(), error))
+    {
+        ReportFileNotWritten(path);
         ShowWriteError(path, error);
+        return;
+    }
+    ReportStatus(_("Exported") + " " + FormatQuantity(static_cast<size_t>(grid->GetNumberRows()), _("row"), _("rows")) +
+                 " " + _("to") + " " + wxFileName(path).GetFullName() + ".");
 }
 
-bool QuotesPage::CollectSelectedQuotes(std::vector<QuoteDocument>& quotes) const
+void QuotesPage::ReportFileNotWritten(const wxString& path) const
 {
-    wxArrayInt rows = grid->GetSelectedRows();
+    ReportStatus(wxFileName(path).GetFullName() + " " + _("was not written."));
+}
+
+bool QuotesPage::CollectSelectedQuotes(std::vector<QuoteDocument>& quotes)
+{
+    std::vector<int> rows = RowsToActOn();
     if (rows.empty())
     {
+        ReportStatus(wxString());
         ShowWarning(_("Select the quotes to print first."));
         return false;
     }
-    rows.Sort([](int* a, int* b) { return *a - *b; });
+    std::sort(rows.begin(), rows.end());
     wxString unsaved;
+    std::vector<int> refused;
     for (const int row : rows)
     {
         // Only a row that matches its stored copy is a quote the customer can be given.
-        const wxString stage = GetStage(row);
-        if (stage == STATUS_IDLE || stage == STATUS_SAVED)
+        if (RowStateTable::Of(GetStage(row)).printable)
             quotes.push_back(QuoteAt(row));
         else
+        {
             unsaved += "\n(Row: " + FormatInt(row) + ") " + _("Save the quote before printing it.");
+            refused.push_back(row);
+        }
     }
     if (!unsaved.empty())
+    {
+        ReportStatus(wxString());
         ShowWarning(_("Only saved quotes are printed:\n") + unsaved);
+        SelectListedRows(refused);
+    }
     return !quotes.empty();
 }
 
@@ -103,7 +142,7 @@ QuoteDocument QuotesPage::QuoteAt(int row) const
     quote.price = GetTrimmedCellValue(row, PRICE_COLUMN);
     quote.generated = GetTrimmedCellValue(row, GENERATED_COLUMN);
     QueryRow customer;
-    if (!quote.customer.empty() && quotesDataStore->FindCustomer(quote.customer, customer))
+    if (!quote.customer.empty() && dataStore->FindCustomer(quote.customer, customer))
     {
         // A detail never filled in is stored as NULL, which is not shown.
         const auto detail = [&customer](const wxString& column)

@@ -320,7 +320,7 @@ TEST_F(BackupTest, RestoreAsksThenReplacesEveryQuoteAndReloadsThePage)
             EXPECT_EQ(question.message, "Replace the current quotes with the backup of 2024/06/10 09:00:00? The "
                                         "current database is backed up first.");
             EXPECT_EQ(question.caption, "Restore from backup");
-            EXPECT_EQ(question.style, wxYES_NO | wxNO_DEFAULT | wxICON_WARNING | wxCENTRE);
+            EXPECT_EQ(question.style, wxYES_NO | wxNO_DEFAULT | wxICON_WARNING);
         }
         if (!testCase.restored)
         {

@@ -124,6 +124,11 @@ INSTANTIATE_TEST_SUITE_P(
                    {{wxMessageBoxCaptionStr, SUMMARY + "[Application]\n      DatabaseServer : host=/nowhere "
                                                        "sslkey=/k.key\n      Debug : 1\n\n"},
                     {"Warning", SSL_PASSWORD_REFUSED}}},
+        ConfigCase{"ServerShownInPlaceOfThePath",
+                   "[Application]\nDatabasePath: q.db\nDatabaseServer: service=shop\nDebug: 1\n",
+                   true,
+                   {{wxMessageBoxCaptionStr,
+                     SUMMARY + "[Application]\n      DatabaseServer : service=shop\n      Debug : 1\n\n"}}},
         ConfigCase{"RepeatedSection",
                    "Lost: 1\n[Application]\nDebug: 0\n[Application]\nDebug: 1\n",
                    true,

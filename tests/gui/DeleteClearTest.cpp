@@ -25,7 +25,8 @@ TEST_P(DeleteAndClear, NothingChangesWithoutASelectionOrAYes)
         size_t boxesShown;
         int answer;
     } cases[] = {
-        {"Delete with nothing selected", {}, wxID_DELETE, 0, wxID_YES},
+        // With nothing selected, Delete asks about the cursor's row.
+        {"Delete with nothing selected, answered No", {}, wxID_DELETE, 1, wxID_NO},
         {"Delete answered No", {0, 1, 2}, wxID_DELETE, 1, wxID_NO},
         {"Delete closed with Escape", {0, 1, 2}, wxID_DELETE, 1, wxID_CANCEL},
         {"Clear answered No", {}, wxID_CLEAR, 1, wxID_NO},
@@ -111,6 +112,8 @@ TEST_P(DeleteAndClear, UnstoredRowsOnlyLeaveTheGridAndRowsWithUnsavedChangesStay
     EXPECT_EQ(boxes.Last().caption, "Error");
     EXPECT_EQ(boxes.Last().style, wxOK | wxCENTRE | wxICON_EXCLAMATION);
     ASSERT_EQ(Rows(), 2);
+    // The rows the box lists are selected, where they are now.
+    EXPECT_EQ(SelectedRows(), (std::vector<int>{0, 1}));
     EXPECT_EQ(Cell(0, QID), "3");
     EXPECT_EQ(Stage(0), STATUS_OBSOLETE);
     EXPECT_EQ(Cell(1, QID), "1");
@@ -132,6 +135,67 @@ TEST_P(DeleteAndClear, FailedDeleteShowsTheSqlErrorAndKeepsTheRow)
     EXPECT_EQ(boxes.Last().caption, "SQL query execution error");
     EXPECT_TRUE(boxes.Last().message.Contains("DELETE FROM Quotes WHERE QID = 1"));
     EXPECT_EQ(Rows(), 1);
+}
+
+// Rows whose quote is deleted leave the grid at once: while the error box of a later row that failed is up, they are
+// already gone.
+TEST_P(DeleteAndClear, RowsDeletedBeforeAFailedDeleteLeaveTheGridBeforeItsErrorShows)
+{
+    CreatePage();
+    for (int i = 1; i <= 4; ++i)
+        db->AddQuote(wxString::Format("Q%d", i), "C", "Wood", "S", "10");
+    Click(wxID_FIND); // rows 0..3 hold keys 4..1
+    db->Query(target->RefuseDeletes("kept", 2));
+    SelectRows({0, 2, 3});
+    boxes.QueueAnswer(wxID_YES);
+    std::vector<std::vector<wxString>> shownWithBoxes;
+    boxes.WhileShown(
+        [&]
+        {
+            std::vector<wxString> keys;
+            for (int row = 0; row < Rows(); ++row)
+                keys.push_back(Cell(row, QID));
+            shownWithBoxes.push_back(keys);
+        });
+    Click(wxID_DELETE);
+    boxes.WhileShown(nullptr);
+
+    ASSERT_EQ(boxes.Count(), 2u);
+    EXPECT_EQ(boxes.Last().caption, "SQL query execution error");
+    EXPECT_TRUE(boxes.Last().message.Contains("DELETE FROM Quotes WHERE QID = 2"));
+    ASSERT_EQ(shownWithBoxes.size(), 2u);
+    EXPECT_EQ(shownWithBoxes[1], (std::vector<wxString>{"4", "3", "2"})) << "quote 1 was deleted before quote 2 failed";
+    ASSERT_EQ(Rows(), 2);
+    EXPECT_EQ(Cell(0, QID), "3");
+    EXPECT_EQ(Cell(1, QID), "2");
+    EXPECT_EQ(db->CountQuotes(), 2);
+    EXPECT_EQ(db->Query("SELECT QID FROM Quotes ORDER BY QID").size(), 2u);
+}
+
+// A row without a key exists only in the grid, whatever its state: Delete takes it out and touches no quote.
+TEST_P(DeleteAndClear, RowsWithoutAKeyLeaveTheGridWhateverTheirState)
+{
+    CreatePage();
+    db->AddQuote("Q", "C", "Wood", "S", "10");
+    Click(wxID_FIND);
+    AddQuote("partly", "", "Wood", "");
+    Click(wxID_SAVE); // fails: Customer, Size and Price are empty
+    ASSERT_EQ(Stage(0), STATUS_ERROR);
+    Edit(0, SIZE, "M");
+    ASSERT_EQ(Stage(0), STATUS_MODIFIED);
+    Click(wxID_ADD);
+    page->SetRowStatus(0, STATUS_TO_BE_SAVED, "");
+    Click(wxID_ADD);
+    page->SetRowStatus(0, "9-OTHER-", ""); // rows: 0 other, 1 to be saved, 2 modified without key, 3 key 1 idle
+    db->Query(target->RefuseDeletes("no quote may be deleted"));
+    SelectRows({0, 1, 2});
+    boxes.Clear();
+    boxes.QueueAnswer(wxID_YES);
+    Click(wxID_DELETE);
+    EXPECT_EQ(boxes.Count(), 1u) << boxes.Last().message;
+    ASSERT_EQ(Rows(), 1);
+    EXPECT_EQ(Cell(0, QID), "1");
+    EXPECT_EQ(db->CountQuotes(), 1);
 }
 
 TEST_P(DeleteAndClear, ClearWithoutUnsavedRowsAsksNothing)
@@ -168,6 +232,7 @@ TEST_P(DeleteAndClear, ClearWithUnsavedRowsAsksAndOnlyYesEmptiesTheGrid)
     EXPECT_EQ(boxes.Last().caption, "Are you sure?");
     EXPECT_EQ(boxes.Last().style & (wxYES_NO | wxICON_QUESTION), wxYES_NO | wxICON_QUESTION);
     EXPECT_EQ(Rows(), 5);
+    EXPECT_EQ(SelectedRows(), (std::vector<int>{0, 2, 3, 4}));
     boxes.QueueAnswer(wxID_YES);
     Click(wxID_CLEAR);
     EXPECT_EQ(Rows(), 0);

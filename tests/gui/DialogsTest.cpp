@@ -211,7 +211,7 @@ TEST_F(DialogsTest, AboutShowsVersionCreditsAndOkLabel)
     EXPECT_EQ(texts[0]->GetLabel(), "Tessaly (64-bit) 0.1.2\n");
     const wxString credits = texts[1]->GetLabel();
     EXPECT_TRUE(credits.StartsWith("Based on: ")) << credits;
-    for (const char* name : {"wxWidgets", "SQLite", "CMake"})
+    for (const char* name : {"wxWidgets", "SQLite", "PostgreSQL", "libpq", "cairo", "CMake"})
         EXPECT_TRUE(credits.Contains(name)) << name;
     EXPECT_EQ(about.FindWindow(wxID_OK)->GetLabel(), "OK");
 }
@@ -264,6 +264,7 @@ TEST(HelpPageHtml, HasTheHeadingsInOrderAndAtTheirLevels)
         "h4 Delete a quote",
         "h4 Prices and customers",
         "h3 Backups and restore",
+        "h3 Keyboard",
     };
     std::vector<std::string> headings;
     const std::regex heading("<(h[1-6])>([^<]*)</\\1>");
@@ -313,6 +314,14 @@ TEST(HelpPageHtml, ListsTheColumnsOfANewQuote)
     const std::vector<std::string> terms = Captures(HelpPage(), "<dt><i>([^<]*)</i></dt>");
     const std::vector<std::string> expected = {"Name", "Customer", "Material", "Size"};
     EXPECT_EQ(terms, expected);
+}
+
+TEST(HelpPageHtml, SaysWhereTheQuotesAreKeptWithAFileAndWithAServer)
+{
+    const std::string page = HelpPage();
+    EXPECT_EQ(page.find("local database file"), std::string::npos);
+    for (const char* setting : {"<i>DatabasePath</i>", "<i>DatabaseServer</i>", "PostgreSQL server"})
+        EXPECT_NE(page.find(setting), std::string::npos) << setting;
 }
 
 TEST(HelpPageHtml, NamesTheDatabaseFileTheProgramUses)

@@ -1,4 +1,5 @@
 // Tests of the main window: maintenance strip, page panel, menus, status bar and closing.
+#include "app/CommandIds.h"
 #include "app/TessalyFrame.h"
 #include "constants/GeneralConstants.h"
 #include "pages/QuotesPage.h"
@@ -25,8 +26,10 @@
 #include <X11/Xlib.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -104,8 +107,8 @@ TEST_F(FrameTest, ControlStripExistsOnlyWithDebugSetting)
     {
         SCOPED_TRACE("config line: " + c.debugLine);
         OpenFrame(c.debugLine);
-        EXPECT_EQ(c.hasStrip, frame->FindWindow(TessalyFrame::ID_SETUP) != nullptr);
-        EXPECT_EQ(c.hasStrip, frame->FindWindow(TessalyFrame::ID_DELETE) != nullptr);
+        EXPECT_EQ(c.hasStrip, frame->FindWindow(ID_SETUP) != nullptr);
+        EXPECT_EQ(c.hasStrip, frame->FindWindow(ID_DELETE) != nullptr);
         EXPECT_EQ(c.hasStrip ? 2u : 1u, frame->GetSizer()->GetItemCount());
         // With debug on, the store summarises the configuration while it is constructed.
         EXPECT_EQ(c.hasStrip ? 1u : 0u, recorder.Count());
@@ -139,8 +142,8 @@ TEST_F(FrameTest, StripIsAsTallAsItsButtonsWhichShowTheirBestSize)
 {
     OpenFrame(DEBUG_ON);
     frame->Layout();
-    wxWindow* setup = frame->FindWindow(TessalyFrame::ID_SETUP);
-    wxWindow* drop = frame->FindWindow(TessalyFrame::ID_DELETE);
+    wxWindow* setup = frame->FindWindow(ID_SETUP);
+    wxWindow* drop = frame->FindWindow(ID_DELETE);
     ASSERT_TRUE(setup && drop);
     const wxSize strip = setup->GetParent()->GetClientSize();
     EXPECT_GE(strip.y, 25);
@@ -161,7 +164,7 @@ TEST_F(FrameTest, StripSitsAbovePagePanelWithThinBorders)
     const wxSizerItem* strip = items[0];
     const wxSizerItem* pagePanel = items[1];
 
-    EXPECT_EQ(frame->FindWindow(TessalyFrame::ID_SETUP)->GetParent(), strip->GetWindow());
+    EXPECT_EQ(frame->FindWindow(ID_SETUP)->GetParent(), strip->GetWindow());
     EXPECT_EQ(0, strip->GetProportion());
     EXPECT_EQ(wxEXPAND | wxLEFT | wxRIGHT | wxTOP, strip->GetFlag());
     EXPECT_EQ(1, strip->GetBorder());
@@ -218,15 +221,15 @@ TEST_F(FrameTest, MenusHoldFileQuotesAndHelpItems)
         {0, 4, 1009, "Database &information...", "Where the quotes are kept, how many there are, and the newest backup",
          wxACCEL_NORMAL, 0},
         {0, 6, 1000, "&Quit\tAlt-F4", "Quit the application", wxACCEL_ALT, WXK_F4},
-        {1, 0, wxID_FIND, "&Search\tF5", "Search quotes", wxACCEL_NORMAL, WXK_F5},
+        {1, 0, wxID_FIND, "S&earch\tF5", "Search quotes", wxACCEL_NORMAL, WXK_F5},
         {1, 1, wxID_RESET, "&Reset search fields\tCtrl+R", "Reset search fields", wxACCEL_CTRL, 'R'},
         {1, 2, wxID_ADD, "&Add quote\tCtrl+N", "Add a new quote entry", wxACCEL_CTRL, 'N'},
         {1, 3, wxID_SAVE, "&Save\tCtrl+S", "Save changes", wxACCEL_CTRL, 'S'},
         {1, 4, wxID_DELETE, "&Delete selected\tCtrl+Delete", "Delete selected quotes", wxACCEL_CTRL, WXK_DELETE},
         {1, 5, wxID_CLEAR, "&Clear view\tCtrl+L", "Clear quotes view", wxACCEL_CTRL, 'L'},
         {1, 6, wxID_PRINT, "&Print quote...\tCtrl+P", "Print the selected quotes", wxACCEL_CTRL, 'P'},
-        {1, 7, 1005, "Export quote as &PDF...", "Save the selected quotes as one PDF file", wxACCEL_NORMAL, 0},
-        {1, 8, Page::ID_RESOLVE_CONFLICT, "Resolve co&nflict...",
+        {1, 7, 1005, "E&xport quote as PDF...", "Save the selected quotes as one PDF file", wxACCEL_NORMAL, 0},
+        {1, 8, ID_RESOLVE_CONFLICT, "Resolve co&nflict...",
          "Compare a quote another user changed meanwhile and choose a version", wxACCEL_NORMAL, 0},
         {2, 0, 1001, "&Help\tF1", "Application usage documentation", wxACCEL_NORMAL, WXK_F1},
         {2, 1, 1002, "&About", "Show info about this application", wxACCEL_NORMAL, 0},
@@ -247,6 +250,37 @@ TEST_F(FrameTest, MenusHoldFileQuotesAndHelpItems)
         {
             EXPECT_EQ(c.accelFlags, accel->GetFlags());
             EXPECT_EQ(c.accelKey, accel->GetKeyCode());
+        }
+    }
+}
+
+TEST_F(FrameTest, EveryMenuAndItsItemsHaveUniqueMnemonics)
+{
+    OpenFrame(DEBUG_ON);
+    wxMenuBar* menuBar = frame->GetMenuBar();
+    const auto mnemonic = [](const wxString& label)
+    {
+        const int ampersand = label.Find('&');
+        return ampersand == wxNOT_FOUND || ampersand + 1 >= static_cast<int>(label.length())
+                   ? wxString()
+                   : wxString(label[static_cast<size_t>(ampersand) + 1]).Lower();
+    };
+    std::map<wxString, wxString> titles;
+    for (size_t m = 0; m < menuBar->GetMenuCount(); ++m)
+    {
+        const wxString title = menuBar->GetMenuLabel(m);
+        const wxString letter = mnemonic(title);
+        ASSERT_FALSE(letter.empty()) << title;
+        EXPECT_TRUE(titles.emplace(letter, title).second) << title << " and " << titles[letter];
+        std::map<wxString, wxString> items;
+        for (const wxMenuItem* item : menuBar->GetMenu(m)->GetMenuItems())
+        {
+            if (item->IsSeparator())
+                continue;
+            const wxString label = item->GetItemLabel();
+            const wxString itemLetter = mnemonic(label);
+            ASSERT_FALSE(itemLetter.empty()) << label;
+            EXPECT_TRUE(items.emplace(itemLetter, label).second) << label << " and " << items[itemLetter];
         }
     }
 }
@@ -303,10 +337,77 @@ TEST_F(FrameTest, StartsMaximisedUnderAWindowManager)
     EXPECT_TRUE(frame->IsMaximized());
 }
 
-TEST_F(FrameTest, CannotBeMadeSmallerThan500By400)
+// Position of the window in the frame's client area.
+wxPoint PositionInFrame(const wxWindow* window, const wxWindow* frameWindow)
 {
-    OpenFrame(DEBUG_OFF);
-    EXPECT_EQ(wxSize(500, 400), frame->GetMinSize());
+    wxPoint position;
+    for (const wxWindow* w = window; w && w != frameWindow; w = w->GetParent())
+        position += w->GetPosition();
+    return position;
+}
+
+TEST_F(FrameTest, EveryControlIsWholeAtCommonScreenSizesAndAtTheMinimumSize)
+{
+    OpenFrame(DEBUG_ON);
+    frame->Show();
+    // The minimum is settled once the desktop has shown the window.
+    wxTheApp->ProcessPendingEvents();
+    const wxSize minimum = frame->GetMinSize();
+    EXPECT_GE(minimum.x, 500);
+    EXPECT_GE(minimum.y, 400);
+    EXPECT_LE(minimum.x, 1024);
+    EXPECT_LE(minimum.y, 768);
+
+    QuotesPage* page = frame->GetQuotesPage();
+    std::vector<std::pair<wxString, wxWindow*>> controls;
+    for (const auto& control : page->GetControls())
+    {
+        if (control.window)
+            controls.emplace_back(control.name, control.window);
+    }
+    controls.emplace_back("Setup", frame->FindWindow(ID_SETUP));
+    controls.emplace_back("strip Delete", frame->FindWindow(ID_DELETE));
+    controls.emplace_back("grid", page->GetGrid());
+    // Buttons the page gives a width keep at least that width.
+    const std::map<wxString, int> givenWidths = {
+        {"btnReset", 50}, {"btnClear", 50}, {"btnAdd", 50}, {"btnSave", 50}, {"btnDelete", 50}};
+
+    const struct
+    {
+        wxSize frameSize;
+        bool oneLine; // the control row fits on one line, as on any wide screen
+    } cases[] = {
+        {{1024, 768}, false}, {{1280, 800}, false}, {{1366, 768}, false}, {{1920, 1080}, true}, {minimum, false}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.frameSize.x << " x " << c.frameSize.y);
+        frame->SetSize(c.frameSize);
+        frame->Layout();
+        ASSERT_EQ(c.frameSize, frame->GetSize());
+        const wxRect client(frame->GetClientSize());
+        for (const auto& [name, window] : controls)
+        {
+            SCOPED_TRACE(name.utf8_string());
+            ASSERT_NE(nullptr, window);
+            const wxRect shown(PositionInFrame(window, frame), window->GetSize());
+            EXPECT_TRUE(client.Contains(shown))
+                << "at " << shown.x << "," << shown.y << " size " << shown.width << " x " << shown.height;
+            window->InvalidateBestSize();
+            const wxSize best = window == page->GetGrid() ? window->GetMinSize() : window->GetBestSize();
+            EXPECT_GE(shown.width, best.x);
+            EXPECT_GE(shown.height, best.y);
+            if (givenWidths.count(name))
+            {
+                EXPECT_GE(shown.width, givenWidths.at(name));
+            }
+        }
+        wxWindow* resetButton = page->FindControl("btnReset");
+        const wxRect reset(PositionInFrame(resetButton, frame), resetButton->GetSize());
+        const wxRect remove(PositionInFrame(page->FindControl("btnDelete"), frame), wxSize(1, 1));
+        EXPECT_EQ(c.oneLine, remove.GetTop() <= reset.GetBottom());
+        // Add, Save and Delete stay at the right edge of their line.
+        EXPECT_GT(remove.x, client.width * 3 / 4);
+    }
 }
 
 TEST_F(FrameTest, StripButtonsRunSchemaHandlers)
@@ -319,8 +420,8 @@ TEST_F(FrameTest, StripButtonsRunSchemaHandlers)
         bool asksFirst;
         wxString message;
     };
-    const Case cases[] = {{TessalyFrame::ID_SETUP, false, "ALHAMDOLILLAAH, database setup successful."},
-                          {TessalyFrame::ID_DELETE, true, "ALHAMDOLILLAAH, tables dropped successfully.\n\n"}};
+    const Case cases[] = {{ID_SETUP, false, "ALHAMDOLILLAAH, database setup successful."},
+                          {ID_DELETE, true, "ALHAMDOLILLAAH, tables dropped successfully.\n\n"}};
     for (const auto& c : cases)
     {
         if (c.asksFirst)
@@ -340,8 +441,9 @@ TEST_F(FrameTest, HelpAndAboutOpenTheirDialogs)
         int id;
         wxString title;
     };
-    const Case cases[] = {{TessalyFrame::ID_HELP, "Tessaly Help"}, {TessalyFrame::ID_ABOUT, "About Tessaly"}};
-    const auto dialogsOfFrame = [this] {
+    const Case cases[] = {{ID_HELP, "Tessaly Help"}, {ID_ABOUT, "About Tessaly"}};
+    const auto dialogsOfFrame = [this]
+    {
         size_t count = 0;
         for (const wxWindow* child : frame->GetChildren())
             count += dynamic_cast<const wxDialog*>(child) != nullptr ? 1 : 0;
@@ -370,7 +472,7 @@ struct CloseWay
 };
 
 const CloseWay CLOSE_WAYS[] = {
-    {"File > Quit", [](TessalyFrame* window) { SendCommand(window, wxEVT_MENU, TessalyFrame::ID_QUIT); }},
+    {"File > Quit", [](TessalyFrame* window) { SendCommand(window, wxEVT_MENU, ID_QUIT); }},
     {"close box", [](TessalyFrame* window) { window->Close(); }},
 };
 

@@ -1,4 +1,6 @@
 // Entry point of the GUI tests: the toolkit starts before any test runs.
+#include "ui/MessageBoxes.h"
+
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/image.h>
@@ -10,6 +12,7 @@ public:
     bool OnInit() override
     {
         wxInitAllImageHandlers();
+        MessageBoxes::ShowDataLayerMessages();
         return true;
     }
 };

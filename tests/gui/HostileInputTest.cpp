@@ -61,6 +61,8 @@ public:
     using QuotesPageFixture::MATERIAL;
     using QuotesPageFixture::MESSAGE;
     using QuotesPageFixture::NAME;
+    using QuotesPageFixture::FindPreviewFrame;
+    using QuotesPageFixture::Rows;
     using QuotesPageFixture::SelectRows;
     using QuotesPageFixture::SetSearchField;
     using QuotesPageFixture::SIZE;
@@ -116,6 +118,32 @@ public:
     }
 
     void SearchAll() { Click(wxID_FIND); }
+
+    /// Answers the next box with answer instead of OK or No.
+    void Answer(int answer) { boxes.QueueAnswer(answer); }
+
+    /// Adds count empty new rows.
+    void AddRows(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            Click(wxID_ADD);
+    }
+
+    /// Stores count quotes and shows them, the highest key first.
+    void StoreAndShowQuotes(int count)
+    {
+        for (int i = 1; i <= count; ++i)
+            db->AddQuote(wxString::Format("Q%d", i), "Ann", "Wood", "S", "10");
+        SearchAll();
+    }
+
+    void SelectAllRows() { Grid()->SelectAll(); }
+
+    void RunPrint()
+    {
+        wxCommandEvent event(wxEVT_MENU);
+        page->OnPrintQuotes(event);
+    }
 };
 
 TEST_P(HostileInput, EndsWithClearBoxesAndTheStoredDataAsExpected)
@@ -160,6 +188,48 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"Warning", {"The pasted text has 1000000 characters. " + REFUSED}}},
                     [](HostileInput& test)
                     { EXPECT_EQ(StoredValue(test.Database(), "Name"), "Bay" + wxString(997, 'y')); }},
+        HostileCase{"PasteBesideTextIsJudgedOnTheResultingText",
+                    "",
+                    [](HostileInput& test)
+                    {
+                        test.Database().AddQuote(wxString(995, 'a'), "Ann", "Wood", "S", "10");
+                        test.SearchAll();
+                        test.OpenEditor(0, HostileInput::NAME);
+                        test.EditorText()->SetInsertionPointEnd(); // the editor opens with all text selected
+                        test.Paste("bbbbbb"); // 1001 characters: refused
+                        EXPECT_EQ(test.EditorText()->GetValue(), wxString(995, 'a'));
+                        test.Paste("bbbbb"); // exactly 1000
+                        EXPECT_EQ(test.EditorText()->GetValue(), wxString(995, 'a') + "bbbbb");
+                        test.CloseEditor();
+                        test.Click(wxID_SAVE);
+                        EXPECT_EQ(test.RowStage(0), STATUS_SAVED);
+                    },
+                    {{"Warning", {"The pasted text has 6 characters. " + REFUSED}}},
+                    [](HostileInput& test)
+                    { EXPECT_EQ(StoredValue(test.Database(), "Name"), wxString(995, 'a') + "bbbbb"); }},
+        HostileCase{"PasteOverASelectionIsJudgedOnTheResultingText",
+                    "",
+                    [](HostileInput& test)
+                    {
+                        test.Database().AddQuote(wxString(1000, 'a'), "Ann", "Wood", "S", "10");
+                        test.SearchAll();
+                        test.OpenEditor(0, HostileInput::NAME);
+                        test.EditorText()->SetSelection(10, 20);
+                        test.Paste(wxString(11, 'c')); // 1001 characters: refused, the selection stays
+                        EXPECT_EQ(test.EditorText()->GetValue(), wxString(1000, 'a'));
+                        test.EditorText()->SetSelection(10, 20);
+                        test.Paste(wxString(10, 'b')); // replaces the ten: 1000
+                        test.EditorText()->SetSelection(-1, -1);
+                        test.Paste(wxString(1000, 'd')); // replaces all: 1000
+                        test.EditorText()->SetSelection(0, 1000);
+                        test.Paste(wxString(999, 'e') + wxUniChar(0x00E9)); // 1000 characters, 1001 bytes
+                        test.CloseEditor();
+                        test.Click(wxID_SAVE);
+                        EXPECT_EQ(test.RowStage(0), STATUS_SAVED);
+                    },
+                    {{"Warning", {"The pasted text has 11 characters. " + REFUSED}}},
+                    [](HostileInput& test)
+                    { EXPECT_EQ(StoredValue(test.Database(), "Name"), wxString(999, 'e') + wxUniChar(0x00E9)); }},
         HostileCase{"OverLongFieldIsARowErrorAndNothingIsWritten",
                     "",
                     [](HostileInput& test)
@@ -257,9 +327,11 @@ INSTANTIATE_TEST_SUITE_P(
                         test.Edit(0, HostileInput::NAME, wxString(1000, 'w'));
                         test.Edit(0, HostileInput::CUSTOMER, wxString(1000, wxUniChar(0x05D0)));
                         test.Click(wxID_SAVE);
-                        EXPECT_EQ(test.RowStage(0), STATUS_NEW);
+                        // The row keeps what was typed and says why it was not saved.
+                        EXPECT_EQ(test.RowStage(0), STATUS_ERROR);
                     },
-                    {{"SQL query execution error", {"disk says no", ELLIPSIS, "characters)"}}},
+                    {{"SQL query execution error", {"disk says no", ELLIPSIS, "characters)"}},
+                     {"Error", {"One or more errors occurred."}}},
                     [](HostileInput& test) { EXPECT_EQ(test.Database().CountQuotes(), 0); }},
         HostileCase{"DeleteQuestionWithALongNameFits",
                     "",
@@ -272,6 +344,74 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     {{"Are you sure?", {"Name: \"nnnn", ELLIPSIS, "characters)"}}},
                     [](HostileInput& test) { EXPECT_EQ(StoredValue(test.Database(), "Name"), LONG_NAME); }},
+        // Every box that lists rows is shortened after about thirty of them and still fits a small screen.
+        HostileCase{"ClearQuestionListingSixtyRowsIsShortened",
+                    "",
+                    [](HostileInput& test)
+                    {
+                        test.AddRows(60);
+                        test.Click(wxID_CLEAR);
+                        EXPECT_EQ(test.Rows(), 60);
+                    },
+                    {{"Are you sure?", {"want to clear?\n\n0\n1\n", ELLIPSIS, "more lines)"}}},
+                    [](HostileInput& test) { EXPECT_EQ(test.Database().CountQuotes(), 0); }},
+        HostileCase{"SearchQuestionListingSixtyRowsIsShortened",
+                    "",
+                    [](HostileInput& test)
+                    {
+                        test.AddRows(60);
+                        test.SearchAll();
+                        EXPECT_EQ(test.Rows(), 60);
+                    },
+                    {{"Are you sure?", {"want to search?\n\n0\n1\n", ELLIPSIS, "more lines)"}}},
+                    [](HostileInput& test) { EXPECT_EQ(test.Database().CountQuotes(), 0); }},
+        HostileCase{"SaveErrorsOfSixtyRowsAreShortened",
+                    "",
+                    [](HostileInput& test)
+                    {
+                        test.AddRows(60);
+                        test.Click(wxID_SAVE);
+                        EXPECT_EQ(test.RowStage(59), STATUS_ERROR);
+                    },
+                    {{"Error saving data", {"(Row: 59, Col: \"Name\"): Field must not be empty.", ELLIPSIS,
+                                            "more lines)"}}},
+                    [](HostileInput& test) { EXPECT_EQ(test.Database().CountQuotes(), 0); }},
+        HostileCase{"DeleteQuestionListingSixtyRowsIsShortened",
+                    "",
+                    [](HostileInput& test)
+                    {
+                        test.StoreAndShowQuotes(60);
+                        test.SelectAllRows();
+                        test.Click(wxID_DELETE);
+                        EXPECT_EQ(test.Rows(), 60);
+                    },
+                    {{"Are you sure?", {"(Row: 0, ID: 60): Name: \"Q60\"", ELLIPSIS, "more lines)"}}},
+                    [](HostileInput& test) { EXPECT_EQ(test.Database().CountQuotes(), 60); }},
+        HostileCase{"DeleteReportOfSixtyKeptRowsIsShortened",
+                    "",
+                    [](HostileInput& test)
+                    {
+                        test.StoreAndShowQuotes(60);
+                        for (int row = 0; row < 60; ++row)
+                            test.Edit(row, HostileInput::CUSTOMER, "edited");
+                        test.SelectAllRows();
+                        test.Answer(wxID_YES);
+                        test.Click(wxID_DELETE);
+                        EXPECT_EQ(test.Rows(), 60);
+                    },
+                    {{"Are you sure?", {ELLIPSIS, "more lines)"}},
+                     {"Error", {"(Row: 59) Not deleted: the row has unsaved changes.", ELLIPSIS, "more lines)"}}},
+                    [](HostileInput& test) { EXPECT_EQ(test.Database().CountQuotes(), 60); }},
+        HostileCase{"PrintRefusalOfSixtyUnsavedRowsIsShortened",
+                    "",
+                    [](HostileInput& test)
+                    {
+                        test.AddRows(60);
+                        test.SelectAllRows();
+                        test.RunPrint();
+                    },
+                    {{"Warning", {"(Row: 0) Save the quote before printing it.", ELLIPSIS, "more lines)"}}},
+                    [](HostileInput&) { EXPECT_EQ(HostileInput::FindPreviewFrame(), nullptr); }},
         HostileCase{"ManyBadConfigLinesGiveFiveBoxesOfEachKindAndOneCount",
                     []
                     {
@@ -310,7 +450,7 @@ INSTANTIATE_TEST_SUITE_P(
                        wxString(wxUniChar(0xFFFD)) + ".db\"). No database file is used until the setting is fixed."}},
                      {"SQL query execution error", {"The database path is invalid"}},
                      {"SQL query execution error", {"The database path is invalid"}},
-                     {"SQL query execution error", {"The database path is invalid"}}},
+                     {"Error", {"One or more errors occurred."}}},
                     [](HostileInput& test)
                     {
                         wxArrayString files;

@@ -8,12 +8,15 @@
 #include <wx/dir.h>
 #include <wx/filename.h>
 #include <wx/print.h>
+#include <wx/statusbr.h>
 #include <wx/utils.h>
 
 #include <cstdio>
+#include <functional>
 #include <fstream>
 #include <regex>
 #include <sstream>
+#include <tuple>
 
 namespace
 {
@@ -162,6 +165,24 @@ TEST_F(QuoteDocuments, UnsavedRowsAreRefusedInOneMessageAndTheOthersPrinted)
     EXPECT_NE(PdfText(chosenPath).find("Quote no. 1"), std::string::npos);
 }
 
+TEST_F(QuoteDocuments, RefusalOfManyUnsavedRowsFitsTheScreen)
+{
+    db->AddQuote("stored", "C", "Wood", "S", "10");
+    LoadAll();
+    for (int i = 0; i < 60; ++i)
+        Click(wxID_ADD);
+    Grid()->SelectAll();
+    chosenPath = dir.File("one.pdf");
+    Run(&QuotesPage::OnExportQuotesPdf);
+
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_TRUE(boxes.Last().message.StartsWith("Only saved quotes are printed:\n\n(Row: 0) " + REFUSAL));
+    EXPECT_TRUE(boxes.Last().message.EndsWith(" more lines)")) << boxes.Last().message;
+    EXPECT_GT(boxes.Last().size.GetWidth(), 0);
+    EXPECT_LE(boxes.Last().size.GetHeight(), 768);
+    EXPECT_NE(PdfText(chosenPath).find("Quote no. 1"), std::string::npos);
+}
+
 TEST_F(QuoteDocuments, NothingIsWrittenWithoutAStoredQuoteOrAFileName)
 {
     db->AddQuote("stored", "C", "Wood", "S", "10");
@@ -169,10 +190,12 @@ TEST_F(QuoteDocuments, NothingIsWrittenWithoutAStoredQuoteOrAFileName)
     AddQuote("new", "N", "Metal", "S");
     chosenPath = dir.File("never.pdf");
 
+    // With no row selected the cursor's row counts: here the new, unsaved quote.
     Grid()->ClearSelection();
+    Grid()->SetGridCursor(0, 5);
     Run(&QuotesPage::OnExportQuotesPdf);
     ASSERT_EQ(boxes.Count(), 1u);
-    EXPECT_EQ(boxes.Last().message, "Select the quotes to print first.");
+    EXPECT_TRUE(boxes.Last().message.StartsWith("Only saved quotes are printed:"));
 
     SelectRows({0});
     Run(&QuotesPage::OnExportQuotesPdf);
@@ -328,16 +351,32 @@ TEST_F(QuoteDocuments, MenuCommandsOfTheMainWindowRunThePage)
     db->AddQuote("Q", "C", "Wood", "S", "10");
     LoadAll();
     SelectRows({0});
-    const std::pair<int, const char*> files[] = {{1005, "menu.pdf"}, {1006, "menu.csv"}};
-    for (const auto& [id, name] : files)
+    // The status bar says what each did; the files hold what was asked for.
+    const struct
     {
-        chosenPath = dir.File(name);
-        wxCommandEvent command(wxEVT_MENU, id);
+        int id;
+        const char* name; // empty: the user cancels the save dialog
+        std::function<std::string(const wxString&)> read;
+        const char* content;
+        const char* status;
+    } files[] = {{1005, "menu.pdf", [](const wxString& path) { return PdfText(path); }, "Quote no. 1", "Saved menu.pdf."},
+                 {1006, "menu.csv", ReadBytes, "\r\n1,Q,C,Wood,S,10,2024/01/01 10:00:00,2024/01/01 10:00:00\r\n",
+                  "Exported 1 row to menu.csv."},
+                 {1006, "", nullptr, "", ""}};
+    for (const auto& file : files)
+    {
+        chosenPath = *file.name ? dir.File(file.name) : wxString();
+        wxCommandEvent command(wxEVT_MENU, file.id);
         frame->ProcessWindowEvent(command);
-        EXPECT_TRUE(wxFileName::FileExists(chosenPath)) << name;
+        EXPECT_EQ(static_cast<wxFrame*>(frame)->GetStatusBar()->GetStatusText(0), file.status);
+        if (!*file.name)
+            continue;
+        ASSERT_TRUE(wxFileName::FileExists(chosenPath)) << file.name;
+        EXPECT_NE(file.read(chosenPath).find(file.content), std::string::npos) << file.name;
     }
     wxCommandEvent print(wxEVT_MENU, wxID_PRINT);
     frame->ProcessWindowEvent(print);
+    EXPECT_EQ(static_cast<wxFrame*>(frame)->GetStatusBar()->GetStatusText(0), "Print preview of 1 quote.");
     wxPreviewFrame* preview = FindPreviewFrame();
     ASSERT_NE(preview, nullptr);
     preview->Close(true);

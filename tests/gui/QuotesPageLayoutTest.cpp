@@ -1,4 +1,5 @@
 // The quotes page as built: control row, tooltips, columns, hidden and read-only columns, duplicate fields.
+#include "constants/GeneralConstants.h"
 #include "support/QuotesPageFixture.h"
 
 #include <wx/button.h>
@@ -50,30 +51,6 @@ TEST_F(QuotesPageLayout, ButtonsCarryIdsLabelsAndTooltips)
     }
 }
 
-TEST_F(QuotesPageLayout, ButtonsAndChoiceBoxesAreNeverSmallerThanGivenOrBestSize)
-{
-    CreatePage();
-    const struct
-    {
-        const char* name;
-        int givenWidth; // -1: the toolkit's default size
-    } controls[] = {{"btnReset", 50}, {"btnSearch", -1}, {"btnClear", 50}, {"btnAdd", 50},
-                    {"btnSave", 50},  {"btnDelete", 50}, {"Material", 50}, {"Size", 50}};
-    for (const auto& control : controls)
-    {
-        SCOPED_TRACE(control.name);
-        wxWindow* window = page->FindControl(control.name);
-        ASSERT_NE(window, nullptr);
-        window->InvalidateBestSize();
-        const wxSize best = window->GetBestSize();
-        // What the control row gives the control; the page's own minimum width makes room for all of them.
-        const wxSize shown = window->GetEffectiveMinSize();
-        EXPECT_GE(shown.x, control.givenWidth);
-        EXPECT_GE(shown.x, best.x);
-        EXPECT_GE(shown.y, best.y);
-    }
-}
-
 TEST_F(QuotesPageLayout, ChoiceFieldsOfferAllThenTheDataStoresNames)
 {
     CreatePage();
@@ -103,7 +80,12 @@ TEST_F(QuotesPageLayout, ColumnsHaveLabelsWidthsAndDebugOnlyColumnsAreHidden)
             const bool debugOnly = column == STAGE || column == MESSAGE || column == CONTROLS || column == STATUS;
             EXPECT_EQ(Grid()->GetColLabelValue(column), labels[column]);
             EXPECT_EQ(Grid()->IsColShown(column), debug || !debugOnly) << column;
-            if (Grid()->IsColShown(column))
+            // Name and Customer share the width the frame leaves over.
+            if (column == NAME || column == CUSTOMER)
+            {
+                EXPECT_GE(Grid()->GetColSize(column), widths[column]) << column;
+            }
+            else if (Grid()->IsColShown(column))
             {
                 EXPECT_EQ(Grid()->GetColSize(column), widths[column]) << column;
             }
@@ -173,4 +155,73 @@ TEST_F(QuotesPageLayout, DuplicateColumnFieldsAreReportedAndSkipped)
         names.push_back(control.name);
     EXPECT_EQ(names, (std::vector<wxString>{"btnReset", "NameStatic", "Name", "Gap3"}));
     EXPECT_EQ(colliding->GetGrid()->GetNumberCols(), 4);
+}
+
+TEST_F(QuotesPageLayout, LongTextsEndInAnEllipsisAndShowWholeInTheTooltip)
+{
+    CreatePage();
+    const wxString longName = "Replacement of all ground floor windows including the frames, " + wxString('x', 200);
+    db->AddQuote(longName, "C", "Wood", "S", "10");
+    Click(wxID_FIND);
+    Click(wxID_ADD);
+    Edit(0, NAME, longName + " (new)");
+    ASSERT_EQ(Rows(), 2);
+    wxWindow* cells = Grid()->GetGridWindow();
+    const auto tooltipOver = [this, cells](int row, int column)
+    {
+        const wxRect rect = Grid()->CellToRect(row, column);
+        wxMouseEvent motion(wxEVT_MOTION);
+        motion.SetPosition(Grid()->CalcScrolledPosition(rect.GetPosition()) + wxPoint(2, 2));
+        motion.SetEventObject(cells);
+        cells->GetEventHandler()->ProcessEvent(motion);
+        return cells->GetToolTip() ? cells->GetToolTipText() : wxString("(none)");
+    };
+    // The loaded row and the one just typed; a short text is whole and has no tooltip.
+    EXPECT_EQ(tooltipOver(1, NAME), longName);
+    EXPECT_EQ(tooltipOver(0, NAME), longName + " (new)");
+    EXPECT_EQ(tooltipOver(1, CUSTOMER), "(none)");
+    for (const int row : {0, 1})
+    {
+        EXPECT_EQ(Grid()->GetCellFitMode(row, NAME).GetEllipsizeMode(), wxELLIPSIZE_END);
+    }
+    // An error row's tooltip still gives its message.
+    page->SetRowStatus(1, STATUS_ERROR, "Duplicate entry");
+    EXPECT_EQ(tooltipOver(1, NAME), "Duplicate entry");
+}
+
+TEST_F(QuotesPageLayout, NameAndCustomerShareTheLeftOverWidthAndDataColumnsCanBeDragged)
+{
+    CreatePage(true);
+    const int idWidth = Grid()->GetColSize(QID);
+    int nameWidth = 0;
+    int customerWidth = 0;
+    for (const int frameWidth : {1500, 1900})
+    {
+        SCOPED_TRACE(frameWidth);
+        frame->SetSize(wxSize(frameWidth, 700));
+        frame->Layout();
+        int used = 0;
+        for (int column = 0; column < Grid()->GetNumberCols(); ++column)
+            used += Grid()->GetColSize(column);
+        // The columns fill the grid, Name and Customer taking equal shares beyond their own widths.
+        EXPECT_NEAR(used, Grid()->GetGridWindow()->GetClientSize().x, 1);
+        EXPECT_GT(Grid()->GetColSize(NAME), nameWidth);
+        EXPECT_GE(Grid()->GetColSize(NAME), 200);
+        EXPECT_EQ(Grid()->GetColSize(CUSTOMER) - 250, Grid()->GetColSize(NAME) - 200);
+        EXPECT_EQ(Grid()->GetColSize(QID), idWidth);
+        nameWidth = Grid()->GetColSize(NAME);
+        customerWidth = Grid()->GetColSize(CUSTOMER);
+    }
+    for (int column = 0; column < Grid()->GetNumberCols(); ++column)
+    {
+        const bool debugOrMarker = column <= CONTROLS || column == STATUS;
+        EXPECT_EQ(Grid()->CanDragColSize(column), !debugOrMarker) << column;
+    }
+    // A width the user drags stays the column's own; Customer gives up the width Name took.
+    Grid()->SetColSize(NAME, nameWidth + 100);
+    wxGridSizeEvent dragged(Grid()->GetId(), wxEVT_GRID_COL_SIZE, Grid(), NAME);
+    Grid()->GetEventHandler()->ProcessEvent(dragged);
+    EXPECT_GE(Grid()->GetColSize(NAME), nameWidth + 100);
+    EXPECT_LT(Grid()->GetColSize(CUSTOMER), customerWidth);
+    EXPECT_GE(Grid()->GetColSize(CUSTOMER), 250);
 }

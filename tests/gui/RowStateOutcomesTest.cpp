@@ -13,6 +13,7 @@ enum class Make
 {
     NewComplete,
     NewIncomplete,
+    ModifiedWithoutKey,
     Idle,
     Modified,
     Obsolete,
@@ -69,6 +70,13 @@ const char* const DUPLICATE = "Data already exists in database (ID: 2): \n\nCust
 const char* const KEPT = "(Row: 0) Not deleted: the row has unsaved changes. Save or clear them first.\n";
 const char* const ERRORS_OCCURRED = "One or more errors occurred.";
 
+// A box's text without the invisible break opportunities that let it wrap.
+wxString Visible(wxString text)
+{
+    text.Replace(wxString(wxUniChar(0x200B)), "");
+    return text;
+}
+
 wxColour ColourOf(const wxString& stage)
 {
     static const std::map<wxString, wxColour> colours = {
@@ -101,6 +109,11 @@ protected:
             break;
         case Make::NewIncomplete:
             AddQuote("", "Ann", "Wood", "M");
+            break;
+        case Make::ModifiedWithoutKey:
+            AddQuote("", "Ann", "Wood", "");
+            Click(wxID_SAVE); // fails: Name, Size and Price are empty
+            Edit(0, SIZE, "M");
             break;
         case Make::Idle:
             break;
@@ -297,6 +310,11 @@ INSTANTIATE_TEST_SUITE_P(
                                              "(Row: 0, Col: \"Name\"): Field must not be empty.\n",
                    Written::Nothing},
                   {true, 2, nullptr}, true},
+        StateCase{"ModifiedWithoutKey", Make::ModifiedWithoutKey, "2-MODIFIED-",
+                  {"4-ERROR-", NAME_MISSING, "One or more rows have errors. Data not saved:\n\n"
+                                             "(Row: 0, Col: \"Name\"): Field must not be empty.\n",
+                   Written::Nothing},
+                  {true, 2, nullptr}, true},
         StateCase{"Idle", Make::Idle, "1-IDLE-", {"1-IDLE-", "", nullptr, Written::Nothing}, {true, 1, nullptr},
                   false},
         StateCase{"Modified", Make::Modified, "2-MODIFIED-", {"5-SAVED-", "", nullptr, Written::Updated},
@@ -305,7 +323,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"3-OBSOLETE-", "The entry has changed meanwhile.", nullptr, Written::Nothing}, {false, 2, KEPT},
                   true},
         StateCase{"ErrorWhoseKeyIsGone", Make::ErrorKeyNotFound, "4-ERROR-",
-                  {"4-ERROR-", "ID not found in database.", ERRORS_OCCURRED, Written::Nothing}, {false, 1, KEPT},
+                  {"4-ERROR-", "ID not found in database.", ERRORS_OCCURRED, Written::Nothing}, {true, 1, nullptr},
                   true},
         StateCase{"ErrorDuplicate", Make::ErrorDuplicate, "4-ERROR-",
                   {"4-ERROR-", DUPLICATE, ERRORS_OCCURRED, Written::Nothing}, {true, 2, nullptr}, true},
@@ -327,7 +345,9 @@ struct RefusedCase
     bool newRow; // else the loaded quote 2, edited
     const char* trigger;
     const char* statementStart;
+    const char* statementEnd;
     const char* stage;
+    const char* message; // the row's message afterwards; nullptr when the row keeps its state
 };
 
 void PrintTo(const RefusedCase& c, std::ostream* out)
@@ -340,8 +360,9 @@ class RefusedWrite : public QuotesPageFixture, public testing::WithParamInterfac
 };
 } // namespace
 
-// A write the engine refuses shows its error box; the row keeps its state, colour and values, and the other
-// pending row of the same save is still written.
+// A write the engine refuses shows its error box; the row keeps its values, and the other pending row of the same
+// save is still written. An update keeps its state; a new row, whose duplicate check failed with its insert, is an
+// error with the reason, listed in the closing box.
 TEST_P(RefusedWrite, ShowsTheSqlErrorAndKeepsTheRow)
 {
     const RefusedCase& c = GetParam();
@@ -358,13 +379,25 @@ TEST_P(RefusedWrite, ShowsTheSqlErrorAndKeepsTheRow)
     const wxString before = Stage(0);
     Click(wxID_SAVE);
 
-    ASSERT_EQ(boxes.Count(), 1u);
-    EXPECT_EQ(boxes.Last().caption, "SQL query execution error");
-    EXPECT_EQ(boxes.Last().style & (wxOK | wxICON_ERROR), wxOK | wxICON_ERROR);
-    EXPECT_TRUE(boxes.Last().message.StartsWith("SQL error: refused here")) << boxes.Last().message;
-    EXPECT_TRUE(boxes.Last().message.Contains(wxString("\n\nQuery: ") + c.statementStart)) << boxes.Last().message;
+    ASSERT_EQ(boxes.Count(), c.message ? 2u : 1u);
+    const RecordedBox& box = boxes.Boxes()[0];
+    EXPECT_EQ(box.caption, "SQL query execution error");
+    EXPECT_EQ(box.style & (wxOK | wxICON_ERROR), wxOK | wxICON_ERROR);
+    EXPECT_TRUE(box.message.StartsWith("SQL error: refused here")) << box.message;
+    EXPECT_TRUE(box.message.Contains(wxString("\n\nQuery: ") + c.statementStart)) << box.message;
+    // An ordinary statement is shown whole, twice (from the engine's error and from the box), never cut.
+    const wxString shown = Visible(box.message);
+    EXPECT_TRUE(shown.EndsWith(c.statementEnd)) << shown;
+    EXPECT_FALSE(shown.Contains(wxUniChar(0x2026))) << shown;
+    EXPECT_TRUE(shown.Contains(wxString(c.statementEnd) + "\n\nQuery: ")) << shown;
     EXPECT_EQ(Stage(0), c.stage);
-    EXPECT_EQ(Stage(0), before);
+    if (c.message)
+    {
+        EXPECT_EQ(Cell(0, MESSAGE), c.message);
+        EXPECT_EQ(boxes.Last().message, "One or more errors occurred.");
+    }
+    else
+        EXPECT_EQ(Stage(0), before);
     EXPECT_TRUE(RowHasColour(0, ColourOf(c.stage)));
     EXPECT_EQ(Cell(0, NAME), "subject");
     EXPECT_EQ(Cell(0, CUSTOMER), "mine");
@@ -378,7 +411,10 @@ TEST_P(RefusedWrite, ShowsTheSqlErrorAndKeepsTheRow)
 
 INSTANTIATE_TEST_SUITE_P(
     Save, RefusedWrite,
-    testing::Values(RefusedCase{"Insert", true, "BEFORE INSERT ON Quotes", "INSERT INTO Quotes", "0-NEW-"},
+    testing::Values(RefusedCase{"Insert", true, "BEFORE INSERT ON Quotes",
+                                "BEGIN IMMEDIATE; SELECT QID AS duplicate_key FROM Quotes WHERE",
+                                "; SELECT last_insert_rowid(); COMMIT", "4-ERROR-",
+                                "Not saved: SQL error: refused here"},
                     RefusedCase{"Update", false, "BEFORE UPDATE ON Quotes WHEN OLD.QID = 2", "UPDATE Quotes SET",
-                                "2-MODIFIED-"}),
+                                "AND COALESCE(Size, 'NULL') = 'S'; SELECT changes()", "2-MODIFIED-", nullptr}),
     [](const testing::TestParamInfo<RefusedCase>& param) { return std::string(param.param.name); });

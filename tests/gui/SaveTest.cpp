@@ -138,9 +138,13 @@ struct OtherUserCase
     bool beforeComparison;
     const char* stage;
     const char* message;
-    /// The closing box Save shows, if any.
+    /// The closing box Save shows.
     const char* box;
+    const char* boxCaption;
 };
+
+const char* const CONFLICT_BOX = "Another user changed these quotes after you loaded them; they were not saved:\n"
+                                 "(Row: 0) Double-click its ID to compare and choose.\n";
 
 void PrintTo(const OtherUserCase& c, std::ostream* out)
 {
@@ -181,16 +185,9 @@ TEST_P(SaveAgainstAnotherUser, KeepsTheOtherUsersChangeAndMarksTheRow)
     EXPECT_EQ(Cell(0, CUSTOMER), "mine");
     EXPECT_EQ(Stage(1), "5-SAVED-");
     EXPECT_EQ(Cell(1, CUSTOMER), "mine too");
-    if (c.box)
-    {
-        ASSERT_EQ(boxes.Count(), 1u);
-        EXPECT_EQ(boxes.Last().message, c.box);
-        EXPECT_EQ(boxes.Last().caption, "Error");
-    }
-    else
-    {
-        EXPECT_EQ(boxes.Count(), 0u) << boxes.Last().message;
-    }
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(boxes.Last().message, c.box);
+    EXPECT_EQ(boxes.Last().caption, c.boxCaption);
     const auto stored = db->Query("SELECT Customer FROM Quotes WHERE QID = 2");
     if (!stored.empty())
     {
@@ -206,22 +203,22 @@ INSTANTIATE_TEST_SUITE_P(
             OtherUserCase{
                 "ChangedBeforeTheComparison",
                 "UPDATE Quotes SET Customer = 'theirs', DateTimeUpdated = '2030/01/01 00:00:00' WHERE QID = %s", true,
-                "3-OBSOLETE-", "The entry has changed meanwhile.", nullptr},
+                "3-OBSOLETE-", "The entry has changed meanwhile.", CONFLICT_BOX, "Write conflict"},
             OtherUserCase{"DeletedBeforeTheComparison", "DELETE FROM Quotes WHERE QID = %s", true, "4-ERROR-",
-                          "ID not found in database.", "One or more errors occurred."},
+                          "ID not found in database.", "One or more errors occurred.", "Error"},
             OtherUserCase{
                 "ChangedAfterTheComparison",
                 "UPDATE Quotes SET Customer = 'theirs', DateTimeUpdated = '2030/01/01 00:00:00' WHERE QID = %s", false,
-                "3-OBSOLETE-", "The entry has changed meanwhile.", nullptr},
+                "3-OBSOLETE-", "The entry has changed meanwhile.", CONFLICT_BOX, "Write conflict"},
             OtherUserCase{"DeletedAfterTheComparison", "DELETE FROM Quotes WHERE QID = %s", false, "4-ERROR-",
-                          "ID not found in database.", "One or more errors occurred."},
+                          "ID not found in database.", "One or more errors occurred.", "Error"},
             // Within one second the stamps stay as they were; the field values still differ.
             OtherUserCase{"ChangedInTheSameSecondBeforeTheComparison",
                           "UPDATE Quotes SET Customer = 'theirs' WHERE QID = %s", true, "3-OBSOLETE-",
-                          "The entry has changed meanwhile.", nullptr},
+                          "The entry has changed meanwhile.", CONFLICT_BOX, "Write conflict"},
             OtherUserCase{"ChangedInTheSameSecondAfterTheComparison",
                           "UPDATE Quotes SET Customer = 'theirs' WHERE QID = %s", false, "3-OBSOLETE-",
-                          "The entry has changed meanwhile.", nullptr}),
+                          "The entry has changed meanwhile.", CONFLICT_BOX, "Write conflict"}),
         testing::ValuesIn(AllEngines())),
     [](const testing::TestParamInfo<std::tuple<OtherUserCase, EngineKind>>& param)
     {
@@ -438,6 +435,71 @@ TEST_F(SaveWithFailingReads, WriteThatCannotBeReadBackKeepsTheRowAndSavingAgainS
     EXPECT_EQ(Stage(0), STATUS_SAVED);
     EXPECT_EQ(boxes.Count(), 0u);
     EXPECT_EQ(db->CountQuotes(), 1);
+}
+
+// When an UPDATE changed nothing, a check finds out whether the quote is gone or was changed; a check that cannot run
+// tells neither, so the row is reported as the failed read it is.
+TEST_F(SaveWithFailingReads, FailedCheckAfterAnUpdateThatChangedNothingIsAnError)
+{
+    db = std::make_unique<TestDatabase>(DatabasePath());
+    db->AddQuote("Q", "C", "Wood", "S", "10");
+    CreateFailingPage();
+    Click(wxID_FIND);
+    Edit(0, CUSTOMER, "mine");
+    // The write is silently dropped, as when the quote changed between the read-back and the update.
+    db->Query("CREATE TRIGGER ignore_update BEFORE UPDATE ON Quotes BEGIN SELECT RAISE(IGNORE); END");
+    engine->FailStatementsStartingWith("SELECT QID FROM Quotes WHERE QID");
+    Click(wxID_SAVE);
+    ASSERT_EQ(boxes.Count(), 2u);
+    EXPECT_EQ(boxes.Boxes()[0].caption, "SQL query execution error");
+    EXPECT_TRUE(boxes.Boxes()[0].message.Contains("Query: SELECT QID FROM Quotes WHERE QID = 1"));
+    EXPECT_EQ(boxes.Last().message, "One or more errors occurred.");
+    EXPECT_EQ(Stage(0), STATUS_ERROR);
+    EXPECT_EQ(Cell(0, MESSAGE), "The stored quote could not be read, so nothing was saved.");
+    EXPECT_EQ(Cell(0, CUSTOMER), "mine");
+    EXPECT_EQ(db->Query("SELECT Customer FROM Quotes")[0].at("Customer"), "C");
+}
+
+// The menu command tries the selected rows and the cursor's row, each once, so a stored version that cannot be read
+// is reported once.
+TEST_F(SaveWithFailingReads, ResolveConflictReportsAFailedReadOnce)
+{
+    db = std::make_unique<TestDatabase>(DatabasePath());
+    db->AddQuote("Q", "C", "Wood", "S", "10");
+    CreateFailingPage();
+    Click(wxID_FIND);
+    Edit(0, CUSTOMER, "mine");
+    db->Query("UPDATE Quotes SET Name = 'theirs'");
+    Click(wxID_SAVE);
+    ASSERT_EQ(Stage(0), STATUS_OBSOLETE);
+    boxes.Clear();
+    engine->FailStatementsStartingWith(RELOAD);
+    SelectRows({0});
+    Grid()->SetGridCursor(0, QID);
+    SelectRows({0});
+    wxCommandEvent command;
+    page->OnResolveConflict(command);
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(boxes.Last().caption, "SQL query execution error");
+    EXPECT_EQ(Stage(0), STATUS_OBSOLETE);
+}
+
+// A row written but not read back holds no unsaved work: Delete deletes its quote.
+TEST_F(SaveWithFailingReads, RowSavedButNotReadBackIsDeletedLikeASavedOne)
+{
+    CreateFailingPage();
+    AddQuote("new", "N", "Metal", "L");
+    engine->FailStatementsStartingWith(RELOAD);
+    Click(wxID_SAVE);
+    ExpectSqlErrorThenErrorBox();
+    ASSERT_EQ(Cell(0, MESSAGE), "Saved, but it could not be read back: search again to see it.");
+    engine->FailStatementsStartingWith("");
+    SelectRows({0});
+    boxes.QueueAnswer(wxID_YES);
+    Click(wxID_DELETE);
+    EXPECT_EQ(boxes.Count(), 1u) << boxes.Last().message;
+    EXPECT_EQ(Rows(), 0);
+    EXPECT_EQ(db->CountQuotes(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, Save, testing::ValuesIn(AllEngines()), EngineCaseName);

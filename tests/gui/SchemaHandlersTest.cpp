@@ -1,4 +1,5 @@
 // Tests of the main window's schema maintenance handlers: setup and dropping of the tables.
+#include "app/CommandIds.h"
 #include "app/TessalyFrame.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/TempDir.h"
@@ -61,7 +62,7 @@ protected:
 
     void RunSetup()
     {
-        wxCommandEvent click(wxEVT_BUTTON, TessalyFrame::ID_SETUP);
+        wxCommandEvent click(wxEVT_BUTTON, ID_SETUP);
         frame->SetupDatabase(click);
     }
 
@@ -69,7 +70,7 @@ protected:
     void RunDrop(int answer = wxID_YES)
     {
         recorder.QueueAnswer(answer);
-        wxCommandEvent click(wxEVT_BUTTON, TessalyFrame::ID_DELETE);
+        wxCommandEvent click(wxEVT_BUTTON, ID_DELETE);
         frame->DropTables(click);
     }
 

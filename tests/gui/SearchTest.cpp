@@ -178,3 +178,37 @@ TEST_F(Search, UnreachableServerShowsTheSqlErrorAndThePageStaysUsable)
     EXPECT_EQ(Rows(), 1);
     EXPECT_EQ(Stage(0), STATUS_NEW);
 }
+
+using EngineSearch = EngineQuotesPageFixture;
+
+// Letter case is ignored beyond A-Z on every engine, and % and _ stay wildcards for any character.
+TEST_P(EngineSearch, AccentedLettersMatchInEitherCase)
+{
+    CreatePage();
+    db->AddQuote("first", wxString::FromUTF8("Åsa Ek"), "Wood", "S", "10");
+    db->AddQuote("second", wxString::FromUTF8("MÜLLER GmbH"), "Wood", "S", "10");
+    db->AddQuote("third", wxString::FromUTF8("Zoë Müller"), "Metal", "L", "70");
+    db->AddQuote("fourth", "Mueller", "Metal", "L", "70");
+    const std::pair<const char*, std::vector<wxString>> cases[] = {
+        {"åsa", {"first"}},
+        {"ÅSA EK", {"first"}},
+        {"müller", {"third", "second"}},
+        {"ZOË", {"third"}},
+        {"m_ller", {"third", "second"}},
+        {"ö%r", {}},
+        {"ü%h", {"second"}},
+        {"e%ü", {}},
+    };
+    for (const auto& [typed, expected] : cases)
+    {
+        SetSearchField("Customer", wxString::FromUTF8(typed));
+        Click(wxID_FIND);
+        std::vector<wxString> names;
+        for (int row = 0; row < Rows(); ++row)
+            names.push_back(Cell(row, NAME));
+        EXPECT_EQ(names, expected) << typed;
+    }
+    EXPECT_EQ(boxes.Count(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, EngineSearch, testing::ValuesIn(AllEngines()), EngineCaseName);

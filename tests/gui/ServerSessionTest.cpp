@@ -1,5 +1,6 @@
 // The program's session on a server: typed text stays text after the server stops reading standard strings, a
 // statement that runs too long ends in the SQL error box, and the strip's Delete names the server it would empty.
+#include "app/CommandIds.h"
 #include "app/TessalyFrame.h"
 #include "constants/GeneralConstants.h"
 #include "support/QuotesPageFixture.h"
@@ -145,7 +146,7 @@ TEST_F(TypedTextOnServer, StripDeleteNamesTheServerAndDropsOnlyAfterYes)
     const wxString question = "All quotes on the server " + host.GetMatch(TestTarget::ServerConnection(), 1) +
                               "/tessaly would be permanently deleted for every PC that uses it. Are you sure?";
     auto* mainWindow = static_cast<TessalyFrame*>(frame);
-    wxCommandEvent click(wxEVT_BUTTON, TessalyFrame::ID_DELETE);
+    wxCommandEvent click(wxEVT_BUTTON, ID_DELETE);
     for (const int answer : {wxID_CANCEL, wxID_NO})
     {
         boxes.Clear();

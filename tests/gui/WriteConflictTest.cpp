@@ -3,10 +3,17 @@
 #include "support/QuotesPageFixture.h"
 #include "support/RowColours.h"
 
+#include <wx/button.h>
+#include <wx/frame.h>
+
+#include <algorithm>
+
 namespace
 {
 const wxString LOADED_STAMP = "2024/01/01 10:00:00";
 const wxString THEIR_STAMP = "2024/01/01 10:00:07";
+const wxString CONFLICT_BOX = "Another user changed these quotes after you loaded them; they were not saved:\n";
+const wxString CONFLICT_LINE = ") Double-click its ID to compare and choose.\n";
 
 // The page is one user; the test database's own DataStore on the same file is the other.
 class WriteConflict : public QuotesPageFixture
@@ -23,7 +30,30 @@ protected:
         OtherUser("UPDATE Quotes SET Name = 'theirs', DateTimeUpdated = '" + THEIR_STAMP + "'");
         Click(wxID_SAVE);
         ASSERT_EQ(Stage(0), "3-OBSOLETE-");
-        ASSERT_EQ(boxes.Count(), 0u);
+        // The save says that it did not store the row.
+        ASSERT_EQ(boxes.Count(), 1u);
+        EXPECT_EQ(boxes.Last().caption, "Write conflict");
+        EXPECT_EQ(boxes.Last().message, CONFLICT_BOX + "(Row: 0" + CONFLICT_LINE);
+        EXPECT_EQ(boxes.Last().style & (wxOK | wxICON_WARNING), wxOK | wxICON_WARNING);
+        boxes.Clear();
+    }
+
+    /// Like SaveIntoAConflict, but the other user deletes the quote before the save, which finds it gone. A second
+    /// quote "other" (row 1) keeps the deleted key from being given out again.
+    void SaveAfterItWasDeleted()
+    {
+        CreatePage();
+        db->AddQuote("other", "D", "Metal", "M", "40");
+        key = db->AddQuote("Q", "C", "Wood", "S", "10", LOADED_STAMP);
+        Click(wxID_FIND);
+        Edit(0, CUSTOMER, "mine");
+        OtherUser("DELETE FROM Quotes");
+        Click(wxID_SAVE);
+        ASSERT_EQ(Stage(0), "4-ERROR-");
+        ASSERT_EQ(Cell(0, MESSAGE), "ID not found in database.");
+        ASSERT_EQ(boxes.Count(), 1u);
+        EXPECT_EQ(boxes.Last().message, "One or more errors occurred.");
+        boxes.Clear();
     }
 
     void OtherUser(const wxString& statement) { db->Query(statement + " WHERE QID = " + wxString::Format("%ld", key)); }
@@ -69,6 +99,8 @@ TEST_F(WriteConflict, DialogShowsTheThreeVersionsAndChangesNothingOnCancel)
     for (const wxString label : {"Your version", "Stored now", "When you loaded it", "Keep mine", "Take theirs"})
         EXPECT_TRUE(dialog.HasLabel(label)) << label;
     EXPECT_FALSE(dialog.HasLabel("Discard mine"));
+    // Enter alone overwrites nobody's work.
+    EXPECT_EQ(dialog.defaultButton, wxID_CANCEL);
     EXPECT_EQ(FieldLine(dialog, "Name"), (std::vector<wxString>{"Q", "theirs", "Q"}));
     EXPECT_EQ(FieldLine(dialog, "Customer"), (std::vector<wxString>{"mine", "C & D", "C"}));
     EXPECT_EQ(FieldLine(dialog, "Price"), (std::vector<wxString>{"10", "10", "10"}));
@@ -107,6 +139,103 @@ TEST_F(WriteConflict, KeepMineStillDetectsAThirdChange)
     EXPECT_EQ(Stage(0), "3-OBSOLETE-");
     EXPECT_EQ(Stored().at("Size"), "M");
     EXPECT_EQ(Stored().at("Customer"), "C");
+}
+
+// This user changed Customer, the other user Name: both changes can stand, and that is what Enter chooses.
+TEST_F(WriteConflict, KeepBothChangesTakesTheirFieldsKeepsMineAndSavesTheMerge)
+{
+    SaveIntoAConflict();
+    Choose(ConflictChoice::KeepBoth);
+    const RecordedBox& dialog = boxes.Last();
+    EXPECT_TRUE(dialog.HasLabel("Keep both changes"));
+    EXPECT_FALSE(dialog.HasLabel("Changed by both"));
+    EXPECT_EQ(Stage(0), "2-MODIFIED-");
+    EXPECT_TRUE(RowHasColour(0, rgb::MODIFIED_ROW));
+    EXPECT_EQ(Cell(0, NAME), "theirs");
+    EXPECT_EQ(Cell(0, CUSTOMER), "mine");
+    EXPECT_EQ(Cell(0, UPDATED), THEIR_STAMP);
+    Click(wxID_SAVE);
+    EXPECT_EQ(Stage(0), "5-SAVED-");
+    EXPECT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(Stored().at("Name"), "theirs");
+    EXPECT_EQ(Stored().at("Customer"), "mine");
+    EXPECT_NE(Stored().at("DateTimeUpdated"), THEIR_STAMP);
+}
+
+// The price follows material and size, whoever changed them: the other user's Metal with this user's M is 40.
+TEST_F(WriteConflict, KeepBothChangesDerivesThePriceOfTheMerge)
+{
+    CreatePage();
+    key = db->AddQuote("Q", "C", "Wood", "S", "10", LOADED_STAMP);
+    Click(wxID_FIND);
+    Edit(0, SIZE, "M");
+    OtherUser("UPDATE Quotes SET Material = 'Metal', Price = '20', DateTimeUpdated = '" + THEIR_STAMP + "'");
+    Click(wxID_SAVE);
+    ASSERT_EQ(Stage(0), "3-OBSOLETE-");
+    Choose(ConflictChoice::KeepBoth);
+    EXPECT_EQ(Cell(0, MATERIAL), "Metal");
+    EXPECT_EQ(Cell(0, SIZE), "M");
+    EXPECT_EQ(Cell(0, PRICE), "40");
+    Click(wxID_SAVE);
+    EXPECT_EQ(Stage(0), "5-SAVED-");
+    EXPECT_EQ(Stored().at("Price"), "40");
+    // A third change after the merge is still noticed.
+    Edit(0, NAME, "again");
+    OtherUser("UPDATE Quotes SET Customer = 'third'");
+    Click(wxID_SAVE);
+    EXPECT_EQ(Stage(0), "3-OBSOLETE-");
+}
+
+// Both changed Customer: only one can stand, so the merge is not offered and the field says why.
+TEST_F(WriteConflict, OverlappingChangesOfferNoMergeAndMarkTheField)
+{
+    SaveIntoAConflict();
+    OtherUser("UPDATE Quotes SET Customer = 'theirs too'");
+    for (const ConflictChoice choice : {ConflictChoice::Cancel, ConflictChoice::KeepBoth})
+    {
+        Choose(choice);
+        const RecordedBox& dialog = boxes.Last();
+        EXPECT_FALSE(dialog.HasLabel("Keep both changes"));
+        EXPECT_TRUE(dialog.HasLabel("Keep mine"));
+        const auto marked = std::find(dialog.labels.begin(), dialog.labels.end(), "Changed by both");
+        ASSERT_NE(marked, dialog.labels.end());
+        EXPECT_EQ(*(marked - 4), "Customer");
+        EXPECT_EQ(std::count(dialog.labels.begin(), dialog.labels.end(), "Changed by both"), 1);
+        EXPECT_EQ(Stage(0), "3-OBSOLETE-");
+        EXPECT_EQ(Cell(0, NAME), "Q");
+        EXPECT_EQ(Cell(0, CUSTOMER), "mine");
+    }
+}
+
+TEST(DialogConflictButtons, EnterKeepsBothOnlyWhenBothCanStandAndOtherwiseCancels)
+{
+    ConflictVersions disjoint;
+    disjoint.fields = {{"Name", "Q", "theirs", "Q"}, {"Customer", "mine", "C", "C"}};
+    ConflictVersions overlapping = disjoint;
+    overlapping.fields[1].stored = "theirs too";
+    ConflictVersions sameChange = disjoint;
+    sameChange.fields[1].stored = "mine";
+    ConflictVersions derivedOnly = disjoint;
+    derivedOnly.fields.push_back({"Price", "30", "20", "10"});
+    derivedOnly.fields.back().mergeable = false;
+    ConflictVersions deleted = disjoint;
+    deleted.deleted = true;
+    const struct
+    {
+        const ConflictVersions& versions;
+        bool keepBoth;
+    } cases[] = {{disjoint, true}, {overlapping, false}, {sameChange, true}, {derivedOnly, true}, {deleted, false}};
+    auto* parent = new wxFrame(nullptr, wxID_ANY, "parent");
+    for (const auto& c : cases)
+    {
+        DialogConflict dialog(parent, c.versions);
+        EXPECT_EQ(dialog.FindWindow(DialogConflict::ButtonId(ConflictChoice::KeepBoth)) != nullptr, c.keepBoth);
+        auto* byDefault = dynamic_cast<wxButton*>(dialog.GetDefaultItem());
+        ASSERT_NE(byDefault, nullptr);
+        EXPECT_EQ(byDefault->GetId(),
+                  DialogConflict::ButtonId(c.keepBoth ? ConflictChoice::KeepBoth : ConflictChoice::Cancel));
+    }
+    parent->Destroy();
 }
 
 TEST_F(WriteConflict, TakeTheirsShowsTheStoredVersionAsAnUntouchedRow)
@@ -172,6 +301,7 @@ struct DeletedCase
     ConflictChoice choice;
     int rowsAfter;
     long quotesAfterSave;
+    bool goneBeforeTheSave; // else the quote was changed, then deleted
 };
 
 class WriteConflictDeleted : public WriteConflict, public testing::WithParamInterface<DeletedCase>
@@ -182,9 +312,17 @@ class WriteConflictDeleted : public WriteConflict, public testing::WithParamInte
 // A second, untouched quote below shows that only the conflicting row is affected.
 TEST_P(WriteConflictDeleted, ChoiceForAQuoteTheOtherUserDeleted)
 {
-    SaveIntoAConflict();
-    db->AddQuote("other", "D", "Metal", "M", "40");
-    OtherUser("DELETE FROM Quotes");
+    if (GetParam().goneBeforeTheSave)
+    {
+        SaveAfterItWasDeleted();
+    }
+    else
+    {
+        SaveIntoAConflict();
+        db->AddQuote("other", "D", "Metal", "M", "40");
+        OtherUser("DELETE FROM Quotes");
+    }
+    const wxString stage = Stage(0);
     Choose(GetParam().choice);
     const RecordedBox& dialog = boxes.Last();
     EXPECT_TRUE(dialog.HasLabel("Deleted by another user"));
@@ -193,8 +331,13 @@ TEST_P(WriteConflictDeleted, ChoiceForAQuoteTheOtherUserDeleted)
     EXPECT_FALSE(dialog.HasLabel("Keep mine"));
     EXPECT_EQ(FieldLine(dialog, "Customer").at(0), "mine");
     EXPECT_EQ(dialog.highlighted, std::vector<wxString>{"Deleted by another user"});
+    EXPECT_EQ(dialog.defaultButton, wxID_CANCEL);
 
     EXPECT_EQ(Rows(), GetParam().rowsAfter);
+    if (GetParam().choice == ConflictChoice::Cancel)
+    {
+        EXPECT_EQ(Stage(0), stage);
+    }
     Click(wxID_SAVE);
     EXPECT_EQ(db->CountQuotes(), GetParam().quotesAfterSave);
     if (GetParam().choice != ConflictChoice::SaveAsNew)
@@ -202,13 +345,22 @@ TEST_P(WriteConflictDeleted, ChoiceForAQuoteTheOtherUserDeleted)
     EXPECT_EQ(Stage(0), "5-SAVED-");
     EXPECT_EQ(Cell(0, CUSTOMER), "mine");
     EXPECT_EQ(Cell(0, NAME), "Q");
-    EXPECT_NE(Cell(0, QID), wxString::Format("%ld", key));
+    // The file gives out the highest key again once its quote is gone, so only a key above another is a new one.
+    if (!GetParam().goneBeforeTheSave)
+    {
+        EXPECT_NE(Cell(0, QID), wxString::Format("%ld", key));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Choices, WriteConflictDeleted,
-                         testing::Values(DeletedCase{"SaveMineAsNew", ConflictChoice::SaveAsNew, 1, 2},
-                                         DeletedCase{"DiscardMine", ConflictChoice::DiscardMine, 0, 1},
-                                         DeletedCase{"Cancel", ConflictChoice::Cancel, 1, 1}),
+                         testing::Values(DeletedCase{"SaveMineAsNew", ConflictChoice::SaveAsNew, 1, 2, false},
+                                         DeletedCase{"DiscardMine", ConflictChoice::DiscardMine, 0, 1, false},
+                                         DeletedCase{"Cancel", ConflictChoice::Cancel, 1, 1, false},
+                                         DeletedCase{"GoneBeforeTheSaveSaveMineAsNew", ConflictChoice::SaveAsNew, 2,
+                                                     2, true},
+                                         DeletedCase{"GoneBeforeTheSaveDiscardMine", ConflictChoice::DiscardMine, 1,
+                                                     1, true},
+                                         DeletedCase{"GoneBeforeTheSaveCancel", ConflictChoice::Cancel, 2, 1, true}),
                          [](const testing::TestParamInfo<DeletedCase>& param)
                          { return std::string(param.param.name); });
 
@@ -257,6 +409,57 @@ TEST_F(WriteConflict, DialogOpensFromTheKeyAndStampsOfAnObsoleteRowOrTheMenuComm
     EXPECT_EQ(Stage(1), "3-OBSOLETE-");
 }
 
+// A row whose quote was gone when it was saved is no dead end: its ID and the menu command open the dialog, and
+// Delete takes it out of the grid without touching the database.
+TEST_F(WriteConflict, RowWhoseQuoteWasDeletedReachesTheDialogAndLeavesOnDelete)
+{
+    SaveAfterItWasDeleted();
+    SelectRows({0});
+    Grid()->SetGridCursor(0, QID);
+    boxes.QueueAnswer(DialogConflict::ButtonId(ConflictChoice::Cancel));
+    wxCommandEvent command;
+    page->OnResolveConflict(command);
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_TRUE(boxes.Last().HasLabel("Deleted by another user"));
+    EXPECT_EQ(Stage(0), "4-ERROR-");
+    // Like an obsolete row, it opens the dialog only from its key and stamps.
+    boxes.Clear();
+    DoubleClick(0, NAME);
+    EXPECT_EQ(boxes.Count(), 0u);
+
+    db->Query(target->RefuseDeletes("nothing may be deleted"));
+    boxes.QueueAnswer(wxID_YES);
+    Click(wxID_DELETE);
+    ASSERT_EQ(boxes.Count(), 1u) << boxes.Last().message;
+    EXPECT_EQ(boxes.Last().caption, "Are you sure?");
+    ASSERT_EQ(Rows(), 1);
+    EXPECT_EQ(Cell(0, NAME), "other");
+    EXPECT_EQ(db->CountQuotes(), 1);
+}
+
+// Rows that turn obsolete in one save are listed in one box, top to bottom, and selected with the first in view.
+TEST_F(WriteConflict, OneBoxListsEveryRowTheSaveFoundChangedAndSelectsThem)
+{
+    CreatePage();
+    for (int i = 0; i < 60; ++i)
+        db->AddQuote(wxString::Format("Q%d", i), "C", "Wood", "S", "10", LOADED_STAMP);
+    Click(wxID_FIND); // row r holds key 60 - r
+    for (const int row : {3, 45, 50})
+        Edit(row, CUSTOMER, "mine");
+    Edit(10, CUSTOMER, "saved fine");
+    db->Query("UPDATE Quotes SET Name = 'theirs' WHERE QID IN (57, 15, 10)");
+    Grid()->MakeCellVisible(59, NAME);
+    ASSERT_FALSE(Grid()->IsVisible(3, QID));
+    Click(wxID_SAVE);
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(boxes.Last().caption, "Write conflict");
+    EXPECT_EQ(boxes.Last().message,
+              CONFLICT_BOX + "(Row: 3" + CONFLICT_LINE + "(Row: 45" + CONFLICT_LINE + "(Row: 50" + CONFLICT_LINE);
+    EXPECT_EQ(Stage(10), "5-SAVED-");
+    EXPECT_EQ(SelectedRows(), (std::vector<int>{3, 45, 50}));
+    EXPECT_TRUE(Grid()->IsVisible(3, QID));
+}
+
 namespace
 {
 struct HighlightCase
@@ -266,6 +469,7 @@ struct HighlightCase
     const char* mine;      // and the value typed into it
     const char* theirs;    // the other user's change, an SQL assignment list
     std::vector<wxString> highlighted; // the values the dialog highlights, line by line: yours, then stored
+    bool savedFirst = false;           // the quote's Customer was changed to "saved" and saved before
 };
 
 void PrintTo(const HighlightCase& c, std::ostream* out)
@@ -289,12 +493,20 @@ TEST_P(ConflictHighlight, WhereYoursAndStoredDiffer)
     CreatePage();
     key = db->AddQuote("Q", "C", "Wood", "S", "10", LOADED_STAMP);
     Click(wxID_FIND);
+    if (c.savedFirst)
+    {
+        Edit(0, CUSTOMER, "saved");
+        Click(wxID_SAVE);
+        ASSERT_EQ(Stage(0), "5-SAVED-");
+    }
     Edit(0, c.column, c.mine);
     OtherUser(wxString("UPDATE Quotes SET ") + c.theirs);
     Click(wxID_SAVE);
     ASSERT_EQ(Stage(0), "3-OBSOLETE-");
     Choose(ConflictChoice::Cancel);
     EXPECT_EQ(boxes.Last().highlighted, c.highlighted);
+    // A quote saved a moment ago was loaded as it was saved.
+    EXPECT_EQ(FieldLine(boxes.Last(), "Customer").at(2), c.savedFirst ? "saved" : "C");
     EXPECT_EQ(Stage(0), "3-OBSOLETE-");
     EXPECT_EQ(Cell(0, c.column), c.mine);
 }
@@ -309,5 +521,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "Size = 'L', Price = '50', DateTimeUpdated = '2024/01/01 10:00:07'",
                       {LOADED_STAMP, THEIR_STAMP}},
         HighlightCase{"TheirsInTheSameSecond", ConflictHighlight::NAME, "mine", "Material = 'Metal'",
-                      {"mine", "Q", "Wood", "Metal"}}),
+                      {"mine", "Q", "Wood", "Metal"}},
+        HighlightCase{"TheirsAfterMySave", ConflictHighlight::NAME, "mine", "Material = 'Metal'",
+                      {"mine", "Q", "Wood", "Metal"}, true}),
     [](const testing::TestParamInfo<HighlightCase>& param) { return std::string(param.param.name); });

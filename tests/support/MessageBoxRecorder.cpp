@@ -5,8 +5,10 @@
 #include <wx/msgdlg.h>
 #include <wx/stattext.h>
 #include <wx/toplevel.h>
+#include <wx/uiaction.h>
 
 #include <algorithm>
+#include <utility>
 
 #include <dlfcn.h>
 
@@ -22,6 +24,9 @@ bool OnOwnBackground(const wxWindow* window)
     }
     return false;
 }
+
+// Long enough for the desktop to map the box and give it the keyboard.
+constexpr int TYPING_DELAY_MILLISECONDS = 700;
 
 void CollectControls(const wxWindow* window, RecordedBox& box)
 {
@@ -83,6 +88,8 @@ RecordedBox MessageBoxRecorder::Describe(const wxWindow* window)
     RecordedBox box;
     const auto* topLevel = dynamic_cast<const wxTopLevelWindow*>(window);
     box.caption = topLevel ? topLevel->GetTitle() : window->GetLabel();
+    if (const wxWindow* enterButton = topLevel ? topLevel->GetDefaultItem() : nullptr)
+        box.defaultButton = enterButton->GetId();
     box.parent = window->GetParent();
     CollectControls(window, box);
     return box;
@@ -96,6 +103,11 @@ MessageBoxRecorder::MessageBoxRecorder()
 MessageBoxRecorder::~MessageBoxRecorder()
 {
     Unregister();
+}
+
+void MessageBoxRecorder::TypeIntoNext(int keyCode)
+{
+    keyForNext = keyCode;
 }
 
 void MessageBoxRecorder::QueueAnswer(int answer)
@@ -121,7 +133,14 @@ int MessageBoxRecorder::Enter(wxDialog* dialog)
     box.style = style;
     box.parent = dialog->GetParent();
     boxes.push_back(box);
+    if (whileShown)
+        whileShown();
 
+    if (keyForNext && dynamic_cast<wxMessageDialogBase*>(dialog))
+    {
+        TypeOnceShown(std::exchange(keyForNext, 0));
+        return wxID_NONE;
+    }
     if (!answers.empty())
     {
         const int answer = answers.front();
@@ -133,4 +152,20 @@ int MessageBoxRecorder::Enter(wxDialog* dialog)
 
 void MessageBoxRecorder::Exit(wxDialog*)
 {
+    typing.reset();
+}
+
+void MessageBoxRecorder::TypeOnceShown(int keyCode)
+{
+    // The timer runs inside the box's own modal loop. Should the key not end the box, Escape is typed again and
+    // again, so that a box that ignores its keys fails the test instead of hanging it.
+    typing = std::make_unique<wxTimer>();
+    typing->Bind(wxEVT_TIMER,
+                 [this, keyCode](wxTimerEvent&)
+                 {
+                     wxUIActionSimulator simulator;
+                     simulator.Char(typedKeys++ == 0 ? keyCode : WXK_ESCAPE);
+                 });
+    typedKeys = 0;
+    typing->Start(TYPING_DELAY_MILLISECONDS);
 }

@@ -4,9 +4,12 @@
 #include <wx/gdicmn.h>
 #include <wx/modalhook.h>
 #include <wx/string.h>
+#include <wx/timer.h>
 #include <wx/window.h>
 
 #include <deque>
+#include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -25,6 +28,8 @@ struct RecordedBox
     std::vector<wxString> highlighted;
     /// The window's buttons, as id and label, in the order they were created.
     std::vector<std::pair<int, wxString>> buttons;
+    /// The id of the button that Enter presses, wxID_NONE when there is none.
+    int defaultButton = wxID_NONE;
 
     bool HasLabel(const wxString& label) const;
     bool HasButton(int id) const;
@@ -36,9 +41,15 @@ public:
     MessageBoxRecorder();
     ~MessageBoxRecorder() override;
 
+    /// Lets the next message box really show, as the desktop draws it, and types the key into it once it is up, so
+    /// that the box's own default and Escape handling answer it. The box is recorded all the same.
+    void TypeIntoNext(int keyCode);
+
     /// Queues the answer (wxID_YES, wxID_NO, wxID_OK, ..., or the id of a button of the program's own dialog) for the
     /// next box; unqueued boxes get OK or No.
     void QueueAnswer(int answer);
+    /// Runs the action while each later box is up (after it is recorded), to see what the window shows behind it.
+    void WhileShown(const std::function<void()>& action) { whileShown = action; }
 
     const std::vector<RecordedBox>& Boxes() const { return boxes; }
     const RecordedBox& Last() const { return boxes.back(); }
@@ -54,6 +65,12 @@ protected:
     void Exit(wxDialog* dialog) override;
 
 private:
+    void TypeOnceShown(int keyCode);
+
     std::vector<RecordedBox> boxes;
     std::deque<int> answers;
+    std::function<void()> whileShown;
+    int keyForNext = 0;
+    int typedKeys = 0;
+    std::unique_ptr<wxTimer> typing;
 };

@@ -1,11 +1,14 @@
 #include "support/QuotesPageFixture.h"
 
+#include "app/DialogConflict.h"
 #include "app/TessalyFrame.h"
 
 #include <wx/app.h>
 #include <wx/ctrlsub.h>
 #include <wx/textentry.h>
 #include <wx/tokenzr.h>
+
+#include <algorithm>
 
 QuotesPageFixture::~QuotesPageFixture()
 {
@@ -52,6 +55,7 @@ void QuotesPageFixture::ShowPage()
 {
     frame = new wxFrame(nullptr, wxID_ANY, "Test", wxDefaultPosition, wxSize(1200, 700));
     page = new QuotesPage(frame, store, "Quotes");
+    page->SetConflictChooser(&DialogConflict::Ask);
     frame->Show();
 }
 
@@ -180,6 +184,14 @@ void QuotesPageFixture::SelectRows(std::initializer_list<int> rows)
     Grid()->ClearSelection();
     for (const int row : rows)
         Grid()->SelectRow(row, true);
+}
+
+std::vector<int> QuotesPageFixture::SelectedRows() const
+{
+    wxArrayInt selected = Grid()->GetSelectedRows();
+    std::vector<int> rows(selected.begin(), selected.end());
+    std::sort(rows.begin(), rows.end());
+    return rows;
 }
 
 wxPreviewFrame* QuotesPageFixture::FindPreviewFrame()

@@ -76,6 +76,8 @@ protected:
     /// Adds a row and fills its fields as a user would.
     void AddQuote(const wxString& name, const wxString& customer, const wxString& material, const wxString& size);
     void SelectRows(std::initializer_list<int> rows);
+    /// The selected rows, top first.
+    std::vector<int> SelectedRows() const;
     /// The open print preview window, if any.
     static wxPreviewFrame* FindPreviewFrame();
 

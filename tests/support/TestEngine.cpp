@@ -2,6 +2,7 @@
 
 #include "data/PostgresEngine.h"
 #include "data/SqlText.h"
+#include "data/SqliteEngine.h"
 
 #include <wx/ffile.h>
 
@@ -77,6 +78,13 @@ TestTarget::~TestTarget()
         RunOnServer("DROP SCHEMA " + schema + " CASCADE");
 }
 
+std::unique_ptr<DatabaseEngine> TestTarget::NewEngine() const
+{
+    if (kind == EngineKind::SQLITE)
+        return std::make_unique<SqliteEngine>(path);
+    return std::make_unique<PostgresEngine>(ServerSetting(connection));
+}
+
 std::unique_ptr<DataStore> TestTarget::NewStore() const
 {
     return kind == EngineKind::SQLITE ? std::make_unique<DataStore>(path) : ServerStore(connection);
@@ -98,12 +106,13 @@ wxString TestTarget::AfterCustomerUpdateOfKey1(const wxString& statement) const
            "WHEN (NEW.QID = 1) EXECUTE FUNCTION other_user()";
 }
 
-wxString TestTarget::RefuseDeletes(const wxString& message) const
+wxString TestTarget::RefuseDeletes(const wxString& message, long key) const
 {
+    const wxString onlyKey = wxString::Format("OLD.QID = %ld", key);
     if (kind == EngineKind::SQLITE)
-        return "CREATE TRIGGER keep BEFORE DELETE ON Quotes BEGIN SELECT RAISE(ABORT, " + SqlLiteral(message) +
-               "); END";
+        return "CREATE TRIGGER keep BEFORE DELETE ON Quotes " + (key > 0 ? "WHEN " + onlyKey + " " : wxString()) +
+               "BEGIN SELECT RAISE(ABORT, " + SqlLiteral(message) + "); END";
     return "CREATE FUNCTION keep() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION " +
-           SqlLiteral(message) +
-           "; END $$; CREATE TRIGGER keep BEFORE DELETE ON Quotes FOR EACH ROW EXECUTE FUNCTION keep()";
+           SqlLiteral(message) + "; END $$; CREATE TRIGGER keep BEFORE DELETE ON Quotes FOR EACH ROW " +
+           (key > 0 ? "WHEN (" + onlyKey + ") " : wxString()) + "EXECUTE FUNCTION keep()";
 }

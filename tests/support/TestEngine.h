@@ -39,6 +39,8 @@ public:
     static bool Available(EngineKind kind);
 
     EngineKind Kind() const { return kind; }
+    /// An engine of its own on this database.
+    std::unique_ptr<DatabaseEngine> NewEngine() const;
     /// A data store of its own on this database (another user, for a server).
     std::unique_ptr<DataStore> NewStore() const;
     /// The connection string of this database on the test server (empty on a file).
@@ -47,8 +49,9 @@ public:
     std::string ConfigEntry() const;
     /// Statements creating a trigger that runs statement after the Customer of the quote with key 1 changed.
     wxString AfterCustomerUpdateOfKey1(const wxString& statement) const;
-    /// Statements creating a trigger that makes every DELETE on Quotes fail with the message.
-    wxString RefuseDeletes(const wxString& message) const;
+    /// Statements creating a trigger that makes every DELETE on Quotes fail with the message (only that of the quote
+    /// with the key, when one is given).
+    wxString RefuseDeletes(const wxString& message, long key = 0) const;
 
 private:
     EngineKind kind;

@@ -53,7 +53,10 @@ cmd_start() {
     chmod 700 "$folder"
     (
         cd "$folder"
-        as_server_user "$bin/initdb" -D "$folder/data" -U "$ROLE" --auth=trust --no-locale -E UTF8 >"$folder/initdb.log"
+        # A UTF-8 character type, as a shop's server has, so that ILIKE ignores the case of every letter; C.UTF-8
+        # still sorts by code point.
+        as_server_user "$bin/initdb" -D "$folder/data" -U "$ROLE" --auth=trust --locale=C.UTF-8 -E UTF8 \
+            >"$folder/initdb.log"
         as_server_user tee -a "$folder/data/postgresql.conf" >/dev/null <<CONF
 listen_addresses = ''
 unix_socket_directories = '$folder'

@@ -51,6 +51,8 @@ TEST_F(DatabaseBackupsTest, KeepAndFolderComeFromTheBackupSection)
     {
         const DatabaseBackups backups(*Configure(testCase.section));
         EXPECT_TRUE(backups.AppliesToFile());
+        // config.ini names the file relative to the working directory; the user sees the whole path.
+        EXPECT_EQ(backups.DatabaseFile(), dir.File("quotes.db"));
         EXPECT_EQ(backups.Keep(), testCase.keep) << testCase.section;
         EXPECT_EQ(backups.Folder().Path(), testCase.folder) << testCase.section;
     }

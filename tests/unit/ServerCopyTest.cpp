@@ -192,3 +192,33 @@ TEST(ServerCopyConnection, AFailedConnectionIsNamedOnceWithLibpqsMessage)
     EXPECT_EQ(message.find("failed"), message.rfind("failed")) << message;
     EXPECT_FALSE(message.Contains("cannot create the tables")) << message;
 }
+
+// More than one chunk of rows, with keys that are not contiguous and a quote character in every customer: all
+// arrive whole, and the server's keys go on after the highest copied one.
+TEST_F(ServerCopyTest, SeveralChunksKeepTheirKeysAndKeysContinueAfterTheHighest)
+{
+    TestDatabase file(dir.File("shop.db"));
+    file.Query("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2501) "
+               "INSERT INTO Quotes (QID, Name, Customer, Material, Size, Price, DateTimeGenerated, DateTimeUpdated) "
+               "SELECT 2 * i, 'Q' || i, 'O''Brien ' || hex(randomblob(150)), 'Wood', 'S', '10', "
+               "'2024/01/01 10:00:00', '2024/02/01 10:00:00' FROM n");
+    ASSERT_TRUE(Copy()) << message;
+    EXPECT_EQ(message, "copied 2501 quotes to the server.");
+    EXPECT_EQ(OnServer("SELECT * FROM Quotes ORDER BY QID"), file.Query("SELECT * FROM Quotes ORDER BY QID"));
+    const auto inserted =
+        OnServer("INSERT INTO Quotes (Name) VALUES ('next')" + target->Engine().ReturnNewKey(COLUMN_QID));
+    EXPECT_EQ(inserted.at(0).at(SQL_LAST_INSERT_ROWID), "5003");
+}
+
+TEST_F(ServerCopyTest, AServerHoldingASingleQuoteIsRefusedAndLeftAlone)
+{
+    TestDatabase file(dir.File("shop.db"));
+    file.AddQuote("mine", "C", "Wood", "S", "10");
+    TestDatabase onServer(server->NewStore());
+    onServer.AddQuote("theirs", "T", "Wood", "S", "10");
+    EXPECT_FALSE(Copy());
+    EXPECT_EQ(message, "the server database already holds 1 quotes; nothing was copied.");
+    const auto rows = OnServer("SELECT Name FROM Quotes");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].at("Name"), "theirs");
+}

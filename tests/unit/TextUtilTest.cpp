@@ -1,4 +1,4 @@
-// Integer reading and formatting in the C library's manner.
+// The text helpers: integers read and formatted in the C library's manner, lenient UTF-8 decoding, shortening.
 #include "data/TextUtil.h"
 
 #include <gtest/gtest.h>
@@ -6,8 +6,8 @@
 TEST(TextUtil, LeadingIntegerReadsLikeWcstol)
 {
     const std::vector<std::pair<wxString, long>> cases = {
-        {"1", 1},   {"0", 0},   {"", 0},         {"yes", 0},      {"2", 2},       {"-1", -1},
-        {"1abc", 1}, {"  +7x", 7}, {"\t-0", 0},    {"4-ERROR-", 4}, {"-3-X", -3},    {"- 3", 0},
+        {"1", 1},    {"0", 0},     {"", 0},     {"yes", 0},      {"2", 2},     {"-1", -1},
+        {"1abc", 1}, {"  +7x", 7}, {"\t-0", 0}, {"4-ERROR-", 4}, {"-3-X", -3}, {"- 3", 0},
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(LeadingInteger(text), expected) << text;
@@ -23,47 +23,19 @@ TEST(TextUtil, FormatIntIsPlainDecimal)
 namespace
 {
 const wxUniChar ELLIPSIS(0x2026);
-const wxUniChar ZERO_WIDTH_SPACE(0x200B);
-
-wxString Visible(wxString text)
-{
-    text.Replace(wxString(ZERO_WIDTH_SPACE), "");
-    return text;
-}
 } // namespace
-
-TEST(TextUtil, FitForMessageBoxLeavesShortTextsAlone)
-{
-    wxString words;
-    while (words.length() < 200)
-        words += "word ";
-    for (const wxString& text : {wxString(), wxString("SQL error: locked\n\nQuery: SELECT 1"), words.Left(200)})
-        EXPECT_EQ(FitForMessageBox(text), text);
-}
-
-TEST(TextUtil, FitForMessageBoxShortensLongLinesAndNotesTheirLength)
-{
-    const wxString fitted = FitForMessageBox("SQL error: x\n\nQuery: " + wxString(60000, 'q') + "\nlast");
-    const wxString visible = Visible(fitted);
-    EXPECT_EQ(visible, "SQL error: x\n\nQuery: " + wxString(193, 'q') + ELLIPSIS + " (60007 characters)\nlast");
-    // Runs without blanks get break opportunities so the box can wrap them.
-    EXPECT_EQ(fitted.Freq(ZERO_WIDTH_SPACE), 4u);
-}
-
-TEST(TextUtil, FitForMessageBoxCutsLongListsWithACountOfTheRest)
-{
-    wxString list = "Following rows are unsaved:\n";
-    for (int row = 0; row < 1000; ++row)
-        list += "\n" + FormatInt(row);
-    const wxString fitted = FitForMessageBox(list);
-    EXPECT_TRUE(fitted.StartsWith("Following rows are unsaved:\n\n0\n1\n"));
-    EXPECT_TRUE(fitted.EndsWith("\n27\n" + wxString(ELLIPSIS) + " (972 more lines)")) << fitted;
-}
 
 TEST(TextUtil, ShortenForDisplayNotesTheGivenFullLength)
 {
     EXPECT_EQ(ShortenForDisplay("abc", 3), "abc");
     EXPECT_EQ(ShortenForDisplay(wxString(300, 'b'), 5000), wxString(200, 'b') + ELLIPSIS + " (5000 characters)");
+}
+
+TEST(TextUtil, QuantitiesTakeTheSingularForOne)
+{
+    EXPECT_EQ(FormatQuantity(0, "quote", "quotes"), "0 quotes");
+    EXPECT_EQ(FormatQuantity(1, "quote", "quotes"), "1 quote");
+    EXPECT_EQ(FormatQuantity(12, "quote", "quotes"), "12 quotes");
 }
 
 TEST(TextUtil, LenientDecodingTellsWhetherEveryByteDecoded)

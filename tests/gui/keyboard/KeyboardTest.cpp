@@ -1,5 +1,7 @@
 // Keyboard paths of the main window, typed through the window system: menu shortcuts and keys held back while a
 // grid cell is being edited.
+#include "app/CommandIds.h"
+#include "app/TessalyFrame.h"
 #include "constants/GeneralConstants.h"
 #include "constants/QuotesColumns.h"
 #include "support/QuotesPageFixture.h"
@@ -10,6 +12,8 @@
 #include <wx/uiaction.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -148,14 +152,26 @@ TEST_F(KeyboardTest, ShortcutsTypedIntoAnOpenCellEditorRunNoCommand)
         EXPECT_FALSE(frame->GetMenuBar()->IsEnabled(id)) << id;
         EXPECT_TRUE(page->FindWindow(id)->IsEnabled()) << id;
     }
+    for (const int id : {ID_HELP, ID_EXPORT_VIEW_CSV})
+        EXPECT_FALSE(frame->GetMenuBar()->IsEnabled(id)) << id;
 
     const std::pair<int, int> keys[] = {{WXK_F5, wxMOD_NONE},     {'r', wxMOD_CONTROL}, {'n', wxMOD_CONTROL},
                                         {'s', wxMOD_CONTROL},     {'l', wxMOD_CONTROL}, {WXK_DELETE, wxMOD_CONTROL},
-                                        {WXK_DELETE, wxMOD_NONE}, {'f', wxMOD_CONTROL}, {'p', wxMOD_CONTROL}};
+                                        {WXK_DELETE, wxMOD_NONE}, {'f', wxMOD_CONTROL}, {'p', wxMOD_CONTROL},
+                                        {WXK_F1, wxMOD_NONE}};
     for (const auto& [key, modifiers] : keys)
         Press(key, modifiers);
     // Menu commands that reach the window while the editor is open are held back as well.
-    for (const int id : {wxID_FIND, wxID_RESET, wxID_ADD, wxID_SAVE, wxID_DELETE, wxID_CLEAR, wxID_PRINT})
+    const int heldBack[] = {wxID_FIND,
+                            wxID_RESET,
+                            wxID_ADD,
+                            wxID_SAVE,
+                            wxID_DELETE,
+                            wxID_CLEAR,
+                            wxID_PRINT,
+                            ID_HELP,
+                            ID_EXPORT_VIEW_CSV};
+    for (const int id : heldBack)
     {
         wxCommandEvent command(wxEVT_MENU, id);
         frame->ProcessWindowEvent(command);
@@ -210,5 +226,188 @@ TEST_F(KeyboardTest, AddedRowTakesTheTypedNameThenTabMovesToCustomer)
     ASSERT_EQ(Rows(), 1);
     EXPECT_EQ(Cell(0, NAME), "Gamma");
     EXPECT_EQ(Cell(0, CUSTOMER), "Carol");
+    EXPECT_EQ(Stage(0), STATUS_NEW);
+}
+
+TEST_F(KeyboardTest, TabWalksTheSearchRowIntoTheGridAndOutAndShiftTabWalksBack)
+{
+    Click(wxID_FIND);
+    ASSERT_EQ(Rows(), 2);
+    const auto control = [this](const char* name) { return page->FindControl(name); };
+    // The grid reports itself as the focus while its cell area holds it.
+    wxWindow* cells = Grid();
+    struct Stop
+    {
+        wxWindow* focus;
+        int gridColumn; // the cursor's column while the grid has the focus
+    };
+    // Where Tab goes from the Name field, Ctrl+F's place: the row left to right, the shown cells of the cursor's
+    // row, then out of the grid and round to Reset and Name again.
+    const std::vector<Stop> forward = {
+        {control("Name"), -1},      {control("Customer"), -1}, {control("Material"), -1}, {control("Size"), -1},
+        {control("Price"), -1},     {control("btnSearch"), -1}, {control("btnClear"), -1}, {control("btnAdd"), -1},
+        {control("btnSave"), -1},   {control("btnDelete"), -1}, {cells, QID},             {cells, NAME},
+        {cells, CUSTOMER},          {cells, MATERIAL},          {cells, SIZE},            {cells, PRICE},
+        {cells, GENERATED},         {cells, UPDATED},           {control("btnReset"), -1}, {control("Name"), -1},
+    };
+    const auto checkStop = [this](const Stop& stop, size_t step)
+    {
+        SCOPED_TRACE(testing::Message() << "step " << step);
+        wxWindow* focus = wxWindow::FindFocus();
+        if (focus == Grid()->GetGridWindow())
+            focus = Grid();
+        ASSERT_EQ(focus, stop.focus) << (focus ? focus->GetName().utf8_string() : std::string("nothing"));
+        if (stop.gridColumn >= 0)
+        {
+            EXPECT_EQ(Grid()->GetGridCursorCol(), stop.gridColumn);
+        }
+    };
+    Press('f', wxMOD_CONTROL);
+    checkStop(forward.front(), 0);
+    for (size_t step = 1; step < forward.size(); ++step)
+    {
+        Press(WXK_TAB);
+        checkStop(forward[step], step);
+    }
+    for (size_t step = forward.size() - 1; step-- > 0;)
+    {
+        Press(WXK_TAB, wxMOD_SHIFT);
+        checkStop(forward[step], step);
+    }
+    // Typed text lands in the field that has the focus.
+    Press(WXK_TAB);
+    Type("Bob");
+    EXPECT_EQ(SearchText(QUOTES_COLUMN_CUSTOMER), "Bob");
+}
+
+TEST_F(KeyboardTest, TabPassesOverAGridWithoutRows)
+{
+    page->FindControl("btnDelete")->SetFocus();
+    Press(WXK_TAB);
+    EXPECT_EQ(wxWindow::FindFocus(), page->FindControl("btnReset"));
+    Press(WXK_TAB, wxMOD_SHIFT);
+    EXPECT_EQ(wxWindow::FindFocus(), page->FindControl("btnDelete"));
+}
+
+TEST_F(KeyboardTest, SpaceAndShiftArrowsSelectRowsAndCommandsFallBackToTheCursorRow)
+{
+    db->AddQuote("Gamma", "Carol", "Wood", "M", "30");
+    Click(wxID_FIND);
+    ASSERT_EQ(Rows(), 3);
+    Grid()->SetFocus();
+    Grid()->SetGridCursor(0, NAME);
+    Press(WXK_SPACE);
+    EXPECT_EQ(Grid()->GetSelectedRows(), wxArrayInt(1, 0));
+    Press(WXK_SPACE);
+    EXPECT_TRUE(Grid()->GetSelectedRows().empty());
+    EXPECT_FALSE(Grid()->IsCellEditControlShown());
+    Press(WXK_DOWN, wxMOD_SHIFT);
+    wxArrayInt selected = Grid()->GetSelectedRows();
+    selected.Sort([](int* a, int* b) { return *a - *b; });
+    EXPECT_EQ(std::vector<int>(selected.begin(), selected.end()), (std::vector<int>{0, 1}));
+
+    // With no row selected, Delete and Print work on the cursor's row.
+    Grid()->ClearSelection();
+    Grid()->SetGridCursor(2, NAME);
+    const wxString cursorName = Cell(2, NAME);
+    boxes.QueueAnswer(wxID_YES);
+    Press(WXK_DELETE, wxMOD_CONTROL);
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_NE(boxes.Last().message.Find("Name: \"" + cursorName + "\""), wxNOT_FOUND);
+    EXPECT_EQ(Rows(), 2);
+    EXPECT_EQ(db->CountQuotes(), 2);
+
+    Grid()->SetGridCursor(1, NAME);
+    Press('p', wxMOD_CONTROL);
+    wxPreviewFrame* preview = FindPreviewFrame();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->GetControlBar()->GetPrintPreview()->GetMaxPage(), 1);
+    preview->Close(true);
+    wxTheApp->ProcessIdle();
+}
+
+TEST_F(KeyboardTest, EnterOrEscapeOnADestructiveQuestionChangesNothing)
+{
+    // With the maintenance strip and its Delete button.
+    frame->Destroy();
+    wxTheApp->ProcessIdle();
+    CreateMainWindow("Debug: 1\n");
+    const auto unsavedRow = [this]
+    {
+        Click(wxID_FIND);
+        Edit(0, NAME, "Edited");
+    };
+    const struct
+    {
+        const char* name;
+        std::function<void()> prepare;
+        std::function<void()> ask;
+    } questions[] = {
+        {"Delete the selected quote",
+         [this]
+         {
+             Click(wxID_FIND);
+             SelectRows({0});
+         },
+         [this] { Click(wxID_DELETE); }},
+        {"Delete the whole table", [] {},
+         [this]
+         {
+             wxCommandEvent drop(wxEVT_BUTTON, ID_DELETE);
+             frame->FindWindow(ID_DELETE)->ProcessWindowEvent(drop);
+         }},
+        {"Search over an unsaved row", unsavedRow, [this] { Click(wxID_FIND); }},
+        {"Clear an unsaved row", unsavedRow, [this] { Click(wxID_CLEAR); }},
+        {"Close with an unsaved row", unsavedRow, [this] { frame->Close(); }},
+    };
+    for (const auto& question : questions)
+    {
+        for (const int key : {WXK_RETURN, WXK_ESCAPE})
+        {
+            SCOPED_TRACE(testing::Message() << question.name << (key == WXK_RETURN ? ", Enter" : ", Escape"));
+            question.prepare();
+            const int rows = Rows();
+            const wxString firstName = rows > 0 ? Cell(0, NAME) : wxString();
+            boxes.Clear();
+            boxes.TypeIntoNext(key);
+            question.ask();
+            wxTheApp->ProcessIdle();
+            ASSERT_EQ(boxes.Count(), 1u);
+            EXPECT_EQ(boxes.Last().caption, "Are you sure?");
+            EXPECT_TRUE(boxes.Last().style & wxNO_DEFAULT);
+            ASSERT_NE(frame, nullptr);
+            EXPECT_FALSE(frame->IsBeingDeleted());
+            EXPECT_EQ(Rows(), rows);
+            if (rows > 0)
+            {
+                EXPECT_EQ(Cell(0, NAME), firstName);
+            }
+            EXPECT_EQ(db->CountQuotes(), 2);
+        }
+    }
+}
+
+TEST_F(KeyboardTest, AChoiceCellTakesATypedLetter)
+{
+    Click(wxID_ADD);
+    const struct
+    {
+        int column;
+        const char* typed;
+        const char* chosen; // "" for a letter no entry starts with: the cell keeps its value
+    } cases[] = {{MATERIAL, "M", "Metal"}, {SIZE, "L", "L"}, {MATERIAL, "w", "Wood"}, {SIZE, "x", "L"}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.typed);
+        const wxString before = Cell(0, c.column);
+        Grid()->SetFocus();
+        Grid()->SetGridCursor(0, c.column);
+        Type(c.typed);
+        ASSERT_TRUE(Grid()->IsCellEditControlShown());
+        Press(WXK_RETURN);
+        EXPECT_FALSE(Grid()->IsCellEditControlShown());
+        EXPECT_EQ(Cell(0, c.column), *c.chosen ? wxString(c.chosen) : before);
+    }
+    EXPECT_EQ(Cell(0, PRICE), "50");
     EXPECT_EQ(Stage(0), STATUS_NEW);
 }

@@ -1,0 +1,29 @@
+// What every layer may know of a table a page shows: how grid columns map to database columns, and the tables that
+// refer to its rows.
+#pragma once
+
+#include <wx/string.h>
+
+#include <utility>
+#include <vector>
+
+/// How a grid column maps to a database column.
+struct PageColumn
+{
+    wxString columnName;
+    bool isField = false;
+    bool canBeEmpty = false;
+    wxString defaultValue;
+};
+
+/// Columns of other tables, as (table, column) pairs, that hold keys of a table's rows.
+using TableReferences = std::vector<std::pair<wxString, wxString>>;
+
+/// The names saving needs of a table: the table, its key and its two time stamp columns.
+struct TableDescription
+{
+    wxString tableName;
+    wxString keyColumnName;
+    wxString generatedColumnName;
+    wxString updatedColumnName;
+};

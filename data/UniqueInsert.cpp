@@ -1,0 +1,61 @@
+// The check and the insert share one statement text inside one serialized transaction; the check's row, when
+// there is one, comes back under its own name, the new key under SQL_LAST_INSERT_ROWID.
+#include "data/UniqueInsert.h"
+
+#include "constants/GeneralConstants.h"
+#include "data/DataStore.h"
+#include "data/SqlText.h"
+
+namespace
+{
+// Lower case, so that both engines hand the column back under the same name.
+const wxString DUPLICATE_KEY = "duplicate_key";
+
+wxString ValueOf(const QueryResult& rows, const wxString& column)
+{
+    for (const auto& row : rows)
+    {
+        const auto value = row.find(column);
+        if (value != row.end())
+            return value->second;
+    }
+    return wxString();
+}
+} // namespace
+
+wxString UniqueInsert::Conditions(const Values& compared)
+{
+    wxString conditions;
+    for (const auto& [column, value] : compared)
+        conditions += (conditions.empty() ? "" : " AND ") + column + " = " + SqlLiteral(value);
+    return conditions;
+}
+
+InsertOutcome UniqueInsert::Run(DataStore& store, const wxString& table, const wxString& keyColumn,
+                                const Values& compared, const Values& written)
+{
+    wxString columns;
+    wxString values;
+    for (const auto* part : {&compared, &written})
+    {
+        for (const auto& [column, value] : *part)
+        {
+            columns += (columns.empty() ? "" : ", ") + column;
+            values += (values.empty() ? "" : ", ") + SqlLiteral(value);
+        }
+    }
+    const wxString where = DataStore::PrefixIfNotEmpty(" WHERE ", Conditions(compared));
+    const DatabaseEngine& engine = store.Engine();
+    InsertOutcome outcome;
+    outcome.statement = engine.BeginSerialized(table) + "SELECT " + keyColumn + " AS " + DUPLICATE_KEY + " FROM " +
+                        table + where + " LIMIT 1; INSERT INTO " + table + " (" + columns + ") SELECT " + values +
+                        " WHERE NOT EXISTS (SELECT 1 FROM " + table + where + ")" + engine.ReturnNewKey(keyColumn) +
+                        engine.EndSerialized();
+    QueryResult rows;
+    if (!store.Execute(outcome.statement, rows, outcome.error))
+        return outcome;
+    const wxString duplicate = ValueOf(rows, DUPLICATE_KEY);
+    outcome.kind = duplicate.empty() ? InsertOutcome::Kind::INSERTED : InsertOutcome::Kind::DUPLICATE;
+    outcome.key = duplicate.empty() ? ValueOf(rows, SQL_LAST_INSERT_ROWID) : duplicate;
+    return outcome;
+}

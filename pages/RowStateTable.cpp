@@ -1,0 +1,64 @@
+// The table of row states.
+#include "pages/RowStateTable.h"
+
+#include "constants/GeneralConstants.h"
+#include "data/TextUtil.h"
+
+#include <array>
+
+namespace
+{
+using Deletion = RowDeletion;
+
+// In the order of the tags' leading numbers, which select the colour; the last row is any other text.
+// clang-format off
+const std::array<RowState, RowStateTable::COLOUR_COUNT> STATES = {{
+    //  tag                  colour               unsaved write  on Delete                       stored print  edit
+    {&STATUS_NEW,         &COLOUR_NEW,         true,  true,  Deletion::Keep,                 false, false, false},
+    {&STATUS_IDLE,        &COLOUR_IDLE,        false, false, Deletion::DeleteStored,         true,  true,  true},
+    {&STATUS_MODIFIED,    &COLOUR_MODIFIED,    true,  true,  Deletion::Keep,                 false, false, true},
+    {&STATUS_OBSOLETE,    &COLOUR_OBSOLETE,    true,  false, Deletion::Keep,                 false, false, false},
+    {&STATUS_ERROR,       &COLOUR_ERROR,       true,  true,  Deletion::Keep,                 false, false, true},
+    {&STATUS_SAVED,       &COLOUR_SAVED,       false, false, Deletion::DeleteStored,         true,  true,  true},
+    {&STATUS_TO_BE_SAVED, &COLOUR_TO_BE_SAVED, false, false, Deletion::Keep,                 false, false, true},
+    {nullptr,             &COLOUR_DEFAULT,     false, false, Deletion::Keep,                 false, false, true},
+}};
+// clang-format on
+
+const RowState& OtherText()
+{
+    return STATES.back();
+}
+} // namespace
+
+const RowState& RowStateTable::Of(const wxString& tag)
+{
+    for (const RowState& state : STATES)
+    {
+        if (state.tag && *state.tag == tag)
+            return state;
+    }
+    return OtherText();
+}
+
+int RowStateTable::ColourIndexOfTag(const wxString& tag)
+{
+    const long number = LeadingInteger(tag);
+    return number >= 0 && number < COLOUR_COUNT - 1 ? static_cast<int>(number) : COLOUR_COUNT - 1;
+}
+
+const wxColour& RowStateTable::Colour(int colourIndex)
+{
+    return *STATES.at(static_cast<size_t>(colourIndex)).colour;
+}
+
+std::vector<std::string> RowStateTable::Utf8TagsWhere(bool RowState::*column)
+{
+    std::vector<std::string> tags;
+    for (const RowState& state : STATES)
+    {
+        if (state.tag && state.*column)
+            tags.push_back(state.tag->utf8_string());
+    }
+    return tags;
+}
