@@ -1,4 +1,5 @@
-// The main window: the debug-only schema maintenance strip, the quotes page, menus and status bar.
+// The main window: the debug-only schema maintenance strip, the notebook of the quotes, customers and prices pages,
+// menus and status bar.
 #pragma once
 
 #include "data/DataStore.h"
@@ -7,9 +8,12 @@
 #include <wx/sharedptr.h>
 
 #include <memory>
+#include <vector>
 
 class BackupCommands;
 class QuotesPage;
+class TablePage;
+class wxNotebook;
 class wxSizer;
 
 class TessalyFrame : public wxFrame
@@ -19,6 +23,11 @@ public:
     ~TessalyFrame() override;
 
     QuotesPage* GetQuotesPage() const;
+    /// The pages in the order of their tabs: quotes, customers, prices.
+    const std::vector<TablePage*>& GetPages() const { return pages; }
+    /// The page whose tab is shown.
+    TablePage* GetShownPage() const;
+    wxNotebook* GetNotebook() const { return notebook; }
     BackupCommands& GetBackupCommands() const { return *backupCommands; }
 
     /// At start-up: creates a missing database file with the quote tables, or offers to create the tables in a file
@@ -33,6 +42,9 @@ public:
 private:
     void CreateControlStrip(wxSizer* mainSizer);
     void CreatePagePanel(wxSizer* mainSizer);
+    void AddPage(TablePage* page, const wxString& title);
+    /// The quotes page's choices and prices follow the price list as soon as the prices page changed it.
+    void ConnectPages();
     void CreateMenus();
     void CreateStatusFields();
     void ShowStatus(const wxString& text);
@@ -42,12 +54,16 @@ private:
     void UpdateMinimumSize();
 
     void OnClose(wxCloseEvent& event);
+    /// Asks, page by page with its tab shown, before unsaved rows are lost; false when the user said No.
+    bool ConfirmQuitWithUnsavedPages();
     void OnQuit(wxCommandEvent& event);
     void OnHelp(wxCommandEvent& event);
     void OnAbout(wxCommandEvent& event);
 
     wxSharedPtr<DataStore> dataStore;
     std::unique_ptr<BackupCommands> backupCommands;
+    wxNotebook* notebook = nullptr;
+    std::vector<TablePage*> pages;
 
     wxDECLARE_EVENT_TABLE();
 };

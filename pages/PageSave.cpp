@@ -14,7 +14,6 @@ namespace
 {
 const wxString MSG_ID_NOT_FOUND = "ID not found in database.";
 const wxString MSG_NO_KEY_RETURNED = "The entry was inserted, but the database returned no ID for it.";
-const wxString MSG_STORED_NOT_READ = "The stored quote could not be read, so nothing was saved.";
 const wxString MSG_NOT_READ_BACK = "Saved, but it could not be read back: search again to see it.";
 const wxString MSG_NOT_SAVED = "Not saved: ";
 
@@ -26,15 +25,22 @@ wxString StoredValueCondition(const wxString& column, const wxString& value)
 }
 
 // What keeps a field's value from being saved, or empty text when nothing does.
-wxString FieldProblem(const wxString& value, const PageColumn& column)
+wxString FieldProblem(const wxString& value, const PageColumn& column, const FieldCheck& check)
 {
     if (value.empty() && !column.canBeEmpty)
         return "Field must not be empty.";
     if (value.length() > FIELD_MAX_LENGTH)
         return "Field is longer than " + FormatCount(FIELD_MAX_LENGTH) + " characters.";
+    if (!value.empty() && check)
+        return check(column.columnName, value);
     return wxString();
 }
 } // namespace
+
+wxString Page::StoredNotRead() const
+{
+    return "The stored " + entryNoun + " could not be read, so nothing was saved.";
+}
 
 bool Page::IsDeletedMeanwhile(int row) const
 {
@@ -64,7 +70,7 @@ bool Page::ValidateRow(int row, SaveRecord& record, wxString& message, bool vali
         wxString value = GetTrimmedCellValue(row, index);
         if (value.empty())
             value = column.defaultValue;
-        const wxString problem = validate ? FieldProblem(value, column) : wxString();
+        const wxString problem = validate ? FieldProblem(value, column, checkField) : wxString();
         if (!problem.empty())
         {
             message += "(Row: " + FormatInt(row) + ", Col: \"" + column.columnName + "\"): " + problem + "\n";
@@ -174,7 +180,7 @@ void Page::ShowWriteConflicts(const std::vector<SaveRecord>& records)
     for (const int row : rows)
         list += "(Row: " + FormatInt(row) + ") Double-click its ID to compare and choose.\n";
     // Without it a yellow row is easily taken for a saved one.
-    MessageBoxes::Warn("Another user changed these quotes after you loaded them; they were not saved:\n" + list,
+    MessageBoxes::Warn("Another user changed these " + entriesNoun + " after you loaded them; they were not saved:\n" + list,
                        "Write conflict");
     SelectListedRows(rows);
 }
@@ -184,7 +190,8 @@ void Page::ReportSaved(const std::vector<SaveRecord>& records) const
     const auto saved = static_cast<size_t>(std::count_if(records.begin(), records.end(),
                                                          [this](const SaveRecord& record)
                                                          { return GetStage(record.row) == STATUS_SAVED; }));
-    wxString status = FormatQuantity(saved, _("quote"), _("quotes")) + " " + _("saved.");
+    wxString status =
+        FormatQuantity(saved, wxGetTranslation(entryNoun), wxGetTranslation(entriesNoun)) + " " + _("saved.");
     if (saved < records.size())
         status += " " + FormatCount(records.size() - saved) + " " + _("not saved, see the marked rows.");
     ReportStatus(status);
@@ -220,7 +227,7 @@ void Page::ClassifyForSave(std::vector<SaveRecord>& records)
         {
             // Without the stored copy there is no telling whether someone changed it, so nothing is written.
             record.saveStatus = STATUS_ERROR;
-            SetRowStatus(record.row, STATUS_ERROR, MSG_STORED_NOT_READ);
+            SetRowStatus(record.row, STATUS_ERROR, StoredNotRead());
             continue;
         }
         const auto match = std::find_if(stored.begin(), stored.end(),
@@ -275,7 +282,7 @@ void Page::WriteRecord(SaveRecord& record)
         {
             ShowSqlError(error, check);
             record.saveStatus = STATUS_ERROR;
-            SetRowStatus(record.row, STATUS_ERROR, MSG_STORED_NOT_READ);
+            SetRowStatus(record.row, STATUS_ERROR, StoredNotRead());
             return;
         }
         const bool gone = rows.empty();
@@ -344,9 +351,20 @@ void Page::InsertRecord(SaveRecord& record)
     record.newUpdated = DataStore::CurrentTimestamp();
     UniqueInsert::Values compared = record.values;
     compared.erase(keyColumnName);
-    const InsertOutcome outcome = UniqueInsert::Run(
-        *dataStore, tableName, keyColumnName, compared,
-        {{COLUMN_DATETIME_GENERATED, record.generated}, {COLUMN_DATETIME_UPDATED, record.newUpdated}});
+    UniqueInsert::Values written = {{COLUMN_DATETIME_GENERATED, record.generated},
+                                    {COLUMN_DATETIME_UPDATED, record.newUpdated}};
+    // Fields that do not tell entries apart (a price's amount) are written but not compared.
+    for (auto field = compared.begin(); !duplicateColumns.empty() && field != compared.end();)
+    {
+        if (std::find(duplicateColumns.begin(), duplicateColumns.end(), field->first) != duplicateColumns.end())
+            ++field;
+        else
+        {
+            written.insert(*field);
+            field = compared.erase(field);
+        }
+    }
+    const InsertOutcome outcome = UniqueInsert::Run(*dataStore, tableName, keyColumnName, compared, written);
     wxString problem;
     if (outcome.kind == InsertOutcome::Kind::FAILED)
     {

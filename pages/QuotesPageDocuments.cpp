@@ -1,10 +1,9 @@
-// What the quotes page hands to the documents: which rows become quote pages, the rows of a CSV export, and the
-// messages around them. Drawing and writing files is the documents' part.
+// What the quotes page hands to the documents: which rows become quote pages, and the messages around them.
+// Drawing and writing files is the documents' part.
 #include "pages/QuotesPage.h"
 
 #include "constants/GeneralConstants.h"
 #include "data/TextUtil.h"
-#include "documents/CsvWriter.h"
 #include "documents/QuoteDocument.h"
 #include "documents/QuotePdfWriter.h"
 #include "documents/QuotePrintPreview.h"
@@ -20,7 +19,6 @@
 namespace
 {
 const wxString PDF_WILDCARD = "PDF files (*.pdf)|*.pdf";
-const wxString CSV_WILDCARD = "CSV files (*.csv)|*.csv";
 
 void ShowWarning(const wxString& message)
 {
@@ -30,11 +28,6 @@ void ShowWarning(const wxString& message)
 void ShowError(const wxString& message)
 {
     MessageBoxes::ShowError(message, _("Error"));
-}
-
-void ShowWriteError(const wxString& path, const wxString& reason)
-{
-    ShowError(_("The file could not be written:\n") + path + "\n\n" + reason);
 }
 } // namespace
 
@@ -68,35 +61,10 @@ void QuotesPage::OnExportQuotesPdf(wxCommandEvent&)
     wxString error;
     if (!QuotePdfWriter::Write(path, quotes, ShopDetails::FromStore(*dataStore), error))
     {
-        ReportFileNotWritten(path);
-        ShowWriteError(path, error);
+        ReportFileNotWritten(path, error);
         return;
     }
     ReportStatus(_("Saved") + " " + wxFileName(path).GetFullName() + ".");
-}
-
-void QuotesPage::OnExportViewCsv(wxCommandEvent&)
-{
-    const wxString path = ChooseSaveFile(_("Export view as CSV"), pageName + ".csv", CSV_WILDCARD);
-    if (path.empty())
-    {
-        ReportStatus(wxString());
-        return;
-    }
-    wxString error;
-    if (!CsvWriter::WriteFile(path, ViewRows(), error))
-    {
-        ReportFileNotWritten(path);
-        ShowWriteError(path, error);
-        return;
-    }
-    ReportStatus(_("Exported") + " " + FormatQuantity(static_cast<size_t>(grid->GetNumberRows()), _("row"), _("rows")) +
-                 " " + _("to") + " " + wxFileName(path).GetFullName() + ".");
-}
-
-void QuotesPage::ReportFileNotWritten(const wxString& path) const
-{
-    ReportStatus(wxFileName(path).GetFullName() + " " + _("was not written."));
 }
 
 bool QuotesPage::CollectSelectedQuotes(std::vector<QuoteDocument>& quotes)
@@ -155,25 +123,4 @@ QuoteDocument QuotesPage::QuoteAt(int row) const
         quote.customerPhone = detail(COLUMN_PHONE);
     }
     return quote;
-}
-
-std::vector<std::vector<wxString>> QuotesPage::ViewRows() const
-{
-    std::vector<std::vector<wxString>> rows(static_cast<size_t>(grid->GetNumberRows()) + 1);
-    for (int column = KEY_COLUMN; column <= UPDATED_COLUMN; ++column)
-        rows.front().push_back(grid->GetColLabelValue(column));
-    for (int row = 0; row < grid->GetNumberRows(); ++row)
-    {
-        auto& values = rows[static_cast<size_t>(row) + 1];
-        for (int column = KEY_COLUMN; column <= UPDATED_COLUMN; ++column)
-            values.push_back(grid->GetCellValue(row, column));
-    }
-    return rows;
-}
-
-wxString QuotesPage::ChooseSaveFile(const wxString& title, const wxString& defaultName, const wxString& wildcard)
-{
-    if (!chooseSaveFile)
-        chooseSaveFile = SaveFileChooser::Dialog(wxGetTopLevelParent(this));
-    return chooseSaveFile(title, defaultName, wildcard);
 }

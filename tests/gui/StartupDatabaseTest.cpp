@@ -87,10 +87,10 @@ TEST_F(StartupDatabaseTest, MissingFileIsCreatedWithTheTablesAndTheStatusBarSays
     Start();
     EXPECT_EQ(boxes.Count(), 0u);
     EXPECT_EQ(Status(), "Created a new quote database: " + FILE_NAME);
-    EXPECT_EQ(TableNames(), "Database Quotes ");
+    EXPECT_EQ(TableNames(), "Customers Database Prices Quotes ");
     const QueryResult versions = Query("SELECT Version FROM Database");
     ASSERT_EQ(versions.size(), 1u);
-    EXPECT_EQ(versions[0].at("Version"), "0.1");
+    EXPECT_EQ(versions[0].at("Version"), "0.2");
     EXPECT_EQ(SearchStatus(), "No quotes found.");
     EXPECT_EQ(boxes.Count(), 0u);
 }
@@ -105,14 +105,14 @@ TEST_F(StartupDatabaseTest, FileWithoutQuotesTableAsksOnceAndOnlyYesCreatesTheMi
         const char* tablesAfter;
     };
     const Case cases[] = {
-        {"EmptyFileYes", "", wxID_YES, "Database Quotes "},
+        {"EmptyFileYes", "", wxID_YES, "Customers Database Prices Quotes "},
         {"EmptyFileNo", "", wxID_NO, ""},
         {"EmptyFileClosed", "", wxID_CANCEL, ""},
         {"OnlyDatabaseTableYes",
          "schema:CREATE TABLE Database (DBID INTEGER PRIMARY KEY ASC, Version TEXT, "
          "Status TEXT, DateTimeGenerated TEXT, DateTimeUpdated TEXT); "
          "INSERT INTO Database (Version) VALUES ('0.1')",
-         wxID_YES, "Database Quotes "},
+         wxID_YES, "Customers Database Prices Quotes "},
         {"OnlyDatabaseTableNo", "schema:CREATE TABLE Database (DBID INTEGER PRIMARY KEY ASC, Version TEXT)", wxID_NO,
          "Database "},
     };

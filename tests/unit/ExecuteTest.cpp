@@ -417,9 +417,10 @@ TEST(PostgresExecute, ReconnectsOnceWhenTheServerDroppedTheConnection)
     auto administrator = target.NewStore();
     QueryResult rows;
     wxString error;
-    ASSERT_TRUE(user->Execute("SELECT pg_backend_pid() AS pid", rows, error)) << error;
-    const wxString pid = rows.at(0).at("pid");
+    // Not "pid": the store gives a result column named like a column of its tables that column's spelling.
+    ASSERT_TRUE(user->Execute("SELECT pg_backend_pid() AS backend", rows, error)) << error;
+    const wxString pid = rows.at(0).at("backend");
     ASSERT_TRUE(administrator->Execute("SELECT pg_terminate_backend(" + pid + ") AS done", rows, error)) << error;
-    ASSERT_TRUE(user->Execute("SELECT pg_backend_pid() AS pid", rows, error)) << error;
-    EXPECT_NE(rows.at(0).at("pid"), pid);
+    ASSERT_TRUE(user->Execute("SELECT pg_backend_pid() AS backend", rows, error)) << error;
+    EXPECT_NE(rows.at(0).at("backend"), pid);
 }

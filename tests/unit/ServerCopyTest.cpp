@@ -203,7 +203,7 @@ TEST_F(ServerCopyTest, SeveralChunksKeepTheirKeysAndKeysContinueAfterTheHighest)
                "SELECT 2 * i, 'Q' || i, 'O''Brien ' || hex(randomblob(150)), 'Wood', 'S', '10', "
                "'2024/01/01 10:00:00', '2024/02/01 10:00:00' FROM n");
     ASSERT_TRUE(Copy()) << message;
-    EXPECT_EQ(message, "copied 2501 quotes to the server.");
+    EXPECT_EQ(message, "copied 2501 quotes, 6 prices and 0 customers to the server.");
     EXPECT_EQ(OnServer("SELECT * FROM Quotes ORDER BY QID"), file.Query("SELECT * FROM Quotes ORDER BY QID"));
     const auto inserted =
         OnServer("INSERT INTO Quotes (Name) VALUES ('next')" + target->Engine().ReturnNewKey(COLUMN_QID));
