@@ -265,6 +265,7 @@ TEST(HelpPageHtml, HasTheHeadingsInOrderAndAtTheirLevels)
         "h4 Prices and customers",
         "h3 Backups and restore",
         "h3 Keyboard",
+        "h3 Quotes, customers and prices",
     };
     std::vector<std::string> headings;
     const std::regex heading("<(h[1-6])>([^<]*)</\\1>");

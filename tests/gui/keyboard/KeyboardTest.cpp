@@ -8,6 +8,7 @@
 
 #include <wx/app.h>
 #include <wx/menu.h>
+#include <wx/notebook.h>
 #include <wx/textentry.h>
 #include <wx/uiaction.h>
 
@@ -242,13 +243,15 @@ TEST_F(KeyboardTest, TabWalksTheSearchRowIntoTheGridAndOutAndShiftTabWalksBack)
         int gridColumn; // the cursor's column while the grid has the focus
     };
     // Where Tab goes from the Name field, Ctrl+F's place: the row left to right, the shown cells of the cursor's
-    // row, then out of the grid and round to Reset and Name again.
+    // row, then out of the grid to the notebook's tabs and round to Reset and Name again.
+    wxWindow* tabs = static_cast<TessalyFrame*>(frame)->GetNotebook();
     const std::vector<Stop> forward = {
         {control("Name"), -1},      {control("Customer"), -1}, {control("Material"), -1}, {control("Size"), -1},
         {control("Price"), -1},     {control("btnSearch"), -1}, {control("btnClear"), -1}, {control("btnAdd"), -1},
         {control("btnSave"), -1},   {control("btnDelete"), -1}, {cells, QID},             {cells, NAME},
         {cells, CUSTOMER},          {cells, MATERIAL},          {cells, SIZE},            {cells, PRICE},
-        {cells, GENERATED},         {cells, UPDATED},           {control("btnReset"), -1}, {control("Name"), -1},
+        {cells, GENERATED},         {cells, UPDATED},           {tabs, -1},               {control("btnReset"), -1},
+        {control("Name"), -1},
     };
     const auto checkStop = [this](const Stop& stop, size_t step)
     {
@@ -282,9 +285,14 @@ TEST_F(KeyboardTest, TabWalksTheSearchRowIntoTheGridAndOutAndShiftTabWalksBack)
 
 TEST_F(KeyboardTest, TabPassesOverAGridWithoutRows)
 {
+    wxWindow* tabs = static_cast<TessalyFrame*>(frame)->GetNotebook();
     page->FindControl("btnDelete")->SetFocus();
     Press(WXK_TAB);
+    EXPECT_EQ(wxWindow::FindFocus(), tabs);
+    Press(WXK_TAB);
     EXPECT_EQ(wxWindow::FindFocus(), page->FindControl("btnReset"));
+    Press(WXK_TAB, wxMOD_SHIFT);
+    EXPECT_EQ(wxWindow::FindFocus(), tabs);
     Press(WXK_TAB, wxMOD_SHIFT);
     EXPECT_EQ(wxWindow::FindFocus(), page->FindControl("btnDelete"));
 }
