@@ -240,6 +240,8 @@ void TessalyFrame::PrepareDatabase()
 void TessalyFrame::CreateMissingTables(const wxString& done)
 {
     const wxString errors = StartupDatabase::CreateTables(*dataStore);
+    // The pages were built before the tables existed, so the quotes page has no price list yet.
+    ReloadPriceList();
     if (errors.empty())
     {
         ShowStatus(done);
@@ -253,6 +255,7 @@ void TessalyFrame::SetupDatabase(wxCommandEvent&)
 {
     backupCommands->BackUpBeforeChange();
     const wxString errors = DatabaseSchema::RunSetup(*dataStore);
+    ReloadPriceList();
     if (errors.empty())
         MessageBoxes::Inform("ALHAMDOLILLAAH, database setup successful.", "BISMILLAAHIRRAHMAANIRRAHEEM");
     else
@@ -273,7 +276,10 @@ void TessalyFrame::DropTables(wxCommandEvent&)
     const wxString statement = DatabaseSchema::DropTables();
     QueryResult rows;
     wxString text;
-    if (dataStore->ExecuteAndDescribe(statement, rows, text))
+    const bool dropped = dataStore->ExecuteAndDescribe(statement, rows, text);
+    // Without the Prices table no quote has a price any more.
+    ReloadPriceList();
+    if (dropped)
         MessageBoxes::Inform("ALHAMDOLILLAAH, tables dropped successfully.\n\n" + text);
     else
         ShowSqlError(text, statement);
@@ -282,7 +288,7 @@ void TessalyFrame::DropTables(wxCommandEvent&)
 void TessalyFrame::OnClose(wxCloseEvent& event)
 {
     // When the desktop session ends the close cannot be refused, so there is no point in asking.
-    if (event.CanVeto() && !ConfirmQuitWithUnsavedPages())
+    if (event.CanVeto() && !ConfirmDiscardUnsavedOnEveryPage("quit"))
     {
         event.Veto();
         return;
@@ -290,7 +296,7 @@ void TessalyFrame::OnClose(wxCloseEvent& event)
     Destroy();
 }
 
-bool TessalyFrame::ConfirmQuitWithUnsavedPages()
+bool TessalyFrame::ConfirmDiscardUnsavedOnEveryPage(const wxString& action)
 {
     for (size_t index = 0; index < pages.size(); ++index)
     {
@@ -298,10 +304,24 @@ bool TessalyFrame::ConfirmQuitWithUnsavedPages()
             continue;
         // The question lists rows by their place in the grid, so their page is shown while it asks.
         notebook->SetSelection(index);
-        if (!pages[index]->ConfirmDiscardUnsaved("quit"))
+        if (!pages[index]->ConfirmDiscardUnsaved(action))
             return false;
     }
     return true;
+}
+
+void TessalyFrame::DatabaseReplaced()
+{
+    dataStore->CompleteSchema();
+    ReloadPriceList();
+    for (TablePage* page : pages)
+        page->LoadQuery(page->BuildSearchQuery());
+}
+
+void TessalyFrame::ReloadPriceList()
+{
+    if (QuotesPage* quotes = GetQuotesPage())
+        quotes->ReloadPriceList();
 }
 
 void TessalyFrame::OnQuit(wxCommandEvent&)

@@ -34,6 +34,12 @@ public:
     /// that has none, and says so in the status bar. A file that has them, or a server, is left alone.
     void PrepareDatabase();
 
+    /// Asks, page by page with its tab shown, before unsaved rows are lost to the action; false when the user said No.
+    bool ConfirmDiscardUnsavedOnEveryPage(const wxString& action);
+    /// After the database was replaced (by a restore): brings an older file up to the current schema, reads the price
+    /// list again and shows every page's search anew.
+    void DatabaseReplaced();
+
     /// Creates both tables and records the schema version; every failure goes into one box at the end.
     void SetupDatabase(wxCommandEvent& event);
     /// Drops both tables; the engine stops at the first table that is missing.
@@ -54,8 +60,8 @@ private:
     void UpdateMinimumSize();
 
     void OnClose(wxCloseEvent& event);
-    /// Asks, page by page with its tab shown, before unsaved rows are lost; false when the user said No.
-    bool ConfirmQuitWithUnsavedPages();
+    /// The quotes page takes the price list and the customer names from the database as it is now.
+    void ReloadPriceList();
     void OnQuit(wxCommandEvent& event);
     void OnHelp(wxCommandEvent& event);
     void OnAbout(wxCommandEvent& event);

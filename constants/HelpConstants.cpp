@@ -143,7 +143,7 @@ const wxString HELP_PAGE_HTML = LR"HTML(<!DOCTYPE html>
         <h3>Keyboard</h3>
         <p>
             <i>Tab</i> and <i>Shift+Tab</i> move through the search fields, the buttons and the table; in the
-            table they move from cell to cell and leave it after a row's last cell, for the page tabs. <i>Space</i> selects or
+            table they move from cell to cell and leave it after a row's last cell for the page tabs. <i>Space</i> selects or
             deselects the row of the table's cursor, <i>Shift</i> with the arrow keys selects several rows.
             <i>Delete</i>, <i>Print</i> and <i>Export quote as PDF</i> work on the cursor's row when no row is
             selected. In a <i>Material</i> or <i>Size</i> cell, typing a letter picks the first entry that starts

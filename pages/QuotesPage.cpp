@@ -34,7 +34,7 @@ QuotesPage::QuotesPage(wxWindow* parent, wxSharedPtr<DataStore> store, const wxS
 
 QuotesPage::~QuotesPage() = default;
 
-void QuotesPage::RefreshChoiceLists()
+void QuotesPage::RefreshChoiceLists(bool keepChosen)
 {
     const auto material = searchFields.find(QUOTES_COLUMN_MATERIAL);
     const auto size = searchFields.find(QUOTES_COLUMN_SIZE);
@@ -47,8 +47,7 @@ void QuotesPage::RefreshChoiceLists()
             continue;
         if (auto* choice = dynamic_cast<wxItemContainer*>(field->second.entry))
         {
-            // The list is read again before every search, which must still search for the entry the user chose.
-            const wxString chosen = choice->GetStringSelection();
+            const wxString chosen = keepChosen ? choice->GetStringSelection() : wxString();
             FillChoiceControl(choice, *list, SEARCH_ALL, 0, false);
             if (!chosen.empty() && choice->FindString(chosen, true) != wxNOT_FOUND)
                 choice->SetSelection(choice->FindString(chosen, true));
@@ -78,7 +77,8 @@ void QuotesPage::ReloadPriceList()
     wxString error;
     dataStore->RefreshPriceList(error);
     dataStore->RefreshCustomerNames(error);
-    RefreshChoiceLists();
+    // The list is read again before every search, which must still search for the entry the user chose.
+    RefreshChoiceLists(true);
 }
 
 void QuotesPage::BeforeSearch()

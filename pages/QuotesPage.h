@@ -13,9 +13,11 @@ public:
     QuotesPage(wxWindow* parent, wxSharedPtr<DataStore> store, const wxString& name);
     ~QuotesPage() override;
 
-    /// Refills the Material and Size search fields and the grid's Material and Size editors.
-    void RefreshChoiceLists();
-    /// Reads the price list and the customer names again, then refills the choices from them.
+    /// Refills the Material and Size search fields and the grid's Material and Size editors; the search fields go back
+    /// to "-all-" unless keepChosen and their entry is still listed.
+    void RefreshChoiceLists(bool keepChosen = false);
+    /// Reads the price list and the customer names again, then refills the choices from them, keeping the chosen
+    /// search entries.
     void ReloadPriceList();
     /// Derives the row's Price from its Material and Size.
     void UpdatePrice(int row);

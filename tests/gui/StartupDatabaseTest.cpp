@@ -1,11 +1,14 @@
 // The database file at start-up: a missing one is created with the tables, one without them is offered the tables
 // with one question, and a file that has them is never touched.
 #include "app/TessalyFrame.h"
+#include "constants/GeneralConstants.h"
 #include "pages/QuotesPage.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+#include <wx/ctrlsub.h>
+#include <wx/textentry.h>
 #include <wx/app.h>
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
@@ -91,6 +94,12 @@ TEST_F(StartupDatabaseTest, MissingFileIsCreatedWithTheTablesAndTheStatusBarSays
     const QueryResult versions = Query("SELECT Version FROM Database");
     ASSERT_EQ(versions.size(), 1u);
     EXPECT_EQ(versions[0].at("Version"), "0.2");
+    // The page was built before the file existed; it offers the starting price list all the same, before any search.
+    const auto* material = dynamic_cast<wxItemContainer*>(
+        frame->GetQuotesPage()->GetSearchFields().at(COLUMN_MATERIAL).entry);
+    ASSERT_NE(material, nullptr);
+    EXPECT_EQ(material->GetCount(), 3u);
+    EXPECT_EQ(store->PriceFor("Wood", "M"), "30");
     EXPECT_EQ(SearchStatus(), "No quotes found.");
     EXPECT_EQ(boxes.Count(), 0u);
 }
