@@ -1,6 +1,8 @@
 // Helpers shared by the modal dialogs: placement over the parent window, close-box and Escape handling.
 #pragma once
 
+#include "ui/CloseOnEscape.h"
+
 #include <wx/dialog.h>
 #include <wx/gdicmn.h>
 
@@ -25,25 +27,6 @@ public:
     explicit EndModalOnClose(wxDialog* owner) : dialog(owner) {}
 
     void operator()(wxCloseEvent&) const { dialog->EndModal(wxID_OK); }
-
-private:
-    wxDialog* dialog;
-};
-
-/// Char-hook handler: Escape closes the dialog as its close box does, whichever child has the focus (the hook reaches
-/// the dialog before a web view or button sees the key); other keys go on as usual.
-class CloseOnEscape
-{
-public:
-    explicit CloseOnEscape(wxDialog* owner) : dialog(owner) {}
-
-    void operator()(wxKeyEvent& event) const
-    {
-        if (event.GetKeyCode() == WXK_ESCAPE && !event.HasAnyModifiers())
-            dialog->Close();
-        else
-            event.Skip();
-    }
 
 private:
     wxDialog* dialog;

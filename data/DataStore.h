@@ -1,4 +1,4 @@
-// The program's settings holder and its only gateway to the database file.
+// The program's settings holder and its only gateway to the database: a file, or a server that several PCs share.
 #pragma once
 
 #include "data/ChoiceList.h"

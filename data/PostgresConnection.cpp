@@ -53,7 +53,7 @@ void PostgresConnection::FixSessionSettings(bool ownStatementTimeout)
         sessionFailure = "the server does not keep standard_conforming_strings on for this session";
 }
 
-bool PostgresConnection::IsOk() const
+bool PostgresConnection::IsOpen() const
 {
     return handle && PQstatus(handle) == CONNECTION_OK && sessionFailure.empty();
 }

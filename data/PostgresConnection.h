@@ -29,8 +29,8 @@ public:
     PostgresConnection(const PostgresConnection&) = delete;
     PostgresConnection& operator=(const PostgresConnection&) = delete;
 
-    /// True while the connection is usable; false once it failed or broke.
-    bool IsOk() const;
+    /// True while the connection is open and usable; false once it failed or broke.
+    bool IsOpen() const;
     /// True while the session reads a backslash in a text literal as a plain character, as the program's
     /// statements expect.
     bool ReadsStandardStrings() const;

@@ -57,7 +57,7 @@ bool PostgresEngine::Run(const wxString& statement, RowSink& sink, wxString& err
     }
     bool fresh = false;
     // Typed text goes into statements as standard literals; they are sent only while the session reads them so.
-    if (!connection || !connection->IsOk() || !connection->ReadsStandardStrings())
+    if (!connection || !connection->IsOpen() || !connection->ReadsStandardStrings())
     {
         if (!Connect(error))
             return false;
@@ -85,7 +85,7 @@ bool PostgresEngine::Run(const wxString& statement, RowSink& sink, wxString& err
 bool PostgresEngine::Connect(wxString& error)
 {
     connection = std::make_unique<PostgresConnection>(setting);
-    if (!connection->IsOk())
+    if (!connection->IsOpen())
     {
         error = CANT_OPEN + FromUtf8Lenient(connection->ErrorMessage().c_str());
         connection.reset();
@@ -101,7 +101,7 @@ PostgresEngine::Outcome PostgresEngine::RunOnce(const std::string& statement, Ro
     if (!PQsendQuery(handle, statement.c_str()))
     {
         failure = connection->ErrorMessage();
-        return connection->IsOk() ? Outcome::FAILED : Outcome::CONNECTION_LOST;
+        return connection->IsOpen() ? Outcome::FAILED : Outcome::CONNECTION_LOST;
     }
     // Every statement of the text has a result of its own; all of them are read so the connection is idle after.
     while (PostgresResult result{PQgetResult(handle)})
@@ -119,7 +119,7 @@ PostgresEngine::Outcome PostgresEngine::RunOnce(const std::string& statement, Ro
     }
     if (failure.empty())
         return Outcome::DONE;
-    return connection->IsOk() ? Outcome::FAILED : Outcome::CONNECTION_LOST;
+    return connection->IsOpen() ? Outcome::FAILED : Outcome::CONNECTION_LOST;
 }
 
 void PostgresEngine::DeliverRows(pg_result* result, RowSink& sink) const
@@ -147,7 +147,7 @@ const char* PostgresEngine::ProgramName(const char* name) const
 
 wxString PostgresEngine::ServerLocation()
 {
-    if (!connection || !connection->IsOk() || !connection->ReadsStandardStrings())
+    if (!connection || !connection->IsOpen() || !connection->ReadsStandardStrings())
     {
         wxString ignored;
         if (!setting.IsValid() || !Connect(ignored))

@@ -79,7 +79,7 @@ public:
 
     bool Connected(wxString& message) const
     {
-        if (connection.IsOk())
+        if (connection.IsOpen())
             return true;
         message = "cannot connect to the server: " + ConnectionError();
         return false;

@@ -22,6 +22,7 @@ public:
     SqliteConnection(const SqliteConnection&) = delete;
     SqliteConnection& operator=(const SqliteConnection&) = delete;
 
+    /// True when the file was opened.
     bool IsOpen() const { return opened; }
     sqlite3* Handle() const { return handle; }
     /// The engine's message for the last failure on this connection, UTF-8.

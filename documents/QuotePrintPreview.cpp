@@ -2,6 +2,7 @@
 #include "documents/QuotePrintPreview.h"
 
 #include "documents/QuotePrintout.h"
+#include "ui/CloseOnEscape.h"
 
 #include <wx/cmndata.h>
 #include <wx/intl.h>
@@ -58,22 +59,6 @@ void ZoomToWholePage(wxPrintPreviewBase& preview, wxPreviewControlBar* controlBa
         controlBar->SetZoomControl(zoom);
 }
 
-// Closes the preview on Escape wherever the focus is inside it.
-class CloseOnEscape
-{
-public:
-    explicit CloseOnEscape(wxFrame* owner) : frame(owner) {}
-    void operator()(wxKeyEvent& event) const
-    {
-        if (event.GetKeyCode() == WXK_ESCAPE && !event.HasAnyModifiers())
-            frame->Close();
-        else
-            event.Skip();
-    }
-
-private:
-    wxFrame* frame;
-};
 } // namespace
 
 bool QuotePrintPreview::Open(wxWindow* parent, const std::vector<QuoteDocument>& quotes, const ShopDetails& shop,

@@ -9,6 +9,7 @@
 #include "pages/NativeControl.h"
 #include "pages/PageGridTable.h"
 #include "pages/RowStateTable.h"
+#include "pages/RowWriter.h"
 #include "ui/MessageBoxes.h"
 
 #include <wx/combobox.h>
@@ -249,7 +250,8 @@ bool Page::DeleteLoadedVersion(int row, const wxString& id, wxString& messages)
     record.id = id;
     RecordLoadedVersion(record);
     const wxString statement =
-        dataStore->Engine().CountChanges("DELETE FROM " + tableName + " WHERE " + UnchangedSinceLoad(record));
+        dataStore->Engine().CountChanges("DELETE FROM " + tableName + " WHERE " +
+                                         RowWriter(*dataStore, Description()).UnchangedSinceLoad(record));
     QueryResult rows;
     if (!RunDeleteStatement(statement, rows))
         return false;

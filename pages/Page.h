@@ -19,7 +19,11 @@
 #include <string>
 #include <vector>
 
+class ConflictResolver;
 class PageGridTable;
+struct RowChange;
+struct RowVersions;
+struct SaveOutcome;
 class wxItemContainer;
 class wxWrapSizer;
 
@@ -185,39 +189,30 @@ private:
     void BuildSearchField(const ColumnField& field);
     void BuildControlRow();
     void ConfigureGridColumns();
-    void ClassifyForSave(std::vector<SaveRecord>& records);
-    /// The message of a row whose stored copy could not be read before a write.
-    wxString StoredNotRead() const;
     /// Says how many of the records were saved, and how many not.
     void ReportSaved(const std::vector<SaveRecord>& records) const;
     std::vector<int> RowsThatFailedValidation(const std::vector<SaveRecord>& records) const;
     /// One box for the rows this save found changed by another user, which are then selected.
     void ShowWriteConflicts(const std::vector<SaveRecord>& records);
-    void WriteRecord(SaveRecord& record);
-    /// Reads a written row back and marks it saved; keeps what was written when it cannot be read.
-    void FinishWrite(SaveRecord& record);
-    void KeepUnreadWrite(SaveRecord& record);
-    /// Inserts a new row unless an equal quote is stored, in one step; a duplicate or a failure marks it an error.
-    void InsertRecord(SaveRecord& record);
-    wxString BuildUpdateStatement(const SaveRecord& record) const;
-    /// The condition that holds while the database has the record's quote as the row loaded it (key, fields and
-    /// stamps), so that a write or delete under it never touches another user's newer version.
-    wxString UnchangedSinceLoad(const SaveRecord& record) const;
-    /// Deletes the stored quote of a row only in the version the row was loaded with; a quote changed meanwhile
-    /// is kept, its row marked obsolete and listed in messages. True when the quote is gone.
+    /// Deletes the stored entry of a row only in the version the row was loaded with; an entry changed meanwhile
+    /// is kept, its row marked obsolete and listed in messages. True when the entry is gone.
     bool DeleteLoadedVersion(int row, const wxString& id, wxString& messages);
-    bool StoredVersionMatches(const SaveRecord& record, const QueryRow& stored) const;
     void RecordLoadedVersion(SaveRecord& record) const;
+    /// The names the row writer needs of the page's table.
+    TableDescription Description() const;
+    /// The database column shown in the grid column; empty when the column has none.
+    wxString ColumnNameAt(int index) const;
+    /// Shows what became of a record of a save in its row.
+    void ApplySaveOutcome(const SaveOutcome& outcome);
+    /// A written record that could not be read back: the row keeps its values, with the key and stamps written.
+    void KeepUnreadWrite(const SaveOutcome& outcome);
+    /// Writes a stored record into the row; clear first empties every cell after the key.
+    void ShowStoredRecord(int row, const QueryRow& record, bool clear);
     /// Runs a select of the table's records that meet the conditions; false, after showing the error, when it fails.
     bool SelectRecords(const wxString& table, const wxString& key, const SearchCriteria& conditions, QueryResult& rows);
-    SearchCriteria KeyCondition(const wxString& id) const;
-    bool ReadStoredVersion(int row, std::optional<QueryRow>& stored);
-    ConflictVersions CompareVersions(int row, const std::optional<QueryRow>& stored) const;
-    void KeepBoth(int row, const QueryRow& stored);
-    void KeepMine(int row, const QueryRow& stored);
-    bool IsDerivedColumn(int column) const;
-    void TakeTheirs(int row, const QueryRow& stored);
-    void SaveMineAsNew(int row);
+    ConflictResolver Resolver();
+    RowVersions VersionsOf(int row) const;
+    void ApplyRowChange(int row, const RowChange& change);
 
     PageGridTable* rowTable = nullptr;
     ConflictChooser chooseConflict;

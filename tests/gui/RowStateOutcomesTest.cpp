@@ -32,7 +32,7 @@ enum class Written
     Updated
 };
 
-struct SaveOutcome
+struct SaveExpectation
 {
     const char* stage;
     const char* message; // the row's Message cell afterwards
@@ -52,7 +52,7 @@ struct StateCase
     const char* name;
     Make make;
     const char* stage; // row 0's Stage once made
-    SaveOutcome save;
+    SaveExpectation save;
     DeleteOutcome del;
     bool clearAsks;
 };
@@ -181,7 +181,7 @@ protected:
 TEST_P(RowStateOutcomes, Save)
 {
     MakeState();
-    const SaveOutcome& expected = GetParam().save;
+    const SaveExpectation& expected = GetParam().save;
     switch (expected.written)
     {
     case Written::Nothing:

@@ -1,4 +1,4 @@
-// Packed row storage: cells, inserts, deletes and bulk moves.
+// Packed row storage: cells, inserts, deletes, bulk moves, and the version a stored row was loaded with (its base).
 #include "pages/GridRowStore.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,230 @@
+// Saving records: classification against the stored versions, insert or update, and the read-back.
+#include "pages/RowWriter.h"
+
+#include "constants/GeneralConstants.h"
+#include "data/DataStore.h"
+#include "data/SqlError.h"
+#include "data/SqlText.h"
+#include "data/UniqueInsert.h"
+
+#include <algorithm>
+
+const wxString RowWriter::MSG_ID_NOT_FOUND = "ID not found in database.";
+const wxString RowWriter::MSG_NO_KEY_RETURNED = "The entry was inserted, but the database returned no ID for it.";
+const wxString RowWriter::MSG_STORED_NOT_READ = "The stored quote could not be read, so nothing was saved.";
+const wxString RowWriter::MSG_NOT_READ_BACK = "Saved, but it could not be read back: search again to see it.";
+const wxString RowWriter::MSG_NOT_SAVED = "Not saved: ";
+
+namespace
+{
+// A stored value compared as Execute renders it, so a NULL (shown as "NULL") still matches. Plain SQL, so that it
+// reads the same on every engine.
+wxString StoredValueCondition(const wxString& column, const wxString& value)
+{
+    return "COALESCE(" + column + ", 'NULL') = " + SqlLiteral(value);
+}
+
+SaveOutcome OutcomeFor(const SaveRecord& record)
+{
+    SaveOutcome outcome;
+    outcome.row = record.row;
+    outcome.id = record.id;
+    return outcome;
+}
+} // namespace
+
+RowWriter::RowWriter(DataStore& store, const TableDescription& description) : dataStore(store), table(description) {}
+
+SearchCriteria RowWriter::KeyCondition(const wxString& id) const
+{
+    return {{table.keyColumnName, SearchCriterion{id, true, false}}};
+}
+
+std::vector<SaveOutcome> RowWriter::Classify(std::vector<SaveRecord>& records)
+{
+    wxString keys;
+    for (const auto& record : records)
+    {
+        if (!record.id.empty())
+            keys += (keys.empty() ? "" : ", ") + record.id;
+    }
+    QueryResult stored;
+    bool storedUnread = false;
+    if (!keys.empty() &&
+        !dataStore.ExecuteOrReport(
+            "SELECT * FROM " + table.tableName + " WHERE " + table.keyColumnName + " IN (" + keys + ")", stored))
+    {
+        stored.clear();
+        storedUnread = true;
+    }
+    std::vector<SaveOutcome> outcomes;
+    for (auto& record : records)
+    {
+        if (record.id.empty())
+        {
+            record.saveStatus = STATUS_NEW;
+            outcomes.push_back(OutcomeFor(record));
+            continue;
+        }
+        // Without the stored copy there is no telling whether someone changed it, so nothing is written.
+        if (storedUnread)
+        {
+            outcomes.push_back(Reject(record, STATUS_ERROR, StoredNotRead()));
+            continue;
+        }
+        const auto match = std::find_if(stored.begin(), stored.end(),
+                                        [&](const QueryRow& row)
+                                        {
+                                            const auto key = row.find(table.keyColumnName);
+                                            return key != row.end() && key->second == record.id;
+                                        });
+        if (match == stored.end())
+            outcomes.push_back(Reject(record, STATUS_ERROR, MSG_ID_NOT_FOUND));
+        else if (!StoredVersionMatches(record, *match))
+            outcomes.push_back(Reject(record, STATUS_OBSOLETE, MSG_CHANGED_MEANWHILE));
+        else
+        {
+            record.saveStatus = STATUS_MODIFIED;
+            outcomes.push_back(OutcomeFor(record));
+        }
+    }
+    return outcomes;
+}
+
+// Time stamps have a resolution of one second, so the loaded field values are compared as well: a change stored
+// within the same second as the row's stamp still shows.
+bool RowWriter::StoredVersionMatches(const SaveRecord& record, const QueryRow& stored) const
+{
+    return std::all_of(record.loaded.begin(), record.loaded.end(),
+                       [&stored](const auto& loaded) { return ValueOr(stored, loaded.first) == loaded.second; });
+}
+
+SaveOutcome RowWriter::Reject(SaveRecord& record, const wxString& status, const wxString& message) const
+{
+    record.saveStatus = status;
+    SaveOutcome outcome = OutcomeFor(record);
+    outcome.result = SaveOutcome::Result::Rejected;
+    outcome.status = status;
+    outcome.message = message;
+    return outcome;
+}
+
+wxString RowWriter::StoredNotRead() const
+{
+    return "The stored " + table.entryNoun + " could not be read, so nothing was saved.";
+}
+
+SaveOutcome RowWriter::Write(SaveRecord& record)
+{
+    return record.saveStatus == STATUS_NEW ? Insert(record) : Update(record);
+}
+
+SaveOutcome RowWriter::Insert(SaveRecord& record)
+{
+    record.generated = DataStore::CurrentTimestamp();
+    record.newUpdated = record.generated;
+    UniqueInsert::Values compared = record.values;
+    compared.erase(table.keyColumnName);
+    UniqueInsert::Values written = {{table.generatedColumnName, record.generated},
+                                    {table.updatedColumnName, record.newUpdated}};
+    // Fields that do not tell entries apart (a price's amount) are written but not compared.
+    const auto& distinguishing = table.duplicateColumns;
+    for (auto field = compared.begin(); !distinguishing.empty() && field != compared.end();)
+    {
+        if (std::find(distinguishing.begin(), distinguishing.end(), field->first) != distinguishing.end())
+            ++field;
+        else
+        {
+            written.insert(*field);
+            field = compared.erase(field);
+        }
+    }
+    const InsertOutcome inserted =
+        UniqueInsert::Run(dataStore, table.tableName, table.keyColumnName, compared, written);
+    if (inserted.kind == InsertOutcome::Kind::FAILED)
+    {
+        // The check and the insert failed together, so nothing was stored without being checked.
+        ShowSqlError(inserted.error, inserted.statement);
+        return Reject(record, STATUS_ERROR, MSG_NOT_SAVED + inserted.error.BeforeFirst('\n'));
+    }
+    if (inserted.kind == InsertOutcome::Kind::DUPLICATE)
+        return Reject(record, STATUS_ERROR,
+                      "Data already exists in database (ID: " + inserted.key + "): \n\n" +
+                          UniqueInsert::Conditions(compared));
+    if (inserted.key.empty())
+        return Reject(record, STATUS_ERROR, MSG_NO_KEY_RETURNED);
+    record.id = inserted.key;
+    return ReadBack(record);
+}
+
+SaveOutcome RowWriter::Update(SaveRecord& record)
+{
+    record.values[table.updatedColumnName] = DataStore::CurrentTimestamp();
+    QueryResult rows;
+    if (!dataStore.ExecuteOrReport(BuildUpdateStatement(record), rows))
+        return OutcomeFor(record);
+    if (ValueOr(rows.empty() ? QueryRow() : rows.front(), SQL_CHANGED_ROWS) != "1")
+        return NotUpdated(record);
+    return ReadBack(record);
+}
+
+// The stored version changed between the comparison and the write, so nothing was overwritten. Whether it is gone
+// or was changed only a check can tell; a check that fails tells neither.
+SaveOutcome RowWriter::NotUpdated(SaveRecord& record)
+{
+    const wxString check = "SELECT " + table.keyColumnName + " FROM " + table.tableName + " WHERE " +
+                           table.keyColumnName + " = " + record.id;
+    QueryResult rows;
+    if (!dataStore.ExecuteOrReport(check, rows))
+        return Reject(record, STATUS_ERROR, StoredNotRead());
+    return rows.empty() ? Reject(record, STATUS_ERROR, MSG_ID_NOT_FOUND)
+                        : Reject(record, STATUS_OBSOLETE, MSG_CHANGED_MEANWHILE);
+}
+
+wxString RowWriter::UnchangedSinceLoad(const SaveRecord& record) const
+{
+    wxString conditions = table.keyColumnName + " = " + record.id;
+    for (const auto& [column, value] : record.loaded)
+        conditions += " AND " + StoredValueCondition(column, value);
+    return conditions;
+}
+
+wxString RowWriter::BuildUpdateStatement(const SaveRecord& record) const
+{
+    wxString assignments;
+    for (const auto& [column, value] : record.values)
+    {
+        if (column == table.keyColumnName)
+            continue;
+        assignments += (assignments.empty() ? "" : ", ") + column + " = " + SqlLiteral(value);
+    }
+    // The write only happens while the database still holds the version the row was loaded with.
+    return dataStore.Engine().CountChanges("UPDATE " + table.tableName + " SET " + assignments + " WHERE " +
+                                           UnchangedSinceLoad(record));
+}
+
+SaveOutcome RowWriter::ReadBack(SaveRecord& record)
+{
+    SaveOutcome outcome = OutcomeFor(record);
+    QueryResult rows;
+    if (dataStore.ExecuteOrReport(dataStore.BuildSelect(table.tableName, table.keyColumnName, KeyCondition(record.id)),
+                                  rows) &&
+        !rows.empty())
+    {
+        outcome.result = SaveOutcome::Result::Saved;
+        outcome.status = STATUS_SAVED;
+        outcome.stored = rows.front();
+        return outcome;
+    }
+    // Saving it again must update the same record instead of inserting it a second time, so the row learns the key
+    // and the stamps that were written.
+    const bool inserted = !record.newUpdated.empty();
+    record.saveStatus = STATUS_ERROR;
+    outcome.result = SaveOutcome::Result::SavedUnread;
+    outcome.status = STATUS_ERROR;
+    outcome.message = MSG_NOT_READ_BACK;
+    outcome.generated = record.generated;
+    outcome.updated = inserted ? record.newUpdated : ValueOr(record.values, table.updatedColumnName);
+    outcome.values = record.values;
+    return outcome;
+}
