@@ -29,6 +29,7 @@ QuotesPage::QuotesPage(wxWindow* parent, wxSharedPtr<DataStore> store, const wxS
     deriveValues = [this](int row) { UpdatePrice(row); };
     firstEditColumn = NAME_COLUMN;
     ReloadPriceList();
+    RefreshChoiceLists();
     OfferCustomerNames();
 }
 
@@ -74,11 +75,14 @@ void QuotesPage::ReloadPriceList()
 {
     // Without a readable price list no pair has a price, so Save refuses new quotes rather than pricing them wrongly;
     // the search that follows reports why the database cannot be read.
+    const wxArrayString materialsBefore = dataStore->GetMaterials().names;
+    const wxArrayString sizesBefore = dataStore->GetSizes().names;
     wxString error;
     dataStore->RefreshPriceList(error);
     dataStore->RefreshCustomerNames(error);
-    // The list is read again before every search, which must still search for the entry the user chose.
-    RefreshChoiceLists(true);
+    // Refilling the choice boxes costs more than the read itself, and it happens before every search.
+    if (dataStore->GetMaterials().names != materialsBefore || dataStore->GetSizes().names != sizesBefore)
+        RefreshChoiceLists(true);
 }
 
 void QuotesPage::BeforeSearch()
