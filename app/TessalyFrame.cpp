@@ -6,6 +6,7 @@
 #include "app/DialogAbout.h"
 #include "app/DialogConflict.h"
 #include "app/DialogHelp.h"
+#include "app/EditMenu.h"
 #include "app/PageCommand.h"
 #include "app/PageKeys.h"
 #include "app/QuotesMenu.h"
@@ -202,6 +203,7 @@ void TessalyFrame::CreateMenus()
     const PageCommand::Target shownPage = [this]() { return GetShownPage(); };
     QuotesMenu::Attach(this, shownPage, pages);
     backupCommands->AttachMenu();
+    EditMenu::Attach(this, [this] { return GetShownPage(); });
     // Help is greyed while a cell is edited, which also holds back F1, like the page's own commands.
     Bind(wxEVT_UPDATE_UI, PageCommand(shownPage, [](TablePage&, wxCommandEvent&) {}), ID_HELP);
 }

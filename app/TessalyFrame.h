@@ -11,6 +11,7 @@
 #include <vector>
 
 class BackupCommands;
+class Page;
 class QuotesPage;
 class TablePage;
 class wxNotebook;

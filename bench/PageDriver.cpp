@@ -56,11 +56,19 @@ void PageDriver::Click(int buttonId)
     page->GetEventHandler()->ProcessEvent(event);
 }
 
+RowHistory& PageDriver::History() const
+{
+    return page->GetHistory();
+}
+
 void PageDriver::Edit(int row, int column, const wxString& value)
 {
     wxGrid& grid = Grid();
+    // As the grid does: the new text is stored first, and the event reports the old one.
+    const wxString old = grid.GetCellValue(row, column);
     grid.SetCellValue(row, column, value);
     wxGridEvent event(grid.GetId(), wxEVT_GRID_CELL_CHANGED, &grid, row, column);
+    event.SetString(old);
     grid.GetEventHandler()->ProcessEvent(event);
 }
 

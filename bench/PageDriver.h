@@ -8,6 +8,7 @@
 #include <vector>
 
 class QuotesPage;
+class RowHistory;
 class TessalyFrame;
 class wxGrid;
 
@@ -47,6 +48,7 @@ public:
     }
 
     wxGrid& Grid() const;
+    RowHistory& History() const;
     int Rows() const;
     wxString Cell(int row, int column) const;
     /// Grid column that shows the database column of that name.

@@ -5,7 +5,7 @@
 
 bool IsScenarioName(const std::string& name)
 {
-    return name == SCENARIO_MEMORY ||
+    return name == SCENARIO_MEMORY || name == SCENARIO_UNDO ||
            std::find(TIMED_SCENARIOS.begin(), TIMED_SCENARIOS.end(), name) != TIMED_SCENARIOS.end();
 }
 
@@ -14,5 +14,5 @@ std::string ScenarioNameList()
     std::string list;
     for (const auto& name : TIMED_SCENARIOS)
         list += name + ", ";
-    return list + SCENARIO_MEMORY;
+    return list + SCENARIO_UNDO + ", " + SCENARIO_MEMORY;
 }

@@ -15,6 +15,8 @@ inline const std::string SCENARIO_STARTUP = "startup";
 inline const std::string SCENARIO_STARTUP_BACKUP = "startup_backup";
 /// The check of the database file that every start runs, on its own.
 inline const std::string SCENARIO_QUICK_CHECK = "quick_check";
+/// Edits of 10,000 cells, all undone and compared with the grid as loaded, then redone; with the history's memory.
+inline const std::string SCENARIO_UNDO = "undo_10000";
 /// Not timed: resident memory per quote loaded into the grid.
 inline const std::string SCENARIO_MEMORY = "memory";
 

@@ -7,6 +7,7 @@
 #include "ScenarioNames.h"
 #include "ShellTiming.h"
 #include "Timing.h"
+#include "UndoBench.h"
 #include "support/MessageBoxRecorder.h"
 
 #include "constants/GeneralConstants.h"
@@ -51,6 +52,11 @@ void ScenarioRunner::Run()
     {
         if (options.Wants(scenario.name))
             Report(scenario.name, Time(scenario));
+    }
+    if (options.Wants(SCENARIO_UNDO))
+    {
+        LoadAll();
+        UndoBench::Run(driver, boxes);
     }
     if (!options.Wants(SCENARIO_MEMORY))
         return;

@@ -35,6 +35,10 @@ inline const wxString DATABASE_VERSION = "0.2";
 inline const wxString TABLE_DATABASE = "Database";
 inline const wxString COLUMN_DBID = "DBID";
 inline const wxString COLUMN_VERSION = "Version";
+// The highest key each table of a database file ever gave, so that a deleted highest key is never given again.
+inline const wxString TABLE_ISSUED_KEYS = "IssuedKeys";
+inline const wxString COLUMN_ISSUED_TABLE = "TableName";
+inline const wxString COLUMN_ISSUED_HIGHEST = "Highest";
 inline const wxString TABLE_QUOTES = "Quotes";
 inline const wxString COLUMN_QID = "QID";
 inline const wxString COLUMN_NAME = "Name";

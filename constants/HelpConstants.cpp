@@ -151,6 +151,33 @@ const wxString HELP_PAGE_HTML = LR"HTML(<!DOCTYPE html>
             menu lists every command with its shortcut.
         </p>
 
+        <h3>Undo</h3>
+        <p>
+            Every change that is not saved yet can be taken back. <b>Edit &gt; Undo</b> (<i>Ctrl+Z</i>) names
+            the change it takes back, for example <i>Undo Customer change</i>, and <b>Edit &gt; Redo</b>
+            (<i>Ctrl+Shift+Z</i> or <i>Ctrl+Y</i>) makes it again. A change can be a cell you edited (with the
+            price that followed from it), a row you added, rows that were never saved and that you deleted, or
+            a choice in the write-conflict window. Undo puts the row back exactly as it was: its values, its
+            colour and its place; a loaded quote whose only change is undone is white again and is not saved.
+        </p>
+        <p>
+            Save, Search and Clear end the history: what Save wrote is in the database, and Search and Clear
+            (after their question) empty the table. Deleting a stored quote ends it as well. While you type in
+            a cell, <i>Ctrl+Z</i> takes back only the typing in that cell.
+        </p>
+        <p>
+            <b>Edit &gt; Revert row to stored version</b> reads the selected quotes (or the cursor's) again and
+            shows them as the database stores them now, dropping your unsaved changes; it works on edited
+            quotes and on quotes another user changed meanwhile, and it can be undone too.
+        </p>
+
+        <h3>Quote numbers</h3>
+        <p>
+            A quote's number (its <i>ID</i>) is never given twice. A new quote always gets a number above every
+            number given before, also after the quote with the highest number was deleted, so the number on a
+            customer's quote always means that quote.
+        </p>
+
         <h3>Quotes, customers and prices</h3>
         <p>
             The window holds three pages, one tab each: <b>Quotes</b> (shown at start), <b>Customers</b> and

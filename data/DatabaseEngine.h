@@ -34,6 +34,15 @@ public:
     virtual wxString BeginSerialized(const wxString& table) const = 0;
     /// Ends what BeginSerialized opened; starts with "; " when not empty.
     virtual wxString EndSerialized() const = 0;
+    /// A statement, run on its own before an insert that reserves a key, that makes what ReserveNewKey needs;
+    /// empty when nothing is needed.
+    virtual wxString PrepareKeyReservation() const = 0;
+    /// A statement ending with "; " that reserves a key for a row about to be inserted into the table: a key above
+    /// every key the table ever gave, also after its highest row was deleted. Empty when the engine's own keys
+    /// never repeat. Runs inside BeginSerialized.
+    virtual wxString ReserveNewKey(const wxString& table, const wxString& keyColumn) const = 0;
+    /// The value for the key column of that insert: the key ReserveNewKey reserved; empty when it reserves none.
+    virtual wxString ReservedKey(const wxString& table) const = 0;
     /// A statement that returns a row when the current database has an index of that name.
     virtual wxString FindIndex(const wxString& index) const = 0;
     /// A statement after which an INSERT without the key gets a key above every stored one (empty if automatic).

@@ -199,6 +199,22 @@ wxString PostgresEngine::BeginSerialized(const wxString& table) const
     return "LOCK TABLE " + table + " IN SHARE ROW EXCLUSIVE MODE; ";
 }
 
+// The server's identity keys never repeat, also after the highest row was deleted.
+wxString PostgresEngine::PrepareKeyReservation() const
+{
+    return wxString();
+}
+
+wxString PostgresEngine::ReserveNewKey(const wxString&, const wxString&) const
+{
+    return wxString();
+}
+
+wxString PostgresEngine::ReservedKey(const wxString&) const
+{
+    return wxString();
+}
+
 wxString PostgresEngine::EndSerialized() const
 {
     return wxString();

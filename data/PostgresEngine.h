@@ -24,6 +24,9 @@ public:
     wxString CountChanges(const wxString& update) const override;
     wxString BeginSerialized(const wxString& table) const override;
     wxString EndSerialized() const override;
+    wxString PrepareKeyReservation() const override;
+    wxString ReserveNewKey(const wxString& table, const wxString& keyColumn) const override;
+    wxString ReservedKey(const wxString& table) const override;
     wxString FindIndex(const wxString& index) const override;
     wxString ContinueKeysAfterHighest(const wxString& table, const wxString& keyColumn) const override;
     wxString ServerName() const override { return setting.Display(); }

@@ -77,6 +77,28 @@ wxString SqliteEngine::BeginSerialized(const wxString&) const
     return "BEGIN IMMEDIATE; ";
 }
 
+// A file's row keys come back once the highest row is deleted, so the highest key each table gave is kept in a small
+// table of its own, made when first needed; the data tables stay as they are.
+wxString SqliteEngine::PrepareKeyReservation() const
+{
+    return "CREATE TABLE IF NOT EXISTS " + TABLE_ISSUED_KEYS + " (" + COLUMN_ISSUED_TABLE + " TEXT PRIMARY KEY, " +
+           COLUMN_ISSUED_HIGHEST + " INTEGER)";
+}
+
+// Above the highest key given and the highest stored, so rows written by other means (a copy) count as well.
+wxString SqliteEngine::ReserveNewKey(const wxString& table, const wxString& keyColumn) const
+{
+    return "INSERT INTO " + TABLE_ISSUED_KEYS + " SELECT " + SqlLiteral(table) + ", IFNULL(MAX(" + keyColumn +
+           "), 0) + 1 FROM " + table + " WHERE 1 ON CONFLICT DO UPDATE SET " + COLUMN_ISSUED_HIGHEST + " = MAX(" +
+           COLUMN_ISSUED_HIGHEST + " + 1, excluded." + COLUMN_ISSUED_HIGHEST + "); ";
+}
+
+wxString SqliteEngine::ReservedKey(const wxString& table) const
+{
+    return "(SELECT " + COLUMN_ISSUED_HIGHEST + " FROM " + TABLE_ISSUED_KEYS + " WHERE " + COLUMN_ISSUED_TABLE +
+           " = " + SqlLiteral(table) + ")";
+}
+
 wxString SqliteEngine::EndSerialized() const
 {
     // A failure before this point leaves the transaction open, and closing the connection after the text undoes it.

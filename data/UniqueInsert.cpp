@@ -45,13 +45,27 @@ InsertOutcome UniqueInsert::Run(DataStore& store, const wxString& table, const w
         }
     }
     const wxString where = DataStore::PrefixIfNotEmpty(" WHERE ", Conditions(compared));
+    const wxString noDuplicate = "NOT EXISTS (SELECT 1 FROM " + table + where + ")";
     const DatabaseEngine& engine = store.Engine();
+    const wxString reservedKey = engine.ReservedKey(table);
+    if (!reservedKey.empty())
+    {
+        columns = keyColumn + ", " + columns;
+        values = reservedKey + ", " + values;
+    }
     InsertOutcome outcome;
-    outcome.statement = engine.BeginSerialized(table) + "SELECT " + keyColumn + " AS " + DUPLICATE_KEY + " FROM " +
-                        table + where + " LIMIT 1; INSERT INTO " + table + " (" + columns + ") SELECT " + values +
-                        " WHERE NOT EXISTS (SELECT 1 FROM " + table + where + ")" + engine.ReturnNewKey(keyColumn) +
-                        engine.EndSerialized();
+    const wxString preparation = engine.PrepareKeyReservation();
     QueryResult rows;
+    if (!preparation.empty() && !store.Execute(preparation, rows, outcome.error))
+    {
+        outcome.statement = preparation;
+        return outcome;
+    }
+    // A duplicate uses up a key as well; numbers may have gaps, they never repeat.
+    outcome.statement = engine.BeginSerialized(table) + "SELECT " + keyColumn + " AS " + DUPLICATE_KEY + " FROM " +
+                        table + where + " LIMIT 1; " + engine.ReserveNewKey(table, keyColumn) +
+                        "INSERT INTO " + table + " (" + columns + ") SELECT " + values + " WHERE " + noDuplicate +
+                        engine.ReturnNewKey(keyColumn) + engine.EndSerialized();
     if (!store.Execute(outcome.statement, rows, outcome.error))
         return outcome;
     const wxString duplicate = ValueOf(rows, DUPLICATE_KEY);

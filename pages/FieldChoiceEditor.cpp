@@ -1,6 +1,7 @@
 // The choice editor of the grid's material and size fields.
 #include "pages/FieldChoiceEditor.h"
 
+#include "pages/FieldTextEditor.h"
 #include "pages/NativeControl.h"
 
 #include <wx/combobox.h>
@@ -13,6 +14,7 @@ void FieldChoiceEditor::Create(wxWindow* parent, wxWindowID id, wxEvtHandler* ev
     // A list dropped over the cell would hide the row being edited and the one below it.
     NativeControl::DropListBesideItself(Combo());
     NativeControl::KeepOneTabStop(Combo());
+    ResetOnUndoKey(Combo(), this);
     Combo()->Bind(wxEVT_COMBOBOX,
                   [this](wxCommandEvent& event)
                   {

@@ -8,6 +8,20 @@
 #include <wx/clipbrd.h>
 #include <wx/textctrl.h>
 
+void ResetOnUndoKey(wxWindow* control, wxGridCellEditor* editor)
+{
+    // The page's own Undo waits until the editor closes.
+    control->Bind(wxEVT_KEY_DOWN,
+                  [editor](wxKeyEvent& event)
+                  {
+                      if (event.GetModifiers() == wxMOD_CONTROL &&
+                          (event.GetKeyCode() == 'Z' || event.GetKeyCode() == 'z'))
+                          editor->Reset();
+                      else
+                          event.Skip();
+                  });
+}
+
 FieldTextEditor::FieldTextEditor(size_t limit) : wxGridCellTextEditor(limit), maxLength(limit) {}
 
 FieldTextEditor::FieldTextEditor(size_t limit, const NameCompleter::NameSource& completions)
@@ -26,6 +40,7 @@ void FieldTextEditor::Create(wxWindow* parent, wxWindowID id, wxEvtHandler* evtH
                      event.Skip();
                  });
     Text()->Bind(wxEVT_TEXT_PASTE, &FieldTextEditor::OnPaste, this);
+    ResetOnUndoKey(Text(), this);
     Text()->Bind(wxEVT_TEXT_MAXLEN, &FieldTextEditor::OnTooLong, this);
     if (completionNames)
         Text()->AutoComplete(new NameCompleter(completionNames));

@@ -5,6 +5,9 @@
 
 #include <wx/grid.h>
 
+/// Makes Ctrl+Z in the editor's control take back what was typed there since the editor opened, and nothing else.
+void ResetOnUndoKey(wxWindow* control, wxGridCellEditor* editor);
+
 class FieldTextEditor : public wxGridCellTextEditor
 {
 public:

@@ -16,7 +16,7 @@ void AppendVarint(std::string& out, size_t value)
     out += static_cast<char>(value);
 }
 
-size_t ReadVarint(const std::string& in, size_t& position)
+size_t ReadVarint(std::string_view in, size_t& position)
 {
     size_t value = 0;
     int shift = 0;
@@ -60,6 +60,30 @@ void ReplacePackedCell(std::string& packed, int column, std::string_view value)
     packed.replace(start, position + length - start, replacement);
 }
 } // namespace
+
+void GridRowStore::PackCell(std::string& out, std::string_view cell)
+{
+    AppendVarint(out, cell.size());
+    out.append(cell);
+}
+
+std::string_view GridRowStore::UnpackCell(std::string_view packed, size_t& position)
+{
+    const size_t length = ReadVarint(packed, position);
+    if (position + length > packed.size())
+    {
+        position = packed.size();
+        return {};
+    }
+    const std::string_view cell = packed.substr(position, length);
+    position += length;
+    return cell;
+}
+
+void GridRowStore::ReplaceCell(std::string& packed, int column, std::string_view value)
+{
+    ReplacePackedCell(packed, column, value);
+}
 
 void GridRowStore::RowBuilder::Add(std::string_view cell)
 {
@@ -217,6 +241,17 @@ void GridRowStore::DropBase(size_t row)
 {
     if (row < rows.size())
         ForgetBases(row, 1);
+}
+
+const std::string* GridRowStore::Base(size_t row) const
+{
+    return HasBase(row) ? &bases.at(rows[row].sideKey) : nullptr;
+}
+
+void GridRowStore::SetBase(size_t row, const std::string& packed)
+{
+    if (row < rows.size())
+        bases[SideKey(row)] = packed;
 }
 
 void GridRowStore::KeepBase(size_t row)

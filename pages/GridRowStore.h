@@ -38,6 +38,13 @@ public:
         std::string packed;
     };
 
+    /// Appends one cell, as rows pack it, to out.
+    static void PackCell(std::string& out, std::string_view cell);
+    /// The packed cell at position, which then moves on to the next cell; empty at the end of packed.
+    static std::string_view UnpackCell(std::string_view packed, size_t& position);
+    /// Replaces one cell of a packed row.
+    static void ReplaceCell(std::string& packed, int column, std::string_view value);
+
     int ColumnCount() const { return columnCount; }
     size_t RowCount() const { return rows.size(); }
     void AppendColumns(int count);
@@ -71,6 +78,10 @@ public:
     /// Forgets the row's base: the row as it is now is its base again.
     void DropBase(size_t row);
     size_t BaseCount() const { return bases.size(); }
+    /// The row's base, packed; none when the row has no base.
+    const std::string* Base(size_t row) const;
+    /// Gives the row exactly this base.
+    void SetBase(size_t row, const std::string& packed);
 
 private:
     Row EmptyRow() const;

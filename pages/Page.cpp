@@ -8,6 +8,7 @@
 #include "pages/FieldTextEditor.h"
 #include "pages/NativeControl.h"
 #include "pages/PageGridTable.h"
+#include "pages/RowHistory.h"
 #include "pages/RowStateTable.h"
 #include "pages/RowWriter.h"
 #include "ui/MessageBoxes.h"
@@ -117,6 +118,7 @@ void Page::BuildLayout()
     grid = new PageGrid(this, GRID_ID, KEY_COLUMN);
     rowTable = new PageGridTable;
     grid->SetTable(rowTable, true, wxGrid::wxGridSelectCells);
+    history = std::make_unique<RowHistory>(*rowTable);
     grid->SetDefaultEditor(new FieldTextEditor(FIELD_MAX_LENGTH));
     // A stored row keeps the version it was loaded with from its first edit on, for saving and for conflicts.
     rowTable->Store().KeepBasesOnEdit(KEY_COLUMN, FIRST_VALUE_COLUMN);
@@ -195,6 +197,8 @@ void Page::ConfigureGridColumns()
 
 void Page::RemoveAllRows()
 {
+    // The rows the steps knew are gone.
+    history->Clear();
     grid->ClearGrid();
     if (grid->GetNumberRows() > 0)
         grid->DeleteRows(0, grid->GetNumberRows());

@@ -6,6 +6,7 @@
 #include "pages/ConflictVersions.h"
 #include "pages/PageGrid.h"
 #include "pages/PageTypes.h"
+#include "pages/RowImage.h"
 
 #include <wx/grid.h>
 #include <wx/sharedptr.h>
@@ -15,12 +16,14 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 class ConflictResolver;
 class PageGridTable;
+class RowHistory;
 struct RowChange;
 struct RowVersions;
 struct SaveOutcome;
@@ -123,6 +126,20 @@ public:
     /// their list; true when there are none or the user answered Yes. A cell being edited is committed first.
     bool ConfirmDiscardUnsaved(const wxString& action);
 
+    // Undo
+    /// The page's own history of unsaved changes, which the Edit menu undoes and redoes.
+    RowHistory& GetHistory() const { return *history; }
+    /// The row as it was before the user's cell edit that the cell-changed event reports.
+    RowImage RowBeforeEdit(const wxGridEvent& event) const;
+    /// Records the user's cell edit, and what followed from it in the row, as one step named after the column.
+    void RecordCellEdit(const wxGridEvent& event, const RowImage& before);
+    /// Whether the row is a stored quote with changes that Revert row can drop.
+    bool CanRevertRow(int row) const;
+    /// Whether Revert row applies to any of the rows to act on.
+    bool CanRevertRows() const;
+    /// Shows each row to act on that can be reverted as the database stores it now, in one undoable step.
+    void OnRevertRow(wxCommandEvent& event);
+
 protected:
     // Grid columns every page has in these places.
     static constexpr int STAGE_COLUMN = 1;
@@ -214,7 +231,11 @@ private:
     RowVersions VersionsOf(int row) const;
     void ApplyRowChange(int row, const RowChange& change);
 
+    /// Records an applied conflict choice as an undoable step.
+    void RecordConflictChoice(int row, ConflictChoice choice, const RowImage& before, int rowsBefore);
+
     PageGridTable* rowTable = nullptr;
+    std::unique_ptr<RowHistory> history;
     ConflictChooser chooseConflict;
     StatusReporter statusReporter;
 };

@@ -4,6 +4,7 @@
 #include "constants/GeneralConstants.h"
 #include "pages/ConflictResolver.h"
 #include "pages/PageGridTable.h"
+#include "pages/RowHistory.h"
 
 #include <algorithm>
 
@@ -27,7 +28,12 @@ bool Page::ResolveConflict(int row)
         chooseConflict ? chooseConflict(wxGetTopLevelParent(this), versions) : ConflictChoice::Cancel;
     // Only a choice the dialog offered is applied.
     if (OffersChoice(versions, choice))
+    {
+        const RowImage before = history->Capture(row);
+        const int rowsBefore = grid->GetNumberRows();
         ApplyConflictChoice(row, choice, stored);
+        RecordConflictChoice(row, choice, before, rowsBefore);
+    }
     return true;
 }
 

@@ -146,12 +146,43 @@ void PageGridTable::DeleteRowSet(std::vector<int> rows)
         Notify(wxGRIDTABLE_NOTIFY_ROWS_DELETED, row, 1);
 }
 
+RowImage PageGridTable::CopyRow(int row) const
+{
+    RowImage image;
+    if (!IsValidRow(row))
+        return image;
+    const auto index = static_cast<size_t>(row);
+    image.row = store.At(index);
+    image.row.sideKey = 0;
+    if (const std::string* base = store.Base(index))
+        image.base = *base;
+    const auto key = store.At(index).sideKey;
+    const auto attrs = key == 0 ? cellAttrs.end() : cellAttrs.find(key);
+    if (attrs != cellAttrs.end())
+        image.cellAttrs = attrs->second;
+    return image;
+}
+
+void PageGridTable::InsertRow(int position, RowImage image)
+{
+    const size_t index = std::min(static_cast<size_t>(std::max(position, 0)), store.RowCount());
+    image.row.sideKey = 0;
+    std::vector<GridRowStore::Row> rows;
+    rows.push_back(std::move(image.row));
+    store.InsertRows(index, std::move(rows));
+    if (image.base)
+        store.SetBase(index, *image.base);
+    if (!image.cellAttrs.empty())
+        cellAttrs[store.SideKey(index)] = std::move(image.cellAttrs);
+    Notify(wxGRIDTABLE_NOTIFY_ROWS_INSERTED, static_cast<int>(index), 1);
+}
+
 void PageGridTable::SetRowColour(int row, int colourIndex)
 {
     if (!IsValidRow(row) || colourIndex < 0 || colourIndex >= RowStateTable::COLOUR_COUNT)
         return;
     store.At(static_cast<size_t>(row)).colour = static_cast<std::int8_t>(colourIndex);
-    RowFactsChanged(row);
+    RefreshRow(row);
 }
 
 void PageGridTable::SetRowCentred(int row)
@@ -159,7 +190,7 @@ void PageGridTable::SetRowCentred(int row)
     if (!IsValidRow(row))
         return;
     store.At(static_cast<size_t>(row)).centred = true;
-    RowFactsChanged(row);
+    RefreshRow(row);
 }
 
 int PageGridTable::GetRowColour(int row) const
@@ -294,7 +325,7 @@ void PageGridTable::ForgetCellAttrs(size_t position, size_t count)
     }
 }
 
-void PageGridTable::RowFactsChanged(int row)
+void PageGridTable::RefreshRow(int row)
 {
     wxGrid* grid = GetView();
     if (!grid)

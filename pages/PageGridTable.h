@@ -2,6 +2,7 @@
 #pragma once
 
 #include "pages/GridRowStore.h"
+#include "pages/RowImage.h"
 #include "pages/RowStateTable.h"
 
 #include <wx/grid.h>
@@ -51,11 +52,18 @@ public:
     /// The row as it is now becomes its base again.
     void DropBase(int row);
 
+    /// A copy of everything the row holds, for putting it back later.
+    RowImage CopyRow(int row) const;
+    /// Puts a copied row back in at position and tells the grid.
+    void InsertRow(int position, RowImage image);
+    /// Tells the grid that cells or facts of the row changed behind its back.
+    void RefreshRow(int row);
+
     GridRowStore& Store() { return store; }
     const GridRowStore& Store() const { return store; }
 
 private:
-    using CellAttrs = std::vector<std::pair<int, wxGridCellAttrPtr>>;
+    using CellAttrs = decltype(RowImage::cellAttrs);
     // Merged attributes for one column, by row colour (plus one for none) and centring.
     using ColumnCache = std::array<std::array<wxGridCellAttrPtr, 2>, RowStateTable::COLOUR_COUNT + 1>;
 
@@ -65,7 +73,6 @@ private:
     wxGridCellAttr* BuildMergedAttr(const GridRowStore::Row& facts, wxGridCellAttr* cellAttr,
                                     wxGridCellAttr* colAttr) const;
     void ForgetCellAttrs(size_t position, size_t count);
-    void RowFactsChanged(int row);
     void Notify(int message, int first, int second = -1);
 
     GridRowStore store;

@@ -4,6 +4,7 @@
 #include "constants/GeneralConstants.h"
 #include "data/TextUtil.h"
 #include "pages/PageGridTable.h"
+#include "pages/RowHistory.h"
 #include "pages/RowStateTable.h"
 #include "pages/RowWriter.h"
 #include "ui/MessageBoxes.h"
@@ -102,6 +103,8 @@ bool Page::CollectRowsForSave(std::vector<SaveRecord>& records, wxString& errorT
 
 void Page::OnSave(wxCommandEvent&)
 {
+    // What Save writes is in the database and what it marks is new ground, so no step before it can be undone.
+    history->Clear();
     std::vector<SaveRecord> records;
     wxString errorText;
     if (!CollectRowsForSave(records, errorText, true))

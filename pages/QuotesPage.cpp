@@ -5,6 +5,7 @@
 #include "data/TextUtil.h"
 #include "pages/ControlSizing.h"
 #include "pages/FieldTextEditor.h"
+#include "pages/RowHistory.h"
 #include "pages/RowStateTable.h"
 
 #include <wx/combobox.h>
@@ -113,10 +114,12 @@ void QuotesPage::CellDoubleClicked(int row, int column)
     if (column != PRICE_COLUMN || !IsValidRow(row))
         return;
     const wxString shownPrice = grid->GetCellValue(row, PRICE_COLUMN);
+    const RowImage before = GetHistory().Capture(row);
     UpdatePrice(row);
     // A stored row showing a price it does not store holds an unsaved change.
     if (grid->GetCellValue(row, PRICE_COLUMN) != shownPrice && RowStateTable::Of(GetStage(row)).matchesStored)
         SetRowStatus(row, STATUS_MODIFIED, wxString());
+    GetHistory().RecordChange(_("Price update"), row, before);
 }
 
 void QuotesPage::UpdatePrice(int row)

@@ -13,15 +13,15 @@ using Deletion = RowDeletion;
 // In the order of the tags' leading numbers, which select the colour; the last row is any other text.
 // clang-format off
 const std::array<RowState, RowStateTable::COLOUR_COUNT> STATES = {{
-    //  tag                  colour               unsaved write  on Delete                       stored print  edit
-    {&STATUS_NEW,         &COLOUR_NEW,         true,  true,  Deletion::Keep,                 false, false, false},
-    {&STATUS_IDLE,        &COLOUR_IDLE,        false, false, Deletion::DeleteStored,         true,  true,  true},
-    {&STATUS_MODIFIED,    &COLOUR_MODIFIED,    true,  true,  Deletion::Keep,                 false, false, true},
-    {&STATUS_OBSOLETE,    &COLOUR_OBSOLETE,    true,  false, Deletion::Keep,                 false, false, false},
-    {&STATUS_ERROR,       &COLOUR_ERROR,       true,  true,  Deletion::Keep,                 false, false, true},
-    {&STATUS_SAVED,       &COLOUR_SAVED,       false, false, Deletion::DeleteStored,         true,  true,  true},
-    {&STATUS_TO_BE_SAVED, &COLOUR_TO_BE_SAVED, false, false, Deletion::Keep,                 false, false, true},
-    {nullptr,             &COLOUR_DEFAULT,     false, false, Deletion::Keep,                 false, false, true},
+    //  tag                  colour               unsaved write  on Delete                       stored print  edit   revert
+    {&STATUS_NEW,         &COLOUR_NEW,         true,  true,  Deletion::Keep,                 false, false, false, false},
+    {&STATUS_IDLE,        &COLOUR_IDLE,        false, false, Deletion::DeleteStored,         true,  true,  true,  false},
+    {&STATUS_MODIFIED,    &COLOUR_MODIFIED,    true,  true,  Deletion::Keep,                 false, false, true,  true},
+    {&STATUS_OBSOLETE,    &COLOUR_OBSOLETE,    true,  false, Deletion::Keep,                 false, false, false, true},
+    {&STATUS_ERROR,       &COLOUR_ERROR,       true,  true,  Deletion::Keep,                 false, false, true,  true},
+    {&STATUS_SAVED,       &COLOUR_SAVED,       false, false, Deletion::DeleteStored,         true,  true,  true,  false},
+    {&STATUS_TO_BE_SAVED, &COLOUR_TO_BE_SAVED, false, false, Deletion::Keep,                 false, false, true,  false},
+    {nullptr,             &COLOUR_DEFAULT,     false, false, Deletion::Keep,                 false, false, true,  false},
 }};
 // clang-format on
 

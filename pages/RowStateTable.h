@@ -27,6 +27,7 @@ struct RowState
     bool matchesStored;     // the row shows what the database holds
     bool printable;         // the row may be printed or exported as a quote for a customer
     bool editMarksModified; // editing a cell turns the row modified
+    bool revertible;        // a row with a key can be shown as stored again, dropping its changes
 };
 
 class RowStateTable

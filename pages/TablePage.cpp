@@ -5,6 +5,7 @@
 #include "data/TextUtil.h"
 #include "documents/CsvWriter.h"
 #include "pages/ControlSizing.h"
+#include "pages/RowHistory.h"
 #include "pages/RowStateTable.h"
 #include "ui/MessageBoxes.h"
 
@@ -144,6 +145,7 @@ void TablePage::OnAdd(wxCommandEvent&)
         return;
     PrepareNewRow(0);
     SetRowStatus(0, STATUS_NEW, wxString());
+    GetHistory().RecordInserted(_("Add row"), {0});
     ReportStatus(_("New") + " " + wxGetTranslation(entryNoun) + " " + _("added at the top."));
     // The first field can be typed at once; typing opens the cell's editor.
     grid->GoToCell(0, firstEditColumn);
@@ -193,6 +195,8 @@ void TablePage::OnDelete(wxCommandEvent&)
     // those deleted so far leave first. Highest first, so a row leaving never moves one still to come.
     rowsToRemove.clear();
     rowsRemoved.clear();
+    removedUnsaved.clear();
+    deletedStored = false;
     std::vector<int> listed;
     for (const int row : rows)
     {
@@ -203,6 +207,7 @@ void TablePage::OnDelete(wxCommandEvent&)
             listed.push_back(row);
     }
     RemoveDeletedRows();
+    RecordDeletion();
     ReportDeleted(rowsRemoved.size(), rows.size() - rowsRemoved.size());
     if (!rowsRemoved.empty())
         NotifyTableChanged();
@@ -220,11 +225,29 @@ bool TablePage::DeleteConfirmedRow(int row, wxString& messages)
 {
     // A row without a key exists only in the grid, whatever its state; an entry another user deleted is gone already.
     if (GetTrimmedCellValue(row, KEY_COLUMN).empty() || IsDeletedMeanwhile(row))
+    {
+        removedUnsaved.emplace_back(row, GetHistory().Capture(row));
         return true;
+    }
     if (RowStateTable::Of(GetStage(row)).onDelete == RowDeletion::DeleteStored || IsSavedButNotReadBack(row))
+    {
+        deletedStored = true;
         return DeleteEntry(row, messages);
+    }
     messages += "(Row: " + FormatInt(row) + ") Not deleted: the row has unsaved changes. Save or clear them first.\n";
     return false;
+}
+
+void TablePage::RecordDeletion()
+{
+    // Rows that were only in the grid come back with Undo; once the database has changed, the steps before no
+    // longer match what it holds.
+    if (deletedStored)
+        GetHistory().Clear();
+    else
+        GetHistory().RecordRemoved(removedUnsaved.size() == 1 ? _("Delete row") : _("Delete rows"),
+                                   std::move(removedUnsaved));
+    removedUnsaved.clear();
 }
 
 void TablePage::ReportDeleted(size_t deleted, size_t kept) const
@@ -237,9 +260,11 @@ void TablePage::ReportDeleted(size_t deleted, size_t kept) const
 
 void TablePage::OnCellChanged(wxGridEvent& event)
 {
+    const RowImage before = RowBeforeEdit(event);
     MarkRowModified(event);
     if (event.GetRow() < grid->GetNumberRows())
         CellChanged(event.GetRow(), event.GetCol());
+    RecordCellEdit(event, before);
 }
 
 void TablePage::CellChanged(int, int) {}

@@ -5,8 +5,10 @@
 #include "documents/SaveFileChooser.h"
 #include "pages/Page.h"
 #include "pages/PageDescription.h"
+#include "pages/RowImage.h"
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 class TablePage : public Page
@@ -60,6 +62,9 @@ private:
     void BindHandlers();
     /// Deletes one confirmed row's entry where its state allows; true when the row is to leave the grid.
     bool DeleteConfirmedRow(int row, wxString& messages);
+    /// Makes the removal of rows that held no stored entry one step of the history; a Delete that reached the
+    /// database ends the history instead.
+    void RecordDeletion();
     void ReportDeleted(size_t deleted, size_t kept) const;
     void NotifyTableChanged() const;
     std::vector<std::vector<wxString>> ViewRows() const;
@@ -68,4 +73,8 @@ private:
     std::vector<int> deleteListColumns;
     SaveFileChooser::Function chooseSaveFile;
     std::function<void()> tableChanged;
+    // What the current Delete removed from the grid alone, with each row's place and image, and whether it reached
+    // the database.
+    std::vector<std::pair<int, RowImage>> removedUnsaved;
+    bool deletedStored = false;
 };

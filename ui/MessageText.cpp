@@ -19,10 +19,10 @@ constexpr size_t DISPLAY_ROW_CHARS = 60;
 constexpr size_t DISPLAY_RUN_CHARS = 40;
 // In statements: a quoted value longer than the first shows only its start; a statement longer than the last is cut.
 // An error box shows the statement twice (from the engine's error and from the box), and both copies fit a small
-// screen at twelve display rows each; an ordinary statement is shorter.
+// screen at thirteen display rows each; an ordinary statement is shorter.
 constexpr size_t DISPLAY_SQL_VALUE_CHARS = 200;
 constexpr size_t DISPLAY_SQL_VALUE_START_CHARS = 60;
-constexpr size_t DISPLAY_SQL_LINE_CHARS = 12 * DISPLAY_ROW_CHARS;
+constexpr size_t DISPLAY_SQL_LINE_CHARS = 13 * DISPLAY_ROW_CHARS;
 
 // A run of up to a display row's width needs no break, and stays as it is so that a path or a key copied from the
 // box is exactly what it names.

@@ -265,6 +265,8 @@ TEST(HelpPageHtml, HasTheHeadingsInOrderAndAtTheirLevels)
         "h4 Prices and customers",
         "h3 Backups and restore",
         "h3 Keyboard",
+        "h3 Undo",
+        "h3 Quote numbers",
         "h3 Quotes, customers and prices",
     };
     std::vector<std::string> headings;

@@ -204,18 +204,20 @@ TEST_F(FrameTest, NotebookOfTheThreePagesFillsGreenPagePanelWithQuotesShownFirst
     EXPECT_EQ(wxEXPAND, notebookItem->GetFlag() & wxEXPAND);
 }
 
-TEST_F(FrameTest, MenusHoldFileQuotesAndHelpItems)
+TEST_F(FrameTest, MenusHoldFileEditQuotesAndHelpItems)
 {
     OpenFrame(DEBUG_OFF);
     wxMenuBar* menuBar = frame->GetMenuBar();
     ASSERT_NE(nullptr, menuBar);
-    ASSERT_EQ(3u, menuBar->GetMenuCount());
+    ASSERT_EQ(4u, menuBar->GetMenuCount());
     EXPECT_EQ("&File", menuBar->GetMenuLabel(0));
-    EXPECT_EQ("&Quotes", menuBar->GetMenuLabel(1));
-    EXPECT_EQ("&Help", menuBar->GetMenuLabel(2));
+    EXPECT_EQ("&Edit", menuBar->GetMenuLabel(1));
+    EXPECT_EQ("&Quotes", menuBar->GetMenuLabel(2));
+    EXPECT_EQ("&Help", menuBar->GetMenuLabel(3));
     EXPECT_EQ(7u, menuBar->GetMenu(0)->GetMenuItemCount());
-    EXPECT_EQ(9u, menuBar->GetMenu(1)->GetMenuItemCount());
-    EXPECT_EQ(2u, menuBar->GetMenu(2)->GetMenuItemCount());
+    EXPECT_EQ(4u, menuBar->GetMenu(1)->GetMenuItemCount());
+    EXPECT_EQ(9u, menuBar->GetMenu(2)->GetMenuItemCount());
+    EXPECT_EQ(2u, menuBar->GetMenu(3)->GetMenuItemCount());
 
     struct Case
     {
@@ -234,18 +236,23 @@ TEST_F(FrameTest, MenusHoldFileQuotesAndHelpItems)
         {0, 4, 1009, "Database &information...", "Where the quotes are kept, how many there are, and the newest backup",
          wxACCEL_NORMAL, 0},
         {0, 6, 1000, "&Quit\tAlt-F4", "Quit the application", wxACCEL_ALT, WXK_F4},
-        {1, 0, wxID_FIND, "S&earch\tF5", "Search quotes", wxACCEL_NORMAL, WXK_F5},
-        {1, 1, wxID_RESET, "&Reset search fields\tCtrl+R", "Reset search fields", wxACCEL_CTRL, 'R'},
-        {1, 2, wxID_ADD, "&Add quote\tCtrl+N", "Add a new quote entry", wxACCEL_CTRL, 'N'},
-        {1, 3, wxID_SAVE, "&Save\tCtrl+S", "Save changes", wxACCEL_CTRL, 'S'},
-        {1, 4, wxID_DELETE, "&Delete selected\tCtrl+Delete", "Delete selected quotes", wxACCEL_CTRL, WXK_DELETE},
-        {1, 5, wxID_CLEAR, "&Clear view\tCtrl+L", "Clear quotes view", wxACCEL_CTRL, 'L'},
-        {1, 6, wxID_PRINT, "&Print quote...\tCtrl+P", "Print the selected quotes", wxACCEL_CTRL, 'P'},
-        {1, 7, 1005, "E&xport quote as PDF...", "Save the selected quotes as one PDF file", wxACCEL_NORMAL, 0},
-        {1, 8, ID_RESOLVE_CONFLICT, "Resolve co&nflict...",
+        {1, 0, ID_UNDO, "&Undo\tCtrl+Z", "Take back the last unsaved change", wxACCEL_CTRL, 'Z'},
+        {1, 1, ID_REDO, "&Redo\tCtrl+Shift+Z", "Make the last change taken back again", wxACCEL_CTRL | wxACCEL_SHIFT,
+         'Z'},
+        {1, 3, ID_REVERT_ROW, "Re&vert row to stored version",
+         "Show the selected rows as the database stores them now, dropping their unsaved changes", wxACCEL_NORMAL, 0},
+        {2, 0, wxID_FIND, "S&earch\tF5", "Search quotes", wxACCEL_NORMAL, WXK_F5},
+        {2, 1, wxID_RESET, "&Reset search fields\tCtrl+R", "Reset search fields", wxACCEL_CTRL, 'R'},
+        {2, 2, wxID_ADD, "&Add quote\tCtrl+N", "Add a new quote entry", wxACCEL_CTRL, 'N'},
+        {2, 3, wxID_SAVE, "&Save\tCtrl+S", "Save changes", wxACCEL_CTRL, 'S'},
+        {2, 4, wxID_DELETE, "&Delete selected\tCtrl+Delete", "Delete selected quotes", wxACCEL_CTRL, WXK_DELETE},
+        {2, 5, wxID_CLEAR, "&Clear view\tCtrl+L", "Clear quotes view", wxACCEL_CTRL, 'L'},
+        {2, 6, wxID_PRINT, "&Print quote...\tCtrl+P", "Print the selected quotes", wxACCEL_CTRL, 'P'},
+        {2, 7, 1005, "E&xport quote as PDF...", "Save the selected quotes as one PDF file", wxACCEL_NORMAL, 0},
+        {2, 8, ID_RESOLVE_CONFLICT, "Resolve co&nflict...",
          "Compare a quote another user changed meanwhile and choose a version", wxACCEL_NORMAL, 0},
-        {2, 0, 1001, "&Help\tF1", "Application usage documentation", wxACCEL_NORMAL, WXK_F1},
-        {2, 1, 1002, "&About", "Show info about this application", wxACCEL_NORMAL, 0},
+        {3, 0, 1001, "&Help\tF1", "Application usage documentation", wxACCEL_NORMAL, WXK_F1},
+        {3, 1, 1002, "&About", "Show info about this application", wxACCEL_NORMAL, 0},
     };
     for (const auto& c : cases)
     {

@@ -51,6 +51,12 @@ public:
     wxString CountChanges(const wxString& update) const override { return inner->CountChanges(update); }
     wxString BeginSerialized(const wxString& table) const override { return inner->BeginSerialized(table); }
     wxString EndSerialized() const override { return inner->EndSerialized(); }
+    wxString PrepareKeyReservation() const override { return inner->PrepareKeyReservation(); }
+    wxString ReserveNewKey(const wxString& table, const wxString& keyColumn) const override
+    {
+        return inner->ReserveNewKey(table, keyColumn);
+    }
+    wxString ReservedKey(const wxString& table) const override { return inner->ReservedKey(table); }
     wxString FindIndex(const wxString& index) const override { return inner->FindIndex(index); }
     wxString ContinueKeysAfterHighest(const wxString& table, const wxString& keyColumn) const override
     {

@@ -141,8 +141,11 @@ void QuotesPageFixture::RefuseWrites(const wxString& statementKinds)
 
 void QuotesPageFixture::Edit(int row, int column, const wxString& value)
 {
+    // As the grid does: the new text is stored first, and the event reports the old one.
+    const wxString old = Grid()->GetCellValue(row, column);
     Grid()->SetCellValue(row, column, value);
     wxGridEvent event(Grid()->GetId(), wxEVT_GRID_CELL_CHANGED, Grid(), row, column);
+    event.SetString(old);
     Grid()->GetEventHandler()->ProcessEvent(event);
 }
 

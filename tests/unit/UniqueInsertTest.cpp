@@ -9,9 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace
 {
@@ -82,7 +84,7 @@ TEST_P(UniqueInsertTest, InsertsOnceAndNamesTheStoredKeyForTheSameValues)
     EXPECT_EQ(Stored("O''Brien"), 1);
     const InsertOutcome other = Insert(db->Store(), "other");
     EXPECT_EQ(other.kind, InsertOutcome::Kind::INSERTED);
-    EXPECT_EQ(other.key, "2");
+    EXPECT_GT(wxAtol(other.key), 1);
     EXPECT_EQ(UniqueInsert::Conditions(Quote("O'Brien")),
               "Customer = 'C' AND Material = 'Wood' AND Name = 'O''Brien' AND Price = '10' AND Size = 'S'");
 }
@@ -122,8 +124,92 @@ TEST_P(UniqueInsertTest, AFailingCheckInsertsNothing)
     EXPECT_TRUE(outcome.error.StartsWith("SQL error: ")) << outcome.error;
     EXPECT_TRUE(outcome.error.Lower().Contains("nosuchcolumn")) << outcome.error;
     EXPECT_EQ(db->CountQuotes(), 0);
-    // The connection is fine afterwards: nothing was left half done.
-    EXPECT_EQ(Insert(db->Store(), "checked").kind, InsertOutcome::Kind::INSERTED);
+    // The connection is fine afterwards: nothing was left half done, no number was used up.
+    const InsertOutcome next = Insert(db->Store(), "checked");
+    EXPECT_EQ(next.kind, InsertOutcome::Kind::INSERTED);
+    EXPECT_EQ(next.key, "1");
+}
+
+// A customer may hold the number of a quote that was deleted since; no other quote may ever get it.
+TEST_P(UniqueInsertTest, ANumberOnceGivenIsNeverGivenAgain)
+{
+    const struct
+    {
+        const char* step;
+        const char* deleteKeys; // deleted by the user before the insert, or none
+        const char* name;
+        InsertOutcome::Kind kind;
+        const char* key;
+    } steps[] = {
+        {"first", "", "a", InsertOutcome::Kind::INSERTED, "1"},
+        {"second", "", "b", InsertOutcome::Kind::INSERTED, "2"},
+        {"third", "", "c", InsertOutcome::Kind::INSERTED, "3"},
+        {"after the highest was deleted", "3", "d", InsertOutcome::Kind::INSERTED, "4"},
+        {"after every quote but the first was deleted", "2, 4", "e", InsertOutcome::Kind::INSERTED, "5"},
+        {"after every quote was deleted", "1, 5", "f", InsertOutcome::Kind::INSERTED, "6"},
+        // A duplicate may use up a number; the next quote still gets a new one.
+        {"a duplicate", "", "f", InsertOutcome::Kind::DUPLICATE, "6"},
+        {"after a duplicate", "", "g", InsertOutcome::Kind::INSERTED, ""},
+    };
+    for (const auto& step : steps)
+    {
+        SCOPED_TRACE(step.step);
+        if (*step.deleteKeys)
+            db->Query(wxString("DELETE FROM Quotes WHERE QID IN (") + step.deleteKeys + ")");
+        const InsertOutcome outcome = Insert(db->Store(), step.name);
+        EXPECT_EQ(outcome.kind, step.kind) << outcome.error;
+        if (*step.key)
+        {
+            EXPECT_EQ(outcome.key, step.key);
+        }
+        else
+        {
+            EXPECT_GT(wxAtol(outcome.key), 6);
+        }
+        EXPECT_EQ(Stored(step.name), 1);
+    }
+}
+
+TEST_P(UniqueInsertTest, TwoUsersAddingQuotesAtOnceGetNewDistinctNumbers)
+{
+    ASSERT_EQ(Insert(db->Store(), "highest").key, "1");
+    db->Query("DELETE FROM Quotes WHERE QID = 1");
+    auto first = target->NewStore();
+    auto second = target->NewStore();
+    std::vector<wxString> keys;
+    for (int round = 0; round < 8; ++round)
+    {
+        StartLine start;
+        InsertOutcome outcomes[2];
+        std::thread other(
+            [&]
+            {
+                start.Wait();
+                outcomes[1] = Insert(*second, wxString::Format("second %d", round));
+            });
+        start.Wait();
+        outcomes[0] = Insert(*first, wxString::Format("first %d", round));
+        other.join();
+        for (const InsertOutcome& outcome : outcomes)
+        {
+            ASSERT_EQ(outcome.kind, InsertOutcome::Kind::INSERTED) << outcome.error;
+            keys.push_back(outcome.key);
+        }
+    }
+    std::sort(keys.begin(), keys.end(), [](const wxString& a, const wxString& b) { return wxAtol(a) < wxAtol(b); });
+    EXPECT_EQ(std::adjacent_find(keys.begin(), keys.end()), keys.end()) << "a number was given twice";
+    EXPECT_GT(wxAtol(keys.front()), 1) << "the deleted highest number was given again";
+}
+
+// On a file, quotes that came by other means (a copy, the benchmark's generator) count as well.
+TEST_P(UniqueInsertTest, QuotesWrittenByOtherMeansCountOnAFile)
+{
+    if (GetParam() != EngineKind::SQLITE)
+        GTEST_SKIP() << "the server's own keys already continue after every stored one";
+    db->Query("INSERT INTO Quotes (QID, Name) VALUES (10, 'copied')");
+    EXPECT_EQ(Insert(db->Store(), "after the copy").key, "11");
+    db->Query("DELETE FROM Quotes WHERE QID >= 10");
+    EXPECT_EQ(Insert(db->Store(), "after deleting both").key, "12");
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, UniqueInsertTest, testing::ValuesIn(AllEngines()), EngineCaseName);

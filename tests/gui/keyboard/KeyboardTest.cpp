@@ -54,6 +54,15 @@ protected:
         wxYield();
     }
 
+    /// Types into the cell from the grid, which opens its editor; true when the editor is open.
+    bool TypeIntoCell(int row, int column, const char* text)
+    {
+        Grid()->SetFocus();
+        Grid()->SetGridCursor(row, column);
+        Type(text);
+        return Grid()->IsCellEditControlShown();
+    }
+
     wxString SearchText(const wxString& column) const { return page->GetSearchFields().at(column).entry->GetValue(); }
 };
 
@@ -163,15 +172,8 @@ TEST_F(KeyboardTest, ShortcutsTypedIntoAnOpenCellEditorRunNoCommand)
     for (const auto& [key, modifiers] : keys)
         Press(key, modifiers);
     // Menu commands that reach the window while the editor is open are held back as well.
-    const int heldBack[] = {wxID_FIND,
-                            wxID_RESET,
-                            wxID_ADD,
-                            wxID_SAVE,
-                            wxID_DELETE,
-                            wxID_CLEAR,
-                            wxID_PRINT,
-                            ID_HELP,
-                            ID_EXPORT_VIEW_CSV};
+    const int heldBack[] = {wxID_FIND,  wxID_RESET, wxID_ADD, wxID_SAVE,         wxID_DELETE,
+                            wxID_CLEAR, wxID_PRINT, ID_HELP,  ID_EXPORT_VIEW_CSV};
     for (const int id : heldBack)
     {
         wxCommandEvent command(wxEVT_MENU, id);
@@ -246,11 +248,26 @@ TEST_F(KeyboardTest, TabWalksTheSearchRowIntoTheGridAndOutAndShiftTabWalksBack)
     // row, then out of the grid to the notebook's tabs and round to Reset and Name again.
     wxWindow* tabs = static_cast<TessalyFrame*>(frame)->GetNotebook();
     const std::vector<Stop> forward = {
-        {control("Name"), -1},      {control("Customer"), -1}, {control("Material"), -1}, {control("Size"), -1},
-        {control("Price"), -1},     {control("btnSearch"), -1}, {control("btnClear"), -1}, {control("btnAdd"), -1},
-        {control("btnSave"), -1},   {control("btnDelete"), -1}, {cells, QID},             {cells, NAME},
-        {cells, CUSTOMER},          {cells, MATERIAL},          {cells, SIZE},            {cells, PRICE},
-        {cells, GENERATED},         {cells, UPDATED},           {tabs, -1},               {control("btnReset"), -1},
+        {control("Name"), -1},
+        {control("Customer"), -1},
+        {control("Material"), -1},
+        {control("Size"), -1},
+        {control("Price"), -1},
+        {control("btnSearch"), -1},
+        {control("btnClear"), -1},
+        {control("btnAdd"), -1},
+        {control("btnSave"), -1},
+        {control("btnDelete"), -1},
+        {cells, QID},
+        {cells, NAME},
+        {cells, CUSTOMER},
+        {cells, MATERIAL},
+        {cells, SIZE},
+        {cells, PRICE},
+        {cells, GENERATED},
+        {cells, UPDATED},
+        {tabs, -1},
+        {control("btnReset"), -1},
         {control("Name"), -1},
     };
     const auto checkStop = [this](const Stop& stop, size_t step)
@@ -408,14 +425,48 @@ TEST_F(KeyboardTest, AChoiceCellTakesATypedLetter)
     {
         SCOPED_TRACE(c.typed);
         const wxString before = Cell(0, c.column);
-        Grid()->SetFocus();
-        Grid()->SetGridCursor(0, c.column);
-        Type(c.typed);
-        ASSERT_TRUE(Grid()->IsCellEditControlShown());
+        ASSERT_TRUE(TypeIntoCell(0, c.column, c.typed));
         Press(WXK_RETURN);
         EXPECT_FALSE(Grid()->IsCellEditControlShown());
         EXPECT_EQ(Cell(0, c.column), *c.chosen ? wxString(c.chosen) : before);
     }
     EXPECT_EQ(Cell(0, PRICE), "50");
     EXPECT_EQ(Stage(0), STATUS_NEW);
+}
+
+TEST_F(KeyboardTest, CtrlZInAnOpenCellEditorTakesBackOnlyTheTypingThereAndOutsideUndoesTheLastChange)
+{
+    Click(wxID_FIND);
+    ASSERT_EQ(Cell(0, NAME), "Beta");
+    Edit(1, CUSTOMER, "Carl");
+    const struct
+    {
+        int column;
+        const char* typed;
+    } cases[] = {{NAME, "Gamma"}, {MATERIAL, "W"}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.typed);
+        const wxString before = Cell(0, c.column);
+        ASSERT_TRUE(TypeIntoCell(0, c.column, c.typed));
+        Press('z', wxMOD_CONTROL);
+        // The editor is still open, showing the cell's value again; closing it changes nothing.
+        ASSERT_TRUE(Grid()->IsCellEditControlShown());
+        Press(WXK_RETURN);
+        EXPECT_EQ(Cell(0, c.column), before);
+        EXPECT_EQ(Stage(0), STATUS_IDLE);
+        // The page's own change before the editor opened is still there.
+        EXPECT_EQ(Cell(1, CUSTOMER), "Carl");
+    }
+    Grid()->SetFocus();
+    Press('z', wxMOD_CONTROL);
+    EXPECT_EQ(Cell(1, CUSTOMER), "Ann");
+    EXPECT_EQ(Stage(1), STATUS_IDLE);
+    Press('y', wxMOD_CONTROL);
+    EXPECT_EQ(Cell(1, CUSTOMER), "Carl");
+    Press('z', wxMOD_CONTROL);
+    Press('z', wxMOD_CONTROL | wxMOD_SHIFT);
+    EXPECT_EQ(Cell(1, CUSTOMER), "Carl");
+    EXPECT_EQ(Stage(1), STATUS_MODIFIED);
+    EXPECT_EQ(boxes.Count(), 0u);
 }
