@@ -8,7 +8,6 @@
 #include "data/DatabaseFileCheck.h"
 #include "data/SqliteBackup.h"
 #include "data/TextUtil.h"
-#include "pages/QuotesPage.h"
 #include "ui/MessageBoxes.h"
 
 #include <wx/filedlg.h>
@@ -162,8 +161,7 @@ bool BackupCommands::RestoreAfterQuestion(const wxString& path, const wxDateTime
                               _("? The current database is backed up first.");
     if (!MessageBoxes::Ask(question, wxGetTranslation(RESTORE_CAPTION), wxICON_WARNING, MessageBoxes::DefaultAnswer::No))
         return false;
-    QuotesPage* page = frame->GetQuotesPage();
-    if (page && !page->ConfirmDiscardUnsaved(_("restore the backup")))
+    if (!frame->ConfirmDiscardUnsavedOnEveryPage(_("restore the backup")))
         return false;
     return Restore(path, time);
 }
@@ -218,8 +216,7 @@ bool BackupCommands::Restore(const wxString& path, const wxDateTime& time)
                                 wxGetTranslation(RESTORE_CAPTION));
         return false;
     }
-    if (QuotesPage* page = frame->GetQuotesPage())
-        page->LoadQuery(page->BuildSearchQuery());
+    frame->DatabaseReplaced();
     SetStatus(_("Restored the backup of ") + TimeText(time) + _(". The replaced database was kept as ") + safetyCopy +
               ".");
     return true;

@@ -1,15 +1,20 @@
-// One command of the quotes page run from the menu or the keyboard, held back while a grid cell is being edited.
+// One command of a page run from the menu or the keyboard, held back while a grid cell is being edited.
 #include "app/PageCommand.h"
 
-#include "pages/QuotesPage.h"
+#include "pages/TablePage.h"
 
 #include <wx/menu.h>
 
 #include <utility>
 
-PageCommand::PageCommand(QuotesPage* target, Action run) : page(target), action(std::move(run)) {}
+PageCommand::PageCommand(Target target, Action run) : page(std::move(target)), action(std::move(run)) {}
 
-bool PageCommand::IsAvailable(const QuotesPage& page)
+PageCommand::PageCommand(TablePage* target, Action run)
+    : PageCommand([target]() { return target; }, std::move(run))
+{
+}
+
+bool PageCommand::IsAvailable(const TablePage& page)
 {
     return !page.GetGrid()->IsCellEditControlShown();
 }
@@ -17,8 +22,9 @@ bool PageCommand::IsAvailable(const QuotesPage& page)
 void PageCommand::operator()(wxCommandEvent& event) const
 {
     // The menu may still show the item enabled when the editor opened after it was last updated.
-    if (IsAvailable(*page))
-        action(*page, event);
+    TablePage* target = page();
+    if (target && IsAvailable(*target))
+        action(*target, event);
 }
 
 void PageCommand::operator()(wxUpdateUIEvent& event) const
@@ -30,5 +36,6 @@ void PageCommand::operator()(wxUpdateUIEvent& event) const
         event.Skip();
         return;
     }
-    event.Enable(IsAvailable(*page));
+    const TablePage* target = page();
+    event.Enable(target && IsAvailable(*target));
 }

@@ -1,4 +1,4 @@
-// The menu of the quotes page's commands: one table row per item, added to the frame's menu bar.
+// The menu of the pages' commands: one table row per item, added to the frame's menu bar.
 #include "app/QuotesMenu.h"
 
 #include "app/CommandIds.h"
@@ -16,6 +16,16 @@ namespace
 const char* const QUOTES_MENU = "&Quotes";
 const char* const FILE_MENU = "&File";
 
+/// The page's own handler as a command's action; nothing runs on a page of another kind.
+template <typename PageClass> PageCommand::Action Run(void (PageClass::*handler)(wxCommandEvent&))
+{
+    return [handler](TablePage& page, wxCommandEvent& event)
+    {
+        if (auto* target = dynamic_cast<PageClass*>(&page))
+            (target->*handler)(event);
+    };
+}
+
 struct MenuCommand
 {
     const char* menu; // title of the menu that lists the item; a new title makes a new menu before "&Help"
@@ -23,26 +33,27 @@ struct MenuCommand
     const char* label;
     const char* shortcut; // as the menu and the button's tooltip show it; "" for none
     const char* help;     // shown in the status bar's first field
-    void (QuotesPage::*handler)(wxCommandEvent&);
+    PageCommand::Action action; // runs on the page shown; a quotes-only action is greyed on the other pages
+    bool quotesOnly;
 };
 
 // Items appear in this order; items for a menu that already exists go above its own items.
 const MenuCommand MENU_COMMANDS[] = {
-    {QUOTES_MENU, wxID_FIND, "S&earch", "F5", "Search quotes", &QuotesPage::OnSearch},
-    {QUOTES_MENU, wxID_RESET, "&Reset search fields", "Ctrl+R", "Reset search fields", &QuotesPage::OnReset},
-    {QUOTES_MENU, wxID_ADD, "&Add quote", "Ctrl+N", "Add a new quote entry", &QuotesPage::OnAdd},
-    {QUOTES_MENU, wxID_SAVE, "&Save", "Ctrl+S", "Save changes", &QuotesPage::OnSave},
-    {QUOTES_MENU, wxID_DELETE, "&Delete selected", "Ctrl+Delete", "Delete selected quotes", &QuotesPage::OnDelete},
-    {QUOTES_MENU, wxID_CLEAR, "&Clear view", "Ctrl+L", "Clear quotes view", &QuotesPage::OnClear},
-    {QUOTES_MENU, wxID_PRINT, "&Print quote...", "Ctrl+P", "Print the selected quotes", &QuotesPage::OnPrintQuotes},
+    {QUOTES_MENU, wxID_FIND, "S&earch", "F5", "Search quotes", Run(&TablePage::OnSearch), false},
+    {QUOTES_MENU, wxID_RESET, "&Reset search fields", "Ctrl+R", "Reset search fields", Run(&Page::OnReset), false},
+    {QUOTES_MENU, wxID_ADD, "&Add quote", "Ctrl+N", "Add a new quote entry", Run(&TablePage::OnAdd), false},
+    {QUOTES_MENU, wxID_SAVE, "&Save", "Ctrl+S", "Save changes", Run(&TablePage::OnSave), false},
+    {QUOTES_MENU, wxID_DELETE, "&Delete selected", "Ctrl+Delete", "Delete selected quotes", Run(&TablePage::OnDelete), false},
+    {QUOTES_MENU, wxID_CLEAR, "&Clear view", "Ctrl+L", "Clear quotes view", Run(&Page::OnClear), false},
+    {QUOTES_MENU, wxID_PRINT, "&Print quote...", "Ctrl+P", "Print the selected quotes", Run(&QuotesPage::OnPrintQuotes), true},
     {QUOTES_MENU, ID_EXPORT_QUOTES_PDF, "E&xport quote as PDF...", "",
-     "Save the selected quotes as one PDF file per customer", &QuotesPage::OnExportQuotesPdf},
+     "Save the selected quotes as one PDF file per customer", Run(&QuotesPage::OnExportQuotesPdf), true},
     {QUOTES_MENU, ID_EMAIL_QUOTE, "E&mail quote...", "", "Send the selected quotes of one customer by email",
-     &QuotesPage::OnEmailQuote},
+     Run(&QuotesPage::OnEmailQuote), true},
     {QUOTES_MENU, ID_RESOLVE_CONFLICT, "Resolve co&nflict...", "",
-     "Compare a quote another user changed meanwhile and choose a version", &QuotesPage::OnResolveConflict},
+     "Compare a quote another user changed meanwhile and choose a version", Run(&Page::OnResolveConflict), false},
     {FILE_MENU, ID_EXPORT_VIEW_CSV, "&Export view as CSV...", "", "Save every row of the view as a CSV file",
-     &QuotesPage::OnExportViewCsv},
+     Run(&TablePage::OnExportViewCsv), false},
 };
 
 /// The menu with the title, created before the last menu (Help) when the bar has none of that title yet.
@@ -63,7 +74,7 @@ wxString MenuLabel(const MenuCommand& command)
     return *command.shortcut ? label + "\t" + command.shortcut : label;
 }
 
-void NameShortcutInTooltip(QuotesPage* page, const MenuCommand& command)
+void NameShortcutInTooltip(TablePage* page, const MenuCommand& command)
 {
     auto* button = dynamic_cast<wxButton*>(page->FindWindow(command.id));
     if (button && *command.shortcut)
@@ -71,7 +82,7 @@ void NameShortcutInTooltip(QuotesPage* page, const MenuCommand& command)
 }
 } // namespace
 
-void QuotesMenu::Attach(wxFrame* frame, QuotesPage* page)
+void QuotesMenu::Attach(wxFrame* frame, const PageCommand::Target& shownPage, const std::vector<TablePage*>& pages)
 {
     wxMenuBar* menuBar = frame->GetMenuBar();
     std::map<wxMenu*, size_t> nextPosition;
@@ -84,9 +95,14 @@ void QuotesMenu::Attach(wxFrame* frame, QuotesPage* page)
             menu->InsertSeparator(0);
         menu->Insert(position->second++, command.id, MenuLabel(command), wxGetTranslation(command.help));
 
-        const PageCommand route(page, command.handler);
+        const PageCommand::Target target =
+            command.quotesOnly
+                ? PageCommand::Target([shownPage]() -> TablePage* { return dynamic_cast<QuotesPage*>(shownPage()); })
+                : shownPage;
+        const PageCommand route(target, command.action);
         frame->Bind(wxEVT_MENU, route, command.id);
         frame->Bind(wxEVT_UPDATE_UI, route, command.id);
-        NameShortcutInTooltip(page, command);
+        for (TablePage* page : pages)
+            NameShortcutInTooltip(page, command);
     }
 }

@@ -1,13 +1,17 @@
-// The menu of the quotes page's commands, each with its shortcut, run by the page's own handlers.
+// The menu of the pages' commands, each with its shortcut, run by the shown page's own handlers.
 #pragma once
 
-class QuotesPage;
+#include "app/PageCommand.h"
+
+#include <vector>
+
 class wxFrame;
 
 class QuotesMenu
 {
 public:
-    /// Adds the page's commands to the frame's menu bar, routes them to the page, and names each shortcut in the
-    /// tooltip of the page's button with the same id. Call once, after the frame has its menu bar.
-    static void Attach(wxFrame* frame, QuotesPage* page);
+    /// Adds the pages' commands to the frame's menu bar, routes them to the page shown (printing and the PDF export
+    /// only to the quotes page, greyed while another is shown), and names each shortcut in the tooltip of every page's
+    /// button with the same id. Call once, after the frame has its menu bar.
+    static void Attach(wxFrame* frame, const PageCommand::Target& shownPage, const std::vector<TablePage*>& pages);
 };

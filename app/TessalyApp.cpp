@@ -33,7 +33,8 @@ bool TessalyApp::OnInit()
 
     // Reading the configuration may show message boxes while the splash screen is up.
     wxSharedPtr<DataStore> store(new DataStore);
-    store->AddMissingIndex();
+    // A database made by an older version gets what it lacks, its quotes untouched.
+    store->CompleteSchema();
     auto* frame = new TessalyFrame(nullptr, _("Tessaly"), store);
     frame->PrepareDatabase();
 

@@ -8,17 +8,19 @@
 #include "app/DialogHelp.h"
 #include "app/EditMenu.h"
 #include "app/PageCommand.h"
-#include "app/QuotesKeys.h"
+#include "app/PageKeys.h"
 #include "app/QuotesMenu.h"
 #include "data/DatabaseSchema.h"
 #include "data/SqlError.h"
 #include "data/StartupDatabase.h"
 #include "data/TextUtil.h"
+#include "pages/PageDescription.h"
 #include "pages/QuotesPage.h"
 #include "ui/MessageBoxes.h"
 
 #include <wx/button.h>
 #include <wx/menu.h>
+#include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/splash.h>
@@ -28,6 +30,8 @@
 namespace
 {
 const wxString QUOTES_PAGE_NAME = "Quotes";
+const wxString CUSTOMERS_PAGE_NAME = "Customers";
+const wxString PRICES_PAGE_NAME = "Prices";
 const wxColour STRIP_COLOUR(100, 100, 250);
 const wxColour PAGE_PANEL_COLOUR(100, 255, 100);
 const wxColour QUOTES_PAGE_COLOUR(200, 200, 200);
@@ -74,9 +78,9 @@ TessalyFrame::TessalyFrame(wxWindow* parent, const wxString& title, wxSharedPtr<
     SetSizerAndFit(mainSizer);
 
     CreateMenus();
-    QuotesKeys::Attach(this, GetQuotesPage());
+    PageKeys::Attach(this, notebook, pages);
     CreateStatusFields();
-    GetQuotesPage()->SetStatusReporter([this](const wxString& text) { ShowStatus(text); });
+    ConnectPages();
     KeepMinimumSizeWhole();
     Maximize();
 }
@@ -88,9 +92,9 @@ QuotesPage* TessalyFrame::GetQuotesPage() const
     return dynamic_cast<QuotesPage*>(FindWindow(QUOTES_PAGE_NAME));
 }
 
-Page* TessalyFrame::GetShownPage() const
+TablePage* TessalyFrame::GetShownPage() const
 {
-    return GetQuotesPage();
+    return dynamic_cast<TablePage*>(notebook->GetCurrentPage());
 }
 
 void TessalyFrame::CreateControlStrip(wxSizer* mainSizer)
@@ -117,13 +121,44 @@ void TessalyFrame::CreatePagePanel(wxSizer* mainSizer)
     pagePanel->SetBackgroundColour(PAGE_PANEL_COLOUR);
 
     auto* pageSizer = new wxBoxSizer(wxVERTICAL);
-    auto* page = new QuotesPage(pagePanel, dataStore, QUOTES_PAGE_NAME);
-    page->SetBackgroundColour(QUOTES_PAGE_COLOUR);
-    page->SetConflictChooser(&DialogConflict::Ask);
-    pageSizer->Add(page, 1, wxEXPAND, BORDER);
+    notebook = new wxNotebook(pagePanel, wxID_ANY);
+    const bool debug = dataStore->IsDebug();
+    AddPage(new QuotesPage(notebook, dataStore, QUOTES_PAGE_NAME), _("Quotes"));
+    AddPage(new TablePage(notebook, dataStore, CUSTOMERS_PAGE_NAME, PageDescriptions::Customers(debug)),
+            _("Customers"));
+    AddPage(new TablePage(notebook, dataStore, PRICES_PAGE_NAME, PageDescriptions::Prices(debug)), _("Prices"));
+    notebook->SetSelection(0);
+    pageSizer->Add(notebook, 1, wxEXPAND, BORDER);
     pagePanel->SetSizerAndFit(pageSizer);
 
     mainSizer->Add(pagePanel, 1, wxEXPAND | wxALL, BORDER);
+}
+
+void TessalyFrame::AddPage(TablePage* page, const wxString& title)
+{
+    page->SetBackgroundColour(QUOTES_PAGE_COLOUR);
+    page->SetConflictChooser(&DialogConflict::Ask);
+    notebook->AddPage(page, title);
+    pages.push_back(page);
+}
+
+void TessalyFrame::ConnectPages()
+{
+    QuotesPage* quotes = GetQuotesPage();
+    for (TablePage* page : pages)
+    {
+        page->SetStatusReporter([this](const wxString& text) { ShowStatus(text); });
+        // The price list and the customer names the quotes page offers are read from these tables.
+        if (page != quotes)
+            page->SetTableChangedListener([quotes]() { quotes->ReloadPriceList(); });
+    }
+    // What one page said is no news on another.
+    notebook->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED,
+                   [this](wxBookCtrlEvent& event)
+                   {
+                       event.Skip();
+                       ShowStatus(wxString());
+                   });
 }
 
 void TessalyFrame::KeepMinimumSizeWhole()
@@ -165,11 +200,12 @@ void TessalyFrame::CreateMenus()
     menuBar->Append(fileMenu, _("&File"));
     menuBar->Append(helpMenu, _("&Help"));
     SetMenuBar(menuBar);
-    QuotesMenu::Attach(this, GetQuotesPage());
+    const PageCommand::Target shownPage = [this]() { return GetShownPage(); };
+    QuotesMenu::Attach(this, shownPage, pages);
     backupCommands->AttachMenu();
     EditMenu::Attach(this, [this] { return GetShownPage(); });
     // Help is greyed while a cell is edited, which also holds back F1, like the page's own commands.
-    Bind(wxEVT_UPDATE_UI, PageCommand(GetQuotesPage(), [](QuotesPage&, wxCommandEvent&) {}), ID_HELP);
+    Bind(wxEVT_UPDATE_UI, PageCommand(shownPage, [](TablePage&, wxCommandEvent&) {}), ID_HELP);
 }
 
 void TessalyFrame::CreateStatusFields()
@@ -206,6 +242,8 @@ void TessalyFrame::PrepareDatabase()
 void TessalyFrame::CreateMissingTables(const wxString& done)
 {
     const wxString errors = StartupDatabase::CreateTables(*dataStore);
+    // The pages were built before the tables existed, so the quotes page has no price list yet.
+    ReloadPriceList();
     if (errors.empty())
     {
         ShowStatus(done);
@@ -219,6 +257,7 @@ void TessalyFrame::SetupDatabase(wxCommandEvent&)
 {
     backupCommands->BackUpBeforeChange();
     const wxString errors = DatabaseSchema::RunSetup(*dataStore);
+    ReloadPriceList();
     if (errors.empty())
         MessageBoxes::Inform("ALHAMDOLILLAAH, database setup successful.", "BISMILLAAHIRRAHMAANIRRAHEEM");
     else
@@ -239,7 +278,10 @@ void TessalyFrame::DropTables(wxCommandEvent&)
     const wxString statement = DatabaseSchema::DropTables();
     QueryResult rows;
     wxString text;
-    if (dataStore->ExecuteAndDescribe(statement, rows, text))
+    const bool dropped = dataStore->ExecuteAndDescribe(statement, rows, text);
+    // Without the Prices table no quote has a price any more.
+    ReloadPriceList();
+    if (dropped)
         MessageBoxes::Inform("ALHAMDOLILLAAH, tables dropped successfully.\n\n" + text);
     else
         ShowSqlError(text, statement);
@@ -248,13 +290,40 @@ void TessalyFrame::DropTables(wxCommandEvent&)
 void TessalyFrame::OnClose(wxCloseEvent& event)
 {
     // When the desktop session ends the close cannot be refused, so there is no point in asking.
-    QuotesPage* page = GetQuotesPage();
-    if (event.CanVeto() && page && !page->ConfirmDiscardUnsaved("quit"))
+    if (event.CanVeto() && !ConfirmDiscardUnsavedOnEveryPage("quit"))
     {
         event.Veto();
         return;
     }
     Destroy();
+}
+
+bool TessalyFrame::ConfirmDiscardUnsavedOnEveryPage(const wxString& action)
+{
+    for (size_t index = 0; index < pages.size(); ++index)
+    {
+        if (pages[index]->UnsavedRows().empty() && !pages[index]->GetGrid()->IsCellEditControlEnabled())
+            continue;
+        // The question lists rows by their place in the grid, so their page is shown while it asks.
+        notebook->SetSelection(index);
+        if (!pages[index]->ConfirmDiscardUnsaved(action))
+            return false;
+    }
+    return true;
+}
+
+void TessalyFrame::DatabaseReplaced()
+{
+    dataStore->CompleteSchema();
+    ReloadPriceList();
+    for (TablePage* page : pages)
+        page->LoadQuery(page->BuildSearchQuery());
+}
+
+void TessalyFrame::ReloadPriceList()
+{
+    if (QuotesPage* quotes = GetQuotesPage())
+        quotes->ReloadPriceList();
 }
 
 void TessalyFrame::OnQuit(wxCommandEvent&)
@@ -266,7 +335,7 @@ void TessalyFrame::OnQuit(wxCommandEvent&)
 void TessalyFrame::OnHelp(wxCommandEvent&)
 {
     // F1 typed into a cell editor belongs to the cell, like every other key there.
-    if (!PageCommand::IsAvailable(*GetQuotesPage()))
+    if (!PageCommand::IsAvailable(*GetShownPage()))
         return;
     ShowModalDialog<DialogHelp>(this);
 }

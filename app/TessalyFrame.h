@@ -1,4 +1,5 @@
-// The main window: the debug-only schema maintenance strip, the quotes page, menus and status bar.
+// The main window: the debug-only schema maintenance strip, the notebook of the quotes, customers and prices pages,
+// menus and status bar.
 #pragma once
 
 #include "data/DataStore.h"
@@ -7,10 +8,13 @@
 #include <wx/sharedptr.h>
 
 #include <memory>
+#include <vector>
 
 class BackupCommands;
 class Page;
 class QuotesPage;
+class TablePage;
+class wxNotebook;
 class wxSizer;
 
 class TessalyFrame : public wxFrame
@@ -20,13 +24,22 @@ public:
     ~TessalyFrame() override;
 
     QuotesPage* GetQuotesPage() const;
-    /// The page the user sees, on which the Edit menu works.
-    Page* GetShownPage() const;
+    /// The pages in the order of their tabs: quotes, customers, prices.
+    const std::vector<TablePage*>& GetPages() const { return pages; }
+    /// The page whose tab is shown.
+    TablePage* GetShownPage() const;
+    wxNotebook* GetNotebook() const { return notebook; }
     BackupCommands& GetBackupCommands() const { return *backupCommands; }
 
     /// At start-up: creates a missing database file with the quote tables, or offers to create the tables in a file
     /// that has none, and says so in the status bar. A file that has them, or a server, is left alone.
     void PrepareDatabase();
+
+    /// Asks, page by page with its tab shown, before unsaved rows are lost to the action; false when the user said No.
+    bool ConfirmDiscardUnsavedOnEveryPage(const wxString& action);
+    /// After the database was replaced (by a restore): brings an older file up to the current schema, reads the price
+    /// list again and shows every page's search anew.
+    void DatabaseReplaced();
 
     /// Creates both tables and records the schema version; every failure goes into one box at the end.
     void SetupDatabase(wxCommandEvent& event);
@@ -36,6 +49,9 @@ public:
 private:
     void CreateControlStrip(wxSizer* mainSizer);
     void CreatePagePanel(wxSizer* mainSizer);
+    void AddPage(TablePage* page, const wxString& title);
+    /// The quotes page's choices and prices follow the price list as soon as the prices page changed it.
+    void ConnectPages();
     void CreateMenus();
     void CreateStatusFields();
     void ShowStatus(const wxString& text);
@@ -45,12 +61,16 @@ private:
     void UpdateMinimumSize();
 
     void OnClose(wxCloseEvent& event);
+    /// The quotes page takes the price list and the customer names from the database as it is now.
+    void ReloadPriceList();
     void OnQuit(wxCommandEvent& event);
     void OnHelp(wxCommandEvent& event);
     void OnAbout(wxCommandEvent& event);
 
     wxSharedPtr<DataStore> dataStore;
     std::unique_ptr<BackupCommands> backupCommands;
+    wxNotebook* notebook = nullptr;
+    std::vector<TablePage*> pages;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -37,7 +37,7 @@ inline const wxString CONFIG_KEY_BACKUP_KEEP = "Keep";
 inline constexpr size_t DEFAULT_BACKUP_KEEP = 14;
 
 // Database schema
-inline const wxString DATABASE_VERSION = "0.1";
+inline const wxString DATABASE_VERSION = "0.2";
 inline const wxString TABLE_DATABASE = "Database";
 inline const wxString COLUMN_DBID = "DBID";
 inline const wxString COLUMN_VERSION = "Version";
@@ -56,6 +56,15 @@ inline const wxString COLUMN_STATUS = "Status";
 inline const wxString COLUMN_DATETIME_GENERATED = "DateTimeGenerated";
 inline const wxString COLUMN_DATETIME_UPDATED = "DateTimeUpdated";
 inline const wxString INDEX_QUOTES_FIELDS = "QuotesFields";
+// The shop's price list: one price per material and size.
+inline const wxString TABLE_PRICES = "Prices";
+inline const wxString COLUMN_PID = "PID";
+// The shop's customers, whose details quote documents show.
+inline const wxString TABLE_CUSTOMERS = "Customers";
+inline const wxString COLUMN_CID = "CID";
+inline const wxString COLUMN_ADDRESS = "Address";
+inline const wxString COLUMN_EMAIL = "Email";
+inline const wxString COLUMN_PHONE = "Phone";
 inline const wxString SQL_LAST_INSERT_ROWID = "last_insert_rowid()";
 inline const wxString SQL_CHANGED_ROWS = "changes()";
 
@@ -83,7 +92,7 @@ inline const wxColour COLOUR_GRID_SELECTION = wxColour(250, 250, 255);
 // Longest text a field of a quote may hold, in characters; Save refuses longer fields.
 inline constexpr size_t FIELD_MAX_LENGTH = 1000;
 
-// Materials and sizes, numbered from 1 in list order by the data store.
+// Materials and sizes of the price list a new Prices table starts with, in this order.
 inline const wxString MATERIAL_WOOD = "Wood";
 inline const wxString MATERIAL_METAL = "Metal";
 inline const std::vector<wxString> MATERIALS = {MATERIAL_WOOD, MATERIAL_METAL};
@@ -91,6 +100,18 @@ inline const wxString SIZE_S = "S";
 inline const wxString SIZE_M = "M";
 inline const wxString SIZE_L = "L";
 inline const std::vector<wxString> SIZES = {SIZE_S, SIZE_M, SIZE_L};
+
+/// One entry of the price list a new Prices table starts with.
+struct StartingPrice
+{
+    wxString material;
+    wxString size;
+    wxString price;
+};
+inline const std::vector<StartingPrice> STARTING_PRICES = {
+    {MATERIAL_WOOD, SIZE_S, "10"},  {MATERIAL_WOOD, SIZE_M, "30"},  {MATERIAL_WOOD, SIZE_L, "50"},
+    {MATERIAL_METAL, SIZE_S, "20"}, {MATERIAL_METAL, SIZE_M, "40"}, {MATERIAL_METAL, SIZE_L, "70"},
+};
 
 // Search field values that put no condition on their column.
 inline const wxString TEXT_EMPTY = "";

@@ -96,6 +96,21 @@ const wxString HELP_PAGE_HTML = LR"HTML(<!DOCTYPE html>
         <p class="warning">Warning: This deletion is permanent.</p>
         <p>A row that was never saved, or whose quote another user already deleted, only leaves the table.</p>
 
+        <h4>Prices and customers</h4>
+        <p>
+            The <i>Material</i> and <i>Size</i> choices and the <b>Price</b> of a quote come from the shop's
+            price list, kept in the database beside the quotes. A quote gets the price of exactly its material
+            and size; without one, its price stays empty and the quote cannot be saved. The list is read again
+            whenever the <b>Prices</b> page saves or deletes and at every <i>Search</i>, so a change made on
+            another PC shows after the next search. A saved quote
+            keeps the price it was saved with; double-click its <i>Price</i> to take the list's price instead.
+        </p>
+        <p>
+            While you type a <i>Customer</i>, the names of the shop's stored customers that start with what you
+            typed are offered; any other name is allowed too. A printed quote shows the address, email and
+            phone of a stored customer of exactly that name.
+        </p>
+
         <h3>Backups and restore</h3>
         <p>
             Once a day, when it starts, <b>Tessaly</b> copies the database into the folder <i>backups</i>
@@ -128,7 +143,7 @@ const wxString HELP_PAGE_HTML = LR"HTML(<!DOCTYPE html>
         <h3>Keyboard</h3>
         <p>
             <i>Tab</i> and <i>Shift+Tab</i> move through the search fields, the buttons and the table; in the
-            table they move from cell to cell and leave it after a row's last cell. <i>Space</i> selects or
+            table they move from cell to cell and leave it after a row's last cell for the page tabs. <i>Space</i> selects or
             deselects the row of the table's cursor, <i>Shift</i> with the arrow keys selects several rows.
             <i>Delete</i>, <i>Print</i> and <i>Export quote as PDF</i> work on the cursor's row when no row is
             selected. In a <i>Material</i> or <i>Size</i> cell, typing a letter picks the first entry that starts
@@ -186,6 +201,29 @@ const wxString HELP_PAGE_HTML = LR"HTML(<!DOCTYPE html>
             in the desktop's mail program (through xdg-email), with the subject <i>Quote no. N from</i> and the
             shop's name. When no mail program can take it, an error box offers to save the PDF instead.
         </p>
+
+        <h3>Quotes, customers and prices</h3>
+        <p>
+            The window holds three pages, one tab each: <b>Quotes</b> (shown at start), <b>Customers</b> and
+            <b>Prices</b>. <i>Ctrl+1</i>, <i>Ctrl+2</i> and <i>Ctrl+3</i> switch between them. Every page works
+            like the quotes page: search fields and the buttons <i>Reset</i>, <i>Search</i>, <i>Clear</i>,
+            <i>Add</i>, <i>Save</i> and <i>Delete</i> above a table whose row colours show what is saved. The
+            commands of the Quotes menu and their shortcuts (Search, Reset, Add, Save, Delete selected, Clear)
+            and <i>File &gt; Export view as CSV...</i> work on the page shown; printing and the PDF export are
+            for quotes only. Before quitting, <b>Tessaly</b> asks about the unsaved rows of every page.
+        </p>
+        <dl>
+            <dt><b>Prices</b></dt>
+            <dd>one price per material and size. Material, size and price must all be given; a price is a
+            number such as 30 or 12.50 (at most two decimals, not negative) and is kept as typed. A second
+            price for a material and size already in the list is refused. As soon as this page saves or
+            deletes, the quotes page offers the new materials and sizes and prices new quotes by the new
+            list; saved quotes keep their prices.</dd>
+            <dt><b>Customers</b></dt>
+            <dd>name, address, email and phone. Only the name must be given, and no two customers may have
+            the same name; an email, when given, must contain an @. The quotes page offers these names while
+            you type a customer, and a printed quote shows the customer's details.</dd>
+        </dl>
     </body>
 </html>
 )HTML";

@@ -19,11 +19,15 @@ struct PageColumn
 /// Columns of other tables, as (table, column) pairs, that hold keys of a table's rows.
 using TableReferences = std::vector<std::pair<wxString, wxString>>;
 
-/// The names saving needs of a table: the table, its key and its two time stamp columns.
+/// The names saving needs of a table: the table, its key and its two time stamp columns, the fields that tell its
+/// entries apart, and what one entry is called in messages.
 struct TableDescription
 {
     wxString tableName;
     wxString keyColumnName;
     wxString generatedColumnName;
     wxString updatedColumnName;
+    /// The fields a new entry is compared on to find a stored duplicate; empty compares every field.
+    std::vector<wxString> duplicateColumns = {};
+    wxString entryNoun = "quote";
 };

@@ -53,8 +53,6 @@ DataStore::DataStore() : configFileName(CONFIG_FILE_NAME)
     RejectUndecodedDatabasePath();
     debug = LeadingInteger(GetConfigValue(CONFIG_SECTION_APPLICATION, CONFIG_KEY_DEBUG)) != 0;
 
-    BuildChoiceList(materials, MATERIALS);
-    BuildChoiceList(sizes, SIZES);
     engine = CreateConfiguredEngine();
 }
 
@@ -77,18 +75,22 @@ DataStore::DataStore(const wxString& path) : DataStore(std::make_unique<SqliteEn
 DataStore::DataStore(std::unique_ptr<DatabaseEngine> databaseEngine)
     : configFileName(CONFIG_FILE_NAME), engine(std::move(databaseEngine))
 {
-    BuildChoiceList(materials, MATERIALS);
-    BuildChoiceList(sizes, SIZES);
 }
 
 DataStore::~DataStore() = default;
 
-void DataStore::AddMissingIndex()
+bool DataStore::DatabaseReady() const
 {
     // Opening must neither create a database file that is not there yet nor touch one whose path was refused.
     const wxString file = engine->DatabaseFile();
-    if (!databasePathError.empty() || (!file.empty() && !wxFileName::FileExists(file)))
+    return databasePathError.empty() && (file.empty() || wxFileName::FileExists(file));
+}
+
+void DataStore::CompleteSchema()
+{
+    if (!DatabaseReady())
         return;
+    DatabaseSchema::AddMissingTables(*this);
     DatabaseSchema::AddMissingIndex(*this);
 }
 
@@ -186,6 +188,41 @@ void DataStore::BuildChoiceList(ChoiceList& list, const std::vector<wxString>& n
     int counter = 1;
     for (const auto& name : names)
         AddChoice(list, name, FormatInt(counter++), {});
+}
+
+bool DataStore::RefreshPriceList(wxString& error)
+{
+    QueryResult rows;
+    const bool read =
+        DatabaseReady() && Execute("SELECT * FROM " + TABLE_PRICES + " ORDER BY " + COLUMN_PID, rows, error);
+    priceList = read ? PriceList(rows) : PriceList();
+    BuildChoiceList(materials, priceList.Materials());
+    BuildChoiceList(sizes, priceList.Sizes());
+    return read;
+}
+
+bool DataStore::RefreshCustomerNames(wxString& error)
+{
+    QueryResult rows;
+    customerNames.clear();
+    if (!DatabaseReady() ||
+        !Execute("SELECT " + COLUMN_NAME + " FROM " + TABLE_CUSTOMERS + " ORDER BY " + COLUMN_CID, rows, error))
+        return false;
+    for (const auto& row : rows)
+        customerNames.push_back(ValueOr(row, COLUMN_NAME));
+    return true;
+}
+
+bool DataStore::FindCustomer(const wxString& name, QueryRow& customer)
+{
+    QueryResult rows;
+    wxString error;
+    const wxString statement = "SELECT * FROM " + TABLE_CUSTOMERS + " WHERE " + COLUMN_NAME + " = " + SqlLiteral(name) +
+                               " ORDER BY " + COLUMN_CID;
+    if (!Execute(statement, rows, error) || rows.empty())
+        return false;
+    customer = rows.front();
+    return true;
 }
 
 void DataStore::AddChoice(ChoiceList& list, const wxString& name, const wxString& id,

@@ -4,6 +4,7 @@
 #include "data/ChoiceList.h"
 #include "data/ConfigFileParser.h"
 #include "data/DatabaseEngine.h"
+#include "data/PriceList.h"
 #include "data/QueryResult.h"
 #include "data/SearchCriterion.h"
 
@@ -41,14 +42,29 @@ public:
     wxString DatabaseFile() const;
     /// The engine behind Execute, for the pieces of SQL in which engines differ.
     const DatabaseEngine& Engine() const { return *engine; }
-    /// Brings an existing database up to the current schema (the field index); creates no database file.
-    void AddMissingIndex();
+    /// Brings an existing database up to the current schema (the Prices and Customers tables, the field index);
+    /// creates no database file and leaves the quotes as they are.
+    void CompleteSchema();
     /// The server as "host/dbname" when the store works on one, else empty text.
     wxString ServerLocation() { return engine->ServerLocation(); }
 
     ChoiceList& GetMaterials() { return materials; }
     ChoiceList& GetSizes() { return sizes; }
     void BuildChoiceList(ChoiceList& list, const std::vector<wxString>& names);
+    /// Reads the price list from the Prices table into the material and size lists and the price rule; the lists
+    /// are left empty when the table cannot be read or the database file does not exist yet. False then.
+    bool RefreshPriceList(wxString& error);
+    /// The price of a material and size in the price list last read; empty when it has none.
+    wxString PriceFor(const wxString& material, const wxString& size) const
+    {
+        return priceList.PriceFor(material, size);
+    }
+    /// Reads the names of the Customers table, in key order; empty when it cannot be read.
+    bool RefreshCustomerNames(wxString& error);
+    /// The customer names last read.
+    const std::vector<wxString>& CustomerNames() const { return customerNames; }
+    /// Reads the customer stored under exactly this name (the first one); false when there is none.
+    bool FindCustomer(const wxString& name, QueryRow& customer);
     void AddChoice(ChoiceList& list, const wxString& name, const wxString& id,
                    const std::map<wxString, wxString>& attributes);
 
@@ -74,6 +90,8 @@ public:
     static wxString FormatTimestamp(const wxDateTime& moment);
 
 private:
+    /// Whether statements may run without creating a database file that is not there yet.
+    bool DatabaseReady() const;
     void ShowConfigurationSummary() const;
     /// Marks the configured database path unusable when its line did not decode cleanly, and says so.
     void RejectUndecodedDatabasePath();
@@ -84,6 +102,8 @@ private:
 
     ChoiceList materials;
     ChoiceList sizes;
+    PriceList priceList;
+    std::vector<wxString> customerNames;
     bool debug = false;
     wxString databasePath;
     wxString configFileName;

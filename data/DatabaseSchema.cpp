@@ -3,6 +3,9 @@
 
 #include "constants/GeneralConstants.h"
 #include "data/DataStore.h"
+#include "data/SqlText.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -13,39 +16,116 @@ const std::vector<wxString>& DatabaseTextColumns()
     return columns;
 }
 
-wxString CreateTable(const DatabaseEngine& engine, const wxString& table, const wxString& key,
-                     const std::vector<wxString>& textColumns)
+const SchemaTable& QuotesTable()
 {
-    wxString statement = "CREATE TABLE " + table + " (" + key + " " + engine.KeyColumnType() + ", ";
-    for (size_t i = 0; i + 1 < textColumns.size(); ++i)
-        statement += textColumns[i] + " TEXT, ";
-    return statement + textColumns.back() + " TEXT);";
+    static const SchemaTable table{TABLE_QUOTES,
+                                   COLUMN_QID,
+                                   {COLUMN_NAME, COLUMN_CUSTOMER, COLUMN_MATERIAL, COLUMN_SIZE, COLUMN_PRICE,
+                                    COLUMN_STATUS, COLUMN_DATETIME_GENERATED, COLUMN_DATETIME_UPDATED}};
+    return table;
+}
+
+const SchemaTable& PricesTable()
+{
+    static const SchemaTable table{TABLE_PRICES,
+                                   COLUMN_PID,
+                                   {COLUMN_MATERIAL, COLUMN_SIZE, COLUMN_PRICE, COLUMN_STATUS,
+                                    COLUMN_DATETIME_GENERATED, COLUMN_DATETIME_UPDATED}};
+    return table;
+}
+
+const SchemaTable& CustomersTable()
+{
+    static const SchemaTable table{TABLE_CUSTOMERS,
+                                   COLUMN_CID,
+                                   {COLUMN_NAME, COLUMN_ADDRESS, COLUMN_EMAIL, COLUMN_PHONE, COLUMN_STATUS,
+                                    COLUMN_DATETIME_GENERATED, COLUMN_DATETIME_UPDATED}};
+    return table;
+}
+
+} // namespace
+
+wxString DatabaseSchema::CreateTable(const DatabaseEngine& engine, const SchemaTable& table)
+{
+    wxString statement = "CREATE TABLE " + table.name + " (" + table.key + " " + engine.KeyColumnType() + ", ";
+    for (size_t i = 0; i + 1 < table.textColumns.size(); ++i)
+        statement += table.textColumns[i] + " TEXT, ";
+    return statement + table.textColumns.back() + " TEXT);";
+}
+
+namespace
+{
+wxString InsertStartingPrices()
+{
+    const wxString stamp = SqlLiteral(DataStore::CurrentTimestamp());
+    wxString values;
+    for (const auto& entry : STARTING_PRICES)
+        values += wxString(values.empty() ? "" : ", ") + "(" + SqlLiteral(entry.material) + ", " +
+                  SqlLiteral(entry.size) + ", " + SqlLiteral(entry.price) + ", " + stamp + ", " + stamp + ")";
+    return "INSERT INTO " + TABLE_PRICES + " (" + COLUMN_MATERIAL + ", " + COLUMN_SIZE + ", " + COLUMN_PRICE + ", " +
+           COLUMN_DATETIME_GENERATED + ", " + COLUMN_DATETIME_UPDATED + ") VALUES " + values + ";";
+}
+
+// True when a statement reading the table runs, that is, the table exists.
+bool TableReadable(DataStore& store, const wxString& table)
+{
+    QueryResult rows;
+    wxString error;
+    return store.Execute("SELECT * FROM " + table + " WHERE 1 = 0", rows, error);
 }
 } // namespace
 
+std::vector<wxString> SchemaTable::AllColumns() const
+{
+    std::vector<wxString> columns = {key};
+    columns.insert(columns.end(), textColumns.begin(), textColumns.end());
+    return columns;
+}
+
 wxString DatabaseSchema::CreateDatabaseTable(const DatabaseEngine& engine)
 {
-    return CreateTable(engine, TABLE_DATABASE, COLUMN_DBID, DatabaseTextColumns());
+    return CreateTable(engine, SchemaTable{TABLE_DATABASE, COLUMN_DBID, DatabaseTextColumns()});
 }
 
 wxString DatabaseSchema::CreateQuotesTable(const DatabaseEngine& engine)
 {
-    return CreateTable(engine, TABLE_QUOTES, COLUMN_QID, QuotesTextColumns());
+    return CreateTable(engine, QuotesTable());
+}
+
+wxString DatabaseSchema::CreateSeededPricesTable(const DatabaseEngine& engine)
+{
+    // Both engines stop a statement text at its first failure, so a table that already exists gets no prices.
+    return CreateTable(engine, PricesTable()) + " " + InsertStartingPrices();
+}
+
+wxString DatabaseSchema::CreateCustomersTable(const DatabaseEngine& engine)
+{
+    return CreateTable(engine, CustomersTable());
 }
 
 const std::vector<wxString>& DatabaseSchema::QuotesTextColumns()
 {
-    static const std::vector<wxString> columns = {
-        COLUMN_NAME,  COLUMN_CUSTOMER, COLUMN_MATERIAL,           COLUMN_SIZE,
-        COLUMN_PRICE, COLUMN_STATUS,   COLUMN_DATETIME_GENERATED, COLUMN_DATETIME_UPDATED};
-    return columns;
+    return QuotesTable().textColumns;
+}
+
+const std::vector<SchemaTable>& DatabaseSchema::DataTables()
+{
+    static const std::vector<SchemaTable> tables = {QuotesTable(), PricesTable(), CustomersTable()};
+    return tables;
 }
 
 std::vector<wxString> DatabaseSchema::ColumnNames()
 {
-    std::vector<wxString> names = {COLUMN_DBID, COLUMN_QID};
+    std::vector<wxString> names = {COLUMN_DBID};
     names.insert(names.end(), DatabaseTextColumns().begin(), DatabaseTextColumns().end());
-    names.insert(names.end(), QuotesTextColumns().begin(), QuotesTextColumns().end());
+    for (const auto& table : DataTables())
+    {
+        for (const auto& column : table.AllColumns())
+        {
+            if (std::find(names.begin(), names.end(), column) == names.end())
+                names.push_back(column);
+        }
+    }
     return names;
 }
 
@@ -64,12 +144,18 @@ wxString DatabaseSchema::InsertVersion(const DatabaseEngine& engine)
 
 wxString DatabaseSchema::DropTables()
 {
-    return "DROP TABLE " + TABLE_DATABASE + ";" + "DROP TABLE " + TABLE_QUOTES + ";";
+    return "DROP TABLE " + TABLE_DATABASE + ";" + "DROP TABLE " + TABLE_QUOTES + ";" + "DROP TABLE " + TABLE_PRICES +
+           ";" + "DROP TABLE " + TABLE_CUSTOMERS + ";";
 }
 
-std::vector<wxString> DatabaseSchema::SetupStatements(const DatabaseEngine& engine)
+std::vector<wxString> DatabaseSchema::SetupStatements(const DatabaseEngine& engine, bool startingPrices)
 {
-    return {CreateDatabaseTable(engine), CreateQuotesTable(engine), CreateFieldIndex(), InsertVersion(engine)};
+    return {CreateDatabaseTable(engine),
+            CreateQuotesTable(engine),
+            CreateFieldIndex(),
+            startingPrices ? CreateSeededPricesTable(engine) : CreateTable(engine, PricesTable()),
+            CreateCustomersTable(engine),
+            InsertVersion(engine)};
 }
 
 wxString DatabaseSchema::RunSetup(DataStore& store)
@@ -83,6 +169,22 @@ wxString DatabaseSchema::RunSetup(DataStore& store)
             errors += error;
     }
     return errors;
+}
+
+bool DatabaseSchema::AddMissingTables(DataStore& store)
+{
+    if (!TableReadable(store, TABLE_QUOTES))
+        return false;
+    QueryResult rows;
+    wxString error;
+    bool created = false;
+    if (!TableReadable(store, TABLE_PRICES))
+        created = store.Execute(CreateSeededPricesTable(store.Engine()), rows, error) || created;
+    if (!TableReadable(store, TABLE_CUSTOMERS))
+        created = store.Execute(CreateCustomersTable(store.Engine()), rows, error) || created;
+    if (created)
+        store.Execute("UPDATE " + TABLE_DATABASE + " SET " + COLUMN_VERSION + " = " + DATABASE_VERSION, rows, error);
+    return created;
 }
 
 bool DatabaseSchema::AddMissingIndex(DataStore& store)

@@ -3,6 +3,7 @@
 #include "data/ServerCopy.h"
 
 #include "constants/GeneralConstants.h"
+#include "data/DataStore.h"
 #include "data/DatabaseSchema.h"
 #include "data/PostgresConnection.h"
 #include "data/PostgresEngine.h"
@@ -30,14 +31,6 @@ struct StatementDeleter
     void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 };
 using SqliteStatement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
-
-std::vector<wxString> CopiedColumns()
-{
-    std::vector<wxString> columns = {COLUMN_QID};
-    columns.insert(columns.end(), DatabaseSchema::QuotesTextColumns().begin(),
-                   DatabaseSchema::QuotesTextColumns().end());
-    return columns;
-}
 
 wxString ColumnList(const std::vector<wxString>& columns)
 {
@@ -92,28 +85,30 @@ public:
         return false;
     }
 
-    /// Opens the transaction, creates the schema when there is none, and locks out other writers; quotes is the
-    /// number the server already holds.
-    bool Prepare(long& quotes, wxString& message)
+    /// Opens the transaction, creates the tables the server lacks, and locks out other writers; rows is the number
+    /// each table of DataTables() already holds.
+    bool Prepare(std::vector<long>& rows, wxString& message)
     {
         // A big file takes longer than any one statement of the program may.
-        if (!Run("BEGIN; SET LOCAL statement_timeout = 0", message))
+        if (!Run("BEGIN; SET LOCAL statement_timeout = 0", message) || !CreateMissingTables(message))
             return false;
-        QueryOrFail("SELECT to_regclass(" + SqlLiteral(TABLE_QUOTES) + ") IS NULL", message);
-        if (!message.empty())
+        wxString tables;
+        for (const auto& table : DatabaseSchema::DataTables())
+            tables += (tables.empty() ? "" : ", ") + table.name;
+        if (!Run("LOCK TABLE " + tables + " IN EXCLUSIVE MODE", message))
             return false;
-        if (lastValue == "t" && !CreateSchema(message))
-            return false;
-        if (!Run("LOCK TABLE " + TABLE_QUOTES + " IN EXCLUSIVE MODE", message))
-            return false;
-        QueryOrFail("SELECT COUNT(*) FROM " + TABLE_QUOTES, message);
-        lastValue.ToLong(&quotes);
+        for (const auto& table : DatabaseSchema::DataTables())
+        {
+            QueryOrFail("SELECT COUNT(*) FROM " + table.name, message);
+            rows.push_back(0);
+            lastValue.ToLong(&rows.back());
+        }
         return message.empty();
     }
 
-    bool StartCopy(const std::vector<wxString>& columns, wxString& message)
+    bool StartCopy(const SchemaTable& table, wxString& message)
     {
-        return Run("COPY " + TABLE_QUOTES + " (" + ColumnList(columns) + ") FROM STDIN", message);
+        return Run("COPY " + table.name + " (" + ColumnList(table.AllColumns()) + ") FROM STDIN", message);
     }
 
     /// Queues a row line; sends when a chunk is full.
@@ -147,7 +142,12 @@ public:
 
     bool Commit(wxString& message)
     {
-        return Run(dialect.ContinueKeysAfterHighest(TABLE_QUOTES, COLUMN_QID), message) && Run("COMMIT", message);
+        for (const auto& table : DatabaseSchema::DataTables())
+        {
+            if (!Run(dialect.ContinueKeysAfterHighest(table.name, table.key), message))
+                return false;
+        }
+        return Run("COMMIT", message);
     }
 
 private:
@@ -159,9 +159,26 @@ private:
         return sent;
     }
 
-    bool CreateSchema(wxString& message)
+    // The whole schema on a server without Quotes; on one made by an older version, the tables it lacks. No
+    // starting prices: the file's own price list is copied.
+    bool CreateMissingTables(wxString& message)
     {
-        for (const auto& statement : DatabaseSchema::SetupStatements(dialect))
+        std::vector<wxString> statements;
+        for (const auto& table : DatabaseSchema::DataTables())
+        {
+            QueryOrFail("SELECT to_regclass(" + SqlLiteral(table.name) + ") IS NULL", message);
+            if (!message.empty())
+                return false;
+            if (lastValue != "t")
+                continue;
+            if (table.name == TABLE_QUOTES)
+            {
+                statements = DatabaseSchema::SetupStatements(dialect, false);
+                break;
+            }
+            statements.push_back(DatabaseSchema::CreateTable(dialect, table));
+        }
+        for (const auto& statement : statements)
         {
             if (!Run(statement, message))
             {
@@ -202,14 +219,15 @@ private:
     wxString lastValue;
 };
 
-// The values that could not be stored as they are, as lines "ID 17, Name: not valid UTF-8".
+// The values that could not be stored as they are, as lines "Quotes ID 17, Name: not valid UTF-8".
 class ProblemList
 {
 public:
-    void Add(sqlite3_int64 id, const wxString& column, const wxString& problem)
+    void Add(const wxString& table, sqlite3_int64 id, const wxString& column, const wxString& problem)
     {
         if (count++ < LISTED_PROBLEMS)
-            lines += wxString::Format("\nID %lld, ", static_cast<long long>(id)) + column + ": " + problem;
+            lines +=
+                "\n" + table + wxString::Format(" ID %lld, ", static_cast<long long>(id)) + column + ": " + problem;
     }
 
     size_t Count() const { return count; }
@@ -228,9 +246,10 @@ private:
 
 // Reads the file's quotes in key order and feeds them to the server; stops sending at the first value that
 // cannot be stored unless replaceInvalid is set, but reads on so that every such value is listed.
-bool StreamRows(sqlite3_stmt* read, const std::vector<wxString>& columns, bool replaceInvalid, ServerSide& server,
+bool StreamRows(sqlite3_stmt* read, const SchemaTable& table, bool replaceInvalid, ServerSide& server,
                 ProblemList& problems, size_t& rows, wxString& message)
 {
+    const std::vector<wxString> columns = table.AllColumns();
     std::string line;
     bool sending = true;
     int step = SQLITE_ROW;
@@ -253,7 +272,7 @@ bool StreamRows(sqlite3_stmt* read, const std::vector<wxString>& columns, bool r
                 AppendCopyValue(line, data, length);
             else
             {
-                problems.Add(sqlite3_column_int64(read, 0), columns[static_cast<size_t>(column)], problem);
+                problems.Add(table.name, sqlite3_column_int64(read, 0), columns[static_cast<size_t>(column)], problem);
                 const std::string repaired = RepairUtf8(data, length);
                 AppendCopyValue(line, repaired.data(), repaired.size());
             }
@@ -262,7 +281,7 @@ bool StreamRows(sqlite3_stmt* read, const std::vector<wxString>& columns, bool r
         sending = sending && (replaceInvalid || problems.Count() == 0);
         if (sending && !server.Put(line))
         {
-            message = "cannot send the quotes to the server: " + server.ConnectionError();
+            message = "cannot send the rows of " + table.name + " to the server: " + server.ConnectionError();
             return false;
         }
         ++rows;
@@ -273,12 +292,13 @@ bool StreamRows(sqlite3_stmt* read, const std::vector<wxString>& columns, bool r
 }
 
 bool OpenSource(const wxString& sourceFile, std::unique_ptr<SqliteConnection>& source, SqliteStatement& read,
-                const std::vector<wxString>& columns, wxString& message)
+                const SchemaTable& table, wxString& message)
 {
-    source = std::make_unique<SqliteConnection>(sourceFile.utf8_string());
+    if (!source)
+        source = std::make_unique<SqliteConnection>(sourceFile.utf8_string());
     sqlite3_stmt* statement = nullptr;
     const std::string text =
-        ("SELECT " + ColumnList(columns) + " FROM " + TABLE_QUOTES + " ORDER BY " + COLUMN_QID).utf8_string();
+        ("SELECT " + ColumnList(table.AllColumns()) + " FROM " + table.name + " ORDER BY " + table.key).utf8_string();
     if (!source->IsOpen() || sqlite3_prepare_v2(source->Handle(), text.c_str(), -1, &statement, nullptr) != SQLITE_OK)
     {
         message = "cannot read " + sourceFile + ": " + FromUtf8Lenient(source->ErrorMessage().c_str());
@@ -286,6 +306,26 @@ bool OpenSource(const wxString& sourceFile, std::unique_ptr<SqliteConnection>& s
     }
     read.reset(statement);
     return true;
+}
+
+// Streams one table of the file into the server's COPY; false with message when the copy cannot go on. Values
+// that cannot be stored stop the sending but not the reading, so that all of them are listed.
+bool CopyTable(const wxString& sourceFile, std::unique_ptr<SqliteConnection>& source, const SchemaTable& table,
+               bool replaceInvalid, ServerSide& server, ProblemList& problems, size_t& rows, wxString& message)
+{
+    SqliteStatement read;
+    if (!OpenSource(sourceFile, source, read, table, message) || !server.StartCopy(table, message))
+        return false;
+    const bool readAll = StreamRows(read.get(), table, replaceInvalid, server, problems, rows, message);
+    const bool refused = problems.Count() > 0 && !replaceInvalid;
+    const char* abandon = !readAll ? "the file could not be read" : refused ? "values that cannot be stored" : nullptr;
+    wxString copyMessage;
+    if (!server.EndCopy(abandon, copyMessage) && !abandon)
+    {
+        message = copyMessage + " (nothing was copied)";
+        return false;
+    }
+    return readAll;
 }
 } // namespace
 
@@ -296,33 +336,34 @@ bool ServerCopy::Run(const wxString& sourceFile, const ServerSetting& setting, b
     ServerSide server(setting);
     if (!server.Connected(message))
         return false;
-    long existing = 0;
+    std::vector<long> existing;
     if (!server.Prepare(existing, message))
         return false;
-    if (existing > 0)
+    const auto& tables = DatabaseSchema::DataTables();
+    for (size_t i = 0; i < tables.size(); ++i)
     {
-        message = wxString::Format("the server database already holds %ld quotes; nothing was copied.", existing);
-        return false;
+        if (existing[i] > 0)
+        {
+            message = wxString::Format("the server database already holds %ld ", existing[i]) + tables[i].name.Lower() +
+                      "; nothing was copied.";
+            return false;
+        }
     }
-    const std::vector<wxString> columns = CopiedColumns();
+    // A file made by an older version gets its price list and customers table first, as opening it would.
+    DataStore(sourceFile).CompleteSchema();
     std::unique_ptr<SqliteConnection> source;
-    SqliteStatement read;
-    if (!OpenSource(sourceFile, source, read, columns, message) || !server.StartCopy(columns, message))
-        return false;
     ProblemList problems;
-    size_t rows = 0;
-    const bool readAll = StreamRows(read.get(), columns, replaceInvalid, server, problems, rows, message);
-    const bool refused = problems.Count() > 0 && !replaceInvalid;
-    const char* abandon = !readAll ? "the file could not be read" : refused ? "values that cannot be stored" : nullptr;
-    wxString copyMessage;
-    if (!server.EndCopy(abandon, copyMessage) && !abandon)
+    std::vector<size_t> copied;
+    for (const auto& table : tables)
     {
-        message = copyMessage + " (nothing was copied)";
-        return false;
+        copied.push_back(0);
+        if (!CopyTable(sourceFile, source, table, replaceInvalid, server, problems, copied.back(), message))
+            return false;
+        // The server has abandoned the transaction; what was found so far is reported below.
+        if (problems.Count() > 0 && !replaceInvalid)
+            break;
     }
-    if (!readAll)
-        return false;
-    if (refused)
+    if (problems.Count() > 0 && !replaceInvalid)
     {
         message = FormatCount(problems.Count()) +
                   " values cannot be stored on the server as they are; nothing was copied:" + problems.Lines() +
@@ -334,7 +375,8 @@ bool ServerCopy::Run(const wxString& sourceFile, const ServerSetting& setting, b
         message += " (nothing was copied)";
         return false;
     }
-    message = wxString::Format("copied %zu quotes to the server.", rows);
+    message = wxString::Format("copied %zu quotes, %zu prices and %zu customers to the server.", copied[0], copied[1],
+                               copied[2]);
     if (problems.Count() > 0)
         message += " " + FormatCount(problems.Count()) +
                    " values were changed, U+FFFD in place of each bad byte:" + problems.Lines();

@@ -24,6 +24,11 @@ void ResetOnUndoKey(wxWindow* control, wxGridCellEditor* editor)
 
 FieldTextEditor::FieldTextEditor(size_t limit) : wxGridCellTextEditor(limit), maxLength(limit) {}
 
+FieldTextEditor::FieldTextEditor(size_t limit, const NameCompleter::NameSource& completions)
+    : wxGridCellTextEditor(limit), maxLength(limit), completionNames(completions)
+{
+}
+
 void FieldTextEditor::Create(wxWindow* parent, wxWindowID id, wxEvtHandler* evtHandler)
 {
     wxGridCellTextEditor::Create(parent, id, evtHandler);
@@ -37,6 +42,8 @@ void FieldTextEditor::Create(wxWindow* parent, wxWindowID id, wxEvtHandler* evtH
     Text()->Bind(wxEVT_TEXT_PASTE, &FieldTextEditor::OnPaste, this);
     ResetOnUndoKey(Text(), this);
     Text()->Bind(wxEVT_TEXT_MAXLEN, &FieldTextEditor::OnTooLong, this);
+    if (completionNames)
+        Text()->AutoComplete(new NameCompleter(completionNames));
 }
 
 void FieldTextEditor::BeginEdit(int row, int col, wxGrid* grid)

@@ -1,6 +1,8 @@
 // Grid cell editor for a text field of limited length that never changes a value the user did not edit.
 #pragma once
 
+#include "pages/NameCompleter.h"
+
 #include <wx/grid.h>
 
 /// Makes Ctrl+Z in the editor's control take back what was typed there since the editor opened, and nothing else.
@@ -11,6 +13,8 @@ class FieldTextEditor : public wxGridCellTextEditor
 public:
     /// An editor whose text holds at most limit characters; longer input is refused whole, never cut.
     explicit FieldTextEditor(size_t limit);
+    /// The same, offering the names of completions that start with what is typed.
+    FieldTextEditor(size_t limit, const NameCompleter::NameSource& completions);
 
     void Create(wxWindow* parent, wxWindowID id, wxEvtHandler* evtHandler) override;
     void BeginEdit(int row, int col, wxGrid* grid) override;
@@ -18,7 +22,7 @@ public:
     void ApplyEdit(int row, int col, wxGrid* grid) override;
     void Reset() override;
     void StartingKey(wxKeyEvent& event) override;
-    wxGridCellEditor* Clone() const override { return new FieldTextEditor(maxLength); }
+    wxGridCellEditor* Clone() const override { return new FieldTextEditor(maxLength, completionNames); }
 
 private:
     /// Puts the cell's value into the control when the control can hold it whole, else leaves the control empty.
@@ -29,8 +33,9 @@ private:
     void RefuseInput(const wxString& what) const;
 
     size_t maxLength;
-    wxString startValue; // the cell's value when editing began
-    bool held = true;    // whether the control shows startValue whole
-    bool edited = false; // whether the user changed the control's text since editing began
-    wxString newValue;   // the value EndEdit accepted, for ApplyEdit
+    NameCompleter::NameSource completionNames; // none: no completion
+    wxString startValue;                       // the cell's value when editing began
+    bool held = true;                          // whether the control shows startValue whole
+    bool edited = false;                       // whether the user changed the control's text since editing began
+    wxString newValue;                         // the value EndEdit accepted, for ApplyEdit
 };

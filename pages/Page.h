@@ -173,6 +173,13 @@ protected:
     /// derives them for a row; a merge of two users' changes takes neither side's value for them.
     std::vector<int> derivedColumns;
     std::function<void(int row)> deriveValues;
+    /// The fields a new entry is compared on to find a stored duplicate; empty compares every field.
+    std::vector<wxString> duplicateColumns;
+    /// The page's own rule for the values of its fields, beyond being given and not too long.
+    FieldCheck checkField;
+    /// What one row and several rows of the table are called in the page's messages.
+    wxString entryNoun = "quote";
+    wxString entriesNoun = "quotes";
     wxString tableName;
     wxString keyColumnName;
     int generatedColumnIndex = 0;

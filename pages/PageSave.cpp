@@ -12,12 +12,14 @@
 namespace
 {
 // What keeps a field's value from being saved, or empty text when nothing does.
-wxString FieldProblem(const wxString& value, const PageColumn& column)
+wxString FieldProblem(const wxString& value, const PageColumn& column, const FieldCheck& check)
 {
     if (value.empty() && !column.canBeEmpty)
         return "Field must not be empty.";
     if (value.length() > FIELD_MAX_LENGTH)
         return "Field is longer than " + FormatCount(FIELD_MAX_LENGTH) + " characters.";
+    if (!value.empty() && check)
+        return check(column.columnName, value);
     return wxString();
 }
 } // namespace
@@ -51,7 +53,7 @@ bool Page::ValidateRow(int row, SaveRecord& record, wxString& message, bool vali
         wxString value = GetTrimmedCellValue(row, index);
         if (value.empty())
             value = column.defaultValue;
-        const wxString problem = validate ? FieldProblem(value, column) : wxString();
+        const wxString problem = validate ? FieldProblem(value, column, checkField) : wxString();
         if (!problem.empty())
         {
             message += "(Row: " + FormatInt(row) + ", Col: \"" + column.columnName + "\"): " + problem + "\n";
@@ -165,7 +167,7 @@ void Page::ShowWriteConflicts(const std::vector<SaveRecord>& records)
     for (const int row : rows)
         list += "(Row: " + FormatInt(row) + ") Double-click its ID to compare and choose.\n";
     // Without it a yellow row is easily taken for a saved one.
-    MessageBoxes::Warn("Another user changed these quotes after you loaded them; they were not saved:\n" + list,
+    MessageBoxes::Warn("Another user changed these " + entriesNoun + " after you loaded them; they were not saved:\n" + list,
                        "Write conflict");
     SelectListedRows(rows);
 }
@@ -175,7 +177,8 @@ void Page::ReportSaved(const std::vector<SaveRecord>& records) const
     const auto saved = static_cast<size_t>(std::count_if(records.begin(), records.end(),
                                                          [this](const SaveRecord& record)
                                                          { return GetStage(record.row) == STATUS_SAVED; }));
-    wxString status = FormatQuantity(saved, _("quote"), _("quotes")) + " " + _("saved.");
+    wxString status =
+        FormatQuantity(saved, wxGetTranslation(entryNoun), wxGetTranslation(entriesNoun)) + " " + _("saved.");
     if (saved < records.size())
         status += " " + FormatCount(records.size() - saved) + " " + _("not saved, see the marked rows.");
     ReportStatus(status);
@@ -183,8 +186,8 @@ void Page::ReportSaved(const std::vector<SaveRecord>& records) const
 
 TableDescription Page::Description() const
 {
-    return TableDescription{tableName, keyColumnName, ColumnNameAt(generatedColumnIndex),
-                            ColumnNameAt(updatedColumnIndex)};
+    return TableDescription{tableName,        keyColumnName, ColumnNameAt(generatedColumnIndex),
+                            ColumnNameAt(updatedColumnIndex), duplicateColumns, entryNoun};
 }
 
 wxString Page::ColumnNameAt(int index) const

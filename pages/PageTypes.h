@@ -7,6 +7,7 @@
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 
+#include <functional>
 #include <map>
 #include <utility>
 #include <vector>
@@ -38,6 +39,9 @@ struct ColumnField
     /// The user cannot change the grid column's width by dragging its label border.
     bool fixedWidth = false;
 };
+
+/// What keeps a field's non-empty value from being saved, as the row's message; empty text when nothing does.
+using FieldCheck = std::function<wxString(const wxString& columnName, const wxString& value)>;
 
 /// One entry of a page's control row; no window makes it a stretching spacer.
 struct PageControl

@@ -1,8 +1,7 @@
-// The page that shows the Quotes table: search fields, buttons, and one grid row per quote.
+// The page that shows the Quotes table: its price rule, choices, customer names and the quote documents.
 #pragma once
 
-#include "documents/SaveFileChooser.h"
-#include "pages/Page.h"
+#include "pages/TablePage.h"
 
 #include <vector>
 
@@ -11,20 +10,18 @@ struct CustomerDocument;
 class ShopDetails;
 struct QuoteDocument;
 
-class QuotesPage : public Page
+class QuotesPage : public TablePage
 {
 public:
     QuotesPage(wxWindow* parent, wxSharedPtr<DataStore> store, const wxString& name);
     ~QuotesPage() override;
 
-    void OnSearch(wxCommandEvent& event);
-    void OnAdd(wxCommandEvent& event);
-    void OnDelete(wxCommandEvent& event);
-    void OnCellChanged(wxGridEvent& event);
-    void OnCellDoubleClick(wxGridEvent& event);
-    void OnCellRightClick(wxGridEvent& event);
-    /// Refills the Material and Size search fields and the grid's Material and Size editors.
-    void RefreshChoiceLists();
+    /// Refills the Material and Size search fields and the grid's Material and Size editors; the search fields go back
+    /// to "-all-" unless keepChosen and their entry is still listed.
+    void RefreshChoiceLists(bool keepChosen = false);
+    /// Reads the price list and the customer names again, then refills the choices from them, keeping the chosen
+    /// search entries.
+    void ReloadPriceList();
     /// Derives the row's Price from its Material and Size.
     void UpdatePrice(int row);
 
@@ -37,12 +34,15 @@ public:
     /// Writes the document of the selected quotes (one customer) to a temporary folder and hands it to the
     /// desktop's mail program; when that fails, offers to save the PDF instead.
     void OnEmailQuote(wxCommandEvent& event);
-    /// Writes every grid row, as shown, to a CSV file that the user names.
-    void OnExportViewCsv(wxCommandEvent& event);
-    /// Replaces the save dialog that asks where exports go.
-    void SetSaveFileChooser(const SaveFileChooser::Function& chooser) { chooseSaveFile = chooser; }
     /// Replaces the folder dialog that asks where the documents of several customers go.
     void SetFolderChooser(const SaveFileChooser::FolderFunction& chooser) { chooseFolder = chooser; }
+
+protected:
+    void BeforeSearch() override;
+    void BeforeAdd() override;
+    void PrepareNewRow(int row) override;
+    void CellChanged(int row, int column) override;
+    void CellDoubleClicked(int row, int column) override;
 
 private:
     // Grid columns of the quotes table.
@@ -52,18 +52,9 @@ private:
     static constexpr int SIZE_COLUMN = 8;
     static constexpr int PRICE_COLUMN = 9;
     static constexpr int GENERATED_COLUMN = 10;
-    static constexpr int UPDATED_COLUMN = 11;
 
-    void DescribeColumns();
-    void AddButton(const wxString& name, const wxString& label, wxWindowID id, const wxSize& size);
-    void BindHandlers();
-    /// Deletes one confirmed row's quote where its state allows; true when the row is to leave the grid.
-    bool DeleteConfirmedRow(int row, wxString& messages);
-    /// Makes the removal of rows that held no stored quote one step of the history; a Delete that reached the
-    /// database ends the history instead.
-    void RecordDeletion();
-    void ReportDeleted(size_t deleted, size_t kept) const;
-    void ReportFileNotWritten(const wxString& path) const;
+    /// Gives the Customer column an editor that offers the names of stored customers while typing.
+    void OfferCustomerNames();
     /// The selected rows that hold stored quotes, in grid order; tells the user about the others.
     bool CollectSelectedQuotes(std::vector<QuoteDocument>& quotes);
     /// The selected stored quotes as one document per customer; false when there is none.
@@ -77,13 +68,6 @@ private:
     /// Writes the one document to a file the user names; false when the user cancelled or it failed.
     bool ExportToFile(const CustomerDocument& document, const ShopDetails& shop);
     QuoteDocument QuoteAt(int row) const;
-    std::vector<std::vector<wxString>> ViewRows() const;
-    wxString ChooseSaveFile(const wxString& title, const wxString& defaultName, const wxString& wildcard);
 
-    SaveFileChooser::Function chooseSaveFile;
-    // What the current Delete removed from the grid alone, with each row's place and image, and whether it reached
-    // the database.
-    std::vector<std::pair<int, RowImage>> removedUnsaved;
-    bool deletedStored = false;
     SaveFileChooser::FolderFunction chooseFolder;
 };

@@ -6,7 +6,6 @@
 #include "data/DataStore.h"
 #include "data/SqlText.h"
 #include "data/TextUtil.h"
-#include "documents/CsvWriter.h"
 #include "documents/CustomerDocument.h"
 #include "documents/QuoteDocument.h"
 #include "documents/QuoteMailer.h"
@@ -25,7 +24,6 @@
 namespace
 {
 const wxString PDF_WILDCARD = "PDF files (*.pdf)|*.pdf";
-const wxString CSV_WILDCARD = "CSV files (*.csv)|*.csv";
 
 void ShowWarning(const wxString& message)
 {
@@ -35,11 +33,6 @@ void ShowWarning(const wxString& message)
 void ShowError(const wxString& message)
 {
     MessageBoxes::ShowError(message, _("Error"));
-}
-
-void ShowWriteError(const wxString& path, const wxString& reason)
-{
-    ShowError(_("The file could not be written:\n") + path + "\n\n" + reason);
 }
 } // namespace
 
@@ -86,8 +79,7 @@ bool QuotesPage::ExportToFile(const CustomerDocument& document, const ShopDetail
     wxString error;
     if (!QuotePdfWriter::Write(path, {document}, shop, error))
     {
-        ReportFileNotWritten(path);
-        ShowWriteError(path, error);
+        ReportFileNotWritten(path, error);
         return false;
     }
     ReportStatus(_("Saved") + " " + wxFileName(path).GetFullName() + ".");
@@ -158,8 +150,7 @@ bool QuotesPage::ExportToFolder(const std::vector<CustomerDocument>& documents, 
         wxString error;
         if (!QuotePdfWriter::Write(path, {document}, shop, error))
         {
-            ReportFileNotWritten(path);
-            ShowWriteError(path, error);
+            ReportFileNotWritten(path, error);
             return false;
         }
     }
@@ -194,50 +185,21 @@ bool QuotesPage::CollectSelectedDocuments(std::vector<CustomerDocument>& documen
 
 CustomerContact QuotesPage::ContactOf(const wxString& customer) const
 {
-    // Lower-case aliases name the columns alike on every engine. A database without the customers table, or a
-    // customer not in it, just leaves the document without an address.
-    const wxString statement =
-        "SELECT Address AS address, Email AS email, Phone AS phone FROM Customers WHERE Name = " +
-        SqlLiteral(customer) + ";";
-    QueryResult rows;
-    wxString ignored;
+    // A customer not in the customers table just leaves the document without an address.
     CustomerContact contact;
-    if (!dataStore->Execute(statement, rows, ignored) || rows.empty())
+    QueryRow stored;
+    if (customer.empty() || !dataStore->FindCustomer(customer, stored))
         return contact;
-    const auto value = [&rows](const char* column)
+    // A detail never filled in is stored as NULL, which is not shown.
+    const auto detail = [&stored](const wxString& column)
     {
-        const auto it = rows.front().find(column);
-        return it == rows.front().end() || it->second == "NULL" ? wxString()
-                                                                : wxString(it->second).Trim(true).Trim(false);
+        const wxString value = ValueOr(stored, column);
+        return value == "NULL" ? wxString() : wxString(value).Trim(true).Trim(false);
     };
-    contact.address = value("address");
-    contact.email = value("email");
-    contact.phone = value("phone");
+    contact.address = detail(COLUMN_ADDRESS);
+    contact.email = detail(COLUMN_EMAIL);
+    contact.phone = detail(COLUMN_PHONE);
     return contact;
-}
-
-void QuotesPage::OnExportViewCsv(wxCommandEvent&)
-{
-    const wxString path = ChooseSaveFile(_("Export view as CSV"), pageName + ".csv", CSV_WILDCARD);
-    if (path.empty())
-    {
-        ReportStatus(wxString());
-        return;
-    }
-    wxString error;
-    if (!CsvWriter::WriteFile(path, ViewRows(), error))
-    {
-        ReportFileNotWritten(path);
-        ShowWriteError(path, error);
-        return;
-    }
-    ReportStatus(_("Exported") + " " + FormatQuantity(static_cast<size_t>(grid->GetNumberRows()), _("row"), _("rows")) +
-                 " " + _("to") + " " + wxFileName(path).GetFullName() + ".");
-}
-
-void QuotesPage::ReportFileNotWritten(const wxString& path) const
-{
-    ReportStatus(wxFileName(path).GetFullName() + " " + _("was not written."));
 }
 
 bool QuotesPage::CollectSelectedQuotes(std::vector<QuoteDocument>& quotes)
@@ -283,25 +245,4 @@ QuoteDocument QuotesPage::QuoteAt(int row) const
     quote.price = GetTrimmedCellValue(row, PRICE_COLUMN);
     quote.generated = GetTrimmedCellValue(row, GENERATED_COLUMN);
     return quote;
-}
-
-std::vector<std::vector<wxString>> QuotesPage::ViewRows() const
-{
-    std::vector<std::vector<wxString>> rows(static_cast<size_t>(grid->GetNumberRows()) + 1);
-    for (int column = KEY_COLUMN; column <= UPDATED_COLUMN; ++column)
-        rows.front().push_back(grid->GetColLabelValue(column));
-    for (int row = 0; row < grid->GetNumberRows(); ++row)
-    {
-        auto& values = rows[static_cast<size_t>(row) + 1];
-        for (int column = KEY_COLUMN; column <= UPDATED_COLUMN; ++column)
-            values.push_back(grid->GetCellValue(row, column));
-    }
-    return rows;
-}
-
-wxString QuotesPage::ChooseSaveFile(const wxString& title, const wxString& defaultName, const wxString& wildcard)
-{
-    if (!chooseSaveFile)
-        chooseSaveFile = SaveFileChooser::Dialog(wxGetTopLevelParent(this));
-    return chooseSaveFile(title, defaultName, wildcard);
 }

@@ -69,7 +69,7 @@ std::vector<SaveOutcome> RowWriter::Classify(std::vector<SaveRecord>& records)
         // Without the stored copy there is no telling whether someone changed it, so nothing is written.
         if (storedUnread)
         {
-            outcomes.push_back(Reject(record, STATUS_ERROR, MSG_STORED_NOT_READ));
+            outcomes.push_back(Reject(record, STATUS_ERROR, StoredNotRead()));
             continue;
         }
         const auto match = std::find_if(stored.begin(), stored.end(),
@@ -109,6 +109,11 @@ SaveOutcome RowWriter::Reject(SaveRecord& record, const wxString& status, const 
     return outcome;
 }
 
+wxString RowWriter::StoredNotRead() const
+{
+    return "The stored " + table.entryNoun + " could not be read, so nothing was saved.";
+}
+
 SaveOutcome RowWriter::Write(SaveRecord& record)
 {
     return record.saveStatus == STATUS_NEW ? Insert(record) : Update(record);
@@ -120,9 +125,22 @@ SaveOutcome RowWriter::Insert(SaveRecord& record)
     record.newUpdated = record.generated;
     UniqueInsert::Values compared = record.values;
     compared.erase(table.keyColumnName);
+    UniqueInsert::Values written = {{table.generatedColumnName, record.generated},
+                                    {table.updatedColumnName, record.newUpdated}};
+    // Fields that do not tell entries apart (a price's amount) are written but not compared.
+    const auto& distinguishing = table.duplicateColumns;
+    for (auto field = compared.begin(); !distinguishing.empty() && field != compared.end();)
+    {
+        if (std::find(distinguishing.begin(), distinguishing.end(), field->first) != distinguishing.end())
+            ++field;
+        else
+        {
+            written.insert(*field);
+            field = compared.erase(field);
+        }
+    }
     const InsertOutcome inserted =
-        UniqueInsert::Run(dataStore, table.tableName, table.keyColumnName, compared,
-                          {{table.generatedColumnName, record.generated}, {table.updatedColumnName, record.newUpdated}});
+        UniqueInsert::Run(dataStore, table.tableName, table.keyColumnName, compared, written);
     if (inserted.kind == InsertOutcome::Kind::FAILED)
     {
         // The check and the insert failed together, so nothing was stored without being checked.
@@ -158,7 +176,7 @@ SaveOutcome RowWriter::NotUpdated(SaveRecord& record)
                            table.keyColumnName + " = " + record.id;
     QueryResult rows;
     if (!dataStore.ExecuteOrReport(check, rows))
-        return Reject(record, STATUS_ERROR, MSG_STORED_NOT_READ);
+        return Reject(record, STATUS_ERROR, StoredNotRead());
     return rows.empty() ? Reject(record, STATUS_ERROR, MSG_ID_NOT_FOUND)
                         : Reject(record, STATUS_OBSOLETE, MSG_CHANGED_MEANWHILE);
 }

@@ -56,7 +56,10 @@ public:
 
     static const wxString MSG_ID_NOT_FOUND;
     static const wxString MSG_NO_KEY_RETURNED;
+    /// The message of a record whose stored copy could not be read before its write; the quotes' wording.
     static const wxString MSG_STORED_NOT_READ;
+    /// The same message in the words of the table's entries.
+    wxString StoredNotRead() const;
     static const wxString MSG_NOT_READ_BACK;
     static const wxString MSG_NOT_SAVED;
 

@@ -1,5 +1,6 @@
 // Reading config.ini at start-up: the messages it shows and the settings it yields.
 #include "data/DataStore.h"
+#include "data/DatabaseSchema.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/TempDir.h"
 
@@ -153,9 +154,14 @@ TEST(DataStoreConfiguration, DatabasePathDefaultsBesideTheExecutableAndIsTakenAs
     EXPECT_EQ(store.GetConfigValue("[Other]", "DatabasePath"), "");
 }
 
-TEST(DataStoreConfiguration, ChoiceListsAreNumberedFromOne)
+TEST(DataStoreConfiguration, ChoiceListsComeFromThePriceListNumberedFromOne)
 {
-    DataStore store("unused.db");
+    TempDir dir;
+    DataStore store(dir.File("quotes.db"));
+    EXPECT_TRUE(store.GetMaterials().entries.empty());
+    ASSERT_EQ(DatabaseSchema::RunSetup(store), "");
+    wxString error;
+    ASSERT_TRUE(store.RefreshPriceList(error)) << error;
     ASSERT_EQ(store.GetMaterials().entries.size(), 2u);
     EXPECT_EQ(store.GetMaterials().entries[1].id, "2");
     EXPECT_EQ(store.GetMaterials().entries[1].name, "Metal");

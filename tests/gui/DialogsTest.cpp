@@ -262,11 +262,13 @@ TEST(HelpPageHtml, HasTheHeadingsInOrderAndAtTheirLevels)
         "h4 View/ Search quotes",
         "h4 Add a new quote",
         "h4 Delete a quote",
+        "h4 Prices and customers",
         "h3 Backups and restore",
         "h3 Keyboard",
         "h3 Undo",
         "h3 Quote numbers",
         "h3 Quote documents",
+        "h3 Quotes, customers and prices",
     };
     std::vector<std::string> headings;
     const std::regex heading("<(h[1-6])>([^<]*)</\\1>");

@@ -14,6 +14,7 @@
 #include <wx/grid.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
+#include <wx/notebook.h>
 #include <wx/sizer.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
@@ -169,13 +170,13 @@ TEST_F(FrameTest, StripSitsAbovePagePanelWithThinBorders)
     EXPECT_EQ(wxEXPAND | wxLEFT | wxRIGHT | wxTOP, strip->GetFlag());
     EXPECT_EQ(1, strip->GetBorder());
 
-    EXPECT_EQ(frame->GetQuotesPage()->GetParent(), pagePanel->GetWindow());
+    EXPECT_EQ(frame->GetNotebook()->GetParent(), pagePanel->GetWindow());
     EXPECT_EQ(1, pagePanel->GetProportion());
     EXPECT_EQ(wxEXPAND | wxALL, pagePanel->GetFlag());
     EXPECT_EQ(1, pagePanel->GetBorder());
 }
 
-TEST_F(FrameTest, QuotesPageFillsGreenPagePanel)
+TEST_F(FrameTest, NotebookOfTheThreePagesFillsGreenPagePanelWithQuotesShownFirst)
 {
     OpenFrame(DEBUG_OFF);
     QuotesPage* page = frame->GetQuotesPage();
@@ -183,12 +184,24 @@ TEST_F(FrameTest, QuotesPageFillsGreenPagePanel)
     EXPECT_EQ("Quotes", page->GetName());
     EXPECT_EQ(wxColour(200, 200, 200), page->GetBackgroundColour());
 
-    wxWindow* pagePanel = page->GetParent();
+    wxNotebook* notebook = frame->GetNotebook();
+    ASSERT_EQ(3u, notebook->GetPageCount());
+    const char* const titles[] = {"Quotes", "Customers", "Prices"};
+    for (size_t index = 0; index < 3; ++index)
+    {
+        EXPECT_EQ(titles[index], notebook->GetPageText(index));
+        EXPECT_EQ(titles[index], notebook->GetPage(index)->GetName());
+        EXPECT_EQ(notebook->GetPage(index), frame->GetPages().at(index));
+    }
+    EXPECT_EQ(page, notebook->GetPage(0));
+    EXPECT_EQ(page, frame->GetShownPage());
+
+    wxWindow* pagePanel = notebook->GetParent();
     EXPECT_EQ(wxColour(100, 255, 100), pagePanel->GetBackgroundColour());
-    wxSizerItem* pageItem = pagePanel->GetSizer()->GetItem(page);
-    ASSERT_NE(nullptr, pageItem);
-    EXPECT_EQ(1, pageItem->GetProportion());
-    EXPECT_EQ(wxEXPAND, pageItem->GetFlag() & wxEXPAND);
+    wxSizerItem* notebookItem = pagePanel->GetSizer()->GetItem(notebook);
+    ASSERT_NE(nullptr, notebookItem);
+    EXPECT_EQ(1, notebookItem->GetProportion());
+    EXPECT_EQ(wxEXPAND, notebookItem->GetFlag() & wxEXPAND);
 }
 
 TEST_F(FrameTest, MenusHoldFileEditQuotesAndHelpItems)
@@ -393,6 +406,12 @@ TEST_F(FrameTest, EveryControlIsWholeAtCommonScreenSizesAndAtTheMinimumSize)
         SCOPED_TRACE(testing::Message() << c.frameSize.x << " x " << c.frameSize.y);
         frame->SetSize(c.frameSize);
         frame->Layout();
+        // The notebook hands its new size to the page shown once the toolkit has run its layout.
+        for (int pass = 0; pass < 10; ++pass)
+        {
+            wxTheApp->Yield(true);
+            wxMilliSleep(10);
+        }
         ASSERT_EQ(c.frameSize, frame->GetSize());
         const wxRect client(frame->GetClientSize());
         for (const auto& [name, window] : controls)
@@ -403,7 +422,10 @@ TEST_F(FrameTest, EveryControlIsWholeAtCommonScreenSizesAndAtTheMinimumSize)
             EXPECT_TRUE(client.Contains(shown))
                 << "at " << shown.x << "," << shown.y << " size " << shown.width << " x " << shown.height;
             window->InvalidateBestSize();
-            const wxSize best = window == page->GetGrid() ? window->GetMinSize() : window->GetBestSize();
+            // Once GTK has given a text field its place, the field's best height follows that place, so a text
+            // field is held to the minimum it was grown to when first shown.
+            const bool measuredByMinimum = window == page->GetGrid() || dynamic_cast<wxTextCtrl*>(window);
+            const wxSize best = measuredByMinimum ? window->GetMinSize() : window->GetBestSize();
             EXPECT_GE(shown.width, best.x);
             EXPECT_GE(shown.height, best.y);
             if (givenWidths.count(name))

@@ -449,8 +449,8 @@ INSTANTIATE_TEST_SUITE_P(
                       {"The database path is invalid: DatabasePath on line 4 of config.ini is not valid UTF-8 (\"Caf" +
                        wxString(wxUniChar(0xFFFD)) + ".db\"). No database file is used until the setting is fixed."}},
                      {"SQL query execution error", {"The database path is invalid"}},
-                     {"SQL query execution error", {"The database path is invalid"}},
-                     {"Error", {"One or more errors occurred."}}},
+                     // Without a readable price list the quote has no price, so Save refuses it before writing.
+                     {"Error saving data", {"Col: \"Price\"): Field must not be empty."}}},
                     [](HostileInput& test)
                     {
                         wxArrayString files;

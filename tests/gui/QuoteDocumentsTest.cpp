@@ -168,6 +168,32 @@ TEST_F(QuoteDocuments, PdfOfTwoCustomersIsOneFilePerCustomerWithTheirLines)
     EXPECT_EQ(boxes.Count(), 0u);
 }
 
+TEST_F(QuoteDocuments, KnownCustomerShowsAddressEmailAndPhoneUnderTheName)
+{
+    db->Query("INSERT INTO Customers (Name, Address, Email, Phone) VALUES ('Ann O''Hara', '7 Mill Lane, Riverton', "
+              "'ann@example.org', '555 0199'), ('Bob', NULL, NULL, ' 555 0200 ')");
+    db->AddQuote("known", "Ann O'Hara", "Wood", "S", "10");
+    db->AddQuote("case differs", "ann o'hara", "Wood", "S", "10");
+    db->AddQuote("phone only", "Bob", "Wood", "S", "10");
+    LoadAll(); // keys 3, 2, 1
+    SelectRows({0, 1, 2});
+    chosenPath = dir.File("customers.pdf");
+    Run(&QuotesPage::OnExportQuotesPdf);
+
+    // Pages in grid order: keys 3, 2, 1.
+    const std::string known = PdfText(chosenPath, 3);
+    for (const char* expected : {"Ann O'Hara", "7 Mill Lane, Riverton", "Email: ann@example.org", "Phone: 555 0199"})
+        EXPECT_NE(known.find(expected), std::string::npos) << expected << "\n" << known;
+    // Only a customer of exactly that name counts.
+    const std::string other = PdfText(chosenPath, 2);
+    EXPECT_EQ(other.find("Mill Lane"), std::string::npos) << other;
+    EXPECT_EQ(other.find("Email: ann@"), std::string::npos) << other;
+    const std::string phoneOnly = PdfText(chosenPath, 1);
+    EXPECT_NE(phoneOnly.find("Phone: 555 0200"), std::string::npos) << phoneOnly;
+    EXPECT_EQ(phoneOnly.find("NULL"), std::string::npos) << phoneOnly;
+    EXPECT_EQ(phoneOnly.find("Email: ann"), std::string::npos) << phoneOnly;
+}
+
 TEST_F(QuoteDocuments, UnsavedRowsAreRefusedInOneMessageAndTheOthersPrinted)
 {
     db->AddQuote("stored", "C", "Wood", "S", "10");

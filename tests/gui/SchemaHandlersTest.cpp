@@ -23,7 +23,13 @@ const wxString CREATE_DATABASE = "CREATE TABLE Database (DBID INTEGER PRIMARY KE
 const wxString CREATE_QUOTES =
     "CREATE TABLE Quotes (QID INTEGER PRIMARY KEY ASC, Name TEXT, Customer TEXT, Material "
     "TEXT, Size TEXT, Price TEXT, Status TEXT, DateTimeGenerated TEXT, DateTimeUpdated TEXT);";
-const wxString DROP_BOTH = "DROP TABLE Database;DROP TABLE Quotes;";
+const wxString CREATE_PRICES =
+    "CREATE TABLE Prices (PID INTEGER PRIMARY KEY ASC, Material TEXT, Size TEXT, Price TEXT, "
+    "Status TEXT, DateTimeGenerated TEXT, DateTimeUpdated TEXT);";
+const wxString CREATE_CUSTOMERS = "CREATE TABLE Customers (CID INTEGER PRIMARY KEY ASC, Name TEXT, Address TEXT, Email "
+                                  "TEXT, Phone TEXT, Status TEXT, DateTimeGenerated TEXT, DateTimeUpdated TEXT);";
+const wxString DROP_ALL = "DROP TABLE Database;DROP TABLE Quotes;DROP TABLE Prices;DROP TABLE Customers;";
+const std::vector<wxString> ALL_TABLES = {"Customers", "Database", "Prices", "Quotes"};
 
 // wxMessageBox adds an information icon to boxes that name none, so that bit is left out.
 long MeaningfulStyle(long style)
@@ -114,16 +120,17 @@ TEST_F(SchemaHandlersTest, SetupOnNewFileCreatesSchemaAndReportsSuccess)
     RunSetup();
 
     EXPECT_TRUE(wxFileExists(dir.File(DATABASE_FILE)));
-    EXPECT_EQ((std::vector<wxString>{"Database", "Quotes"}), TableNames());
+    EXPECT_EQ(ALL_TABLES, TableNames());
     // The engine keeps each table's CREATE text without the closing semicolon.
     const auto stored = Query("SELECT sql FROM sqlite_master WHERE type = 'table'");
-    for (const wxString& create : {CREATE_DATABASE, CREATE_QUOTES})
+    for (const wxString& create : {CREATE_DATABASE, CREATE_QUOTES, CREATE_PRICES, CREATE_CUSTOMERS})
     {
         const bool found = std::any_of(stored.begin(), stored.end(),
                                        [&](const QueryRow& row) { return row.at("sql") + ";" == create; });
         EXPECT_TRUE(found) << create;
     }
-    EXPECT_EQ((std::vector<wxString>{"1 0.1 NULL NULL NULL"}), VersionRows());
+    EXPECT_EQ((std::vector<wxString>{"1 0.2 NULL NULL NULL"}), VersionRows());
+    EXPECT_EQ(6u, Query("SELECT * FROM Prices").size());
 
     ASSERT_EQ(1u, recorder.Count());
     EXPECT_EQ("ALHAMDOLILLAAH, database setup successful.", recorder.Last().message);
@@ -131,21 +138,24 @@ TEST_F(SchemaHandlersTest, SetupOnNewFileCreatesSchemaAndReportsSuccess)
     EXPECT_EQ(wxOK | wxCENTRE, MeaningfulStyle(recorder.Last().style));
 }
 
-TEST_F(SchemaHandlersTest, SetupAgainReportsBothCreateErrorsInOneBoxAndAddsNoVersionRow)
+TEST_F(SchemaHandlersTest, SetupAgainReportsEveryCreateErrorInOneBoxAndAddsNoVersionRowOrPrices)
 {
     RunSetup();
     recorder.Clear();
     RunSetup();
 
-    const wxString expected = FailureOf(CREATE_DATABASE) + FailureOf(CREATE_QUOTES);
     ASSERT_EQ(1u, recorder.Count());
-    EXPECT_EQ(expected, recorder.Last().message);
-    EXPECT_EQ(1u, CountOccurrences(recorder.Last().message, CREATE_DATABASE));
-    EXPECT_EQ(1u, CountOccurrences(recorder.Last().message, CREATE_QUOTES));
+    const wxString& message = recorder.Last().message;
+    EXPECT_TRUE(message.StartsWith(FailureOf(CREATE_DATABASE) + FailureOf(CREATE_QUOTES))) << message;
+    // The box shortens the long Prices statement; each failure still shows once, in order.
+    EXPECT_TRUE(message.EndsWith("Query: " + CREATE_CUSTOMERS)) << message;
+    for (const wxString& create : {CREATE_DATABASE, CREATE_QUOTES, wxString("Query: CREATE TABLE Prices (")})
+        EXPECT_EQ(1u, CountOccurrences(message, create)) << create;
+    EXPECT_EQ(6u, Query("SELECT * FROM Prices").size());
     EXPECT_EQ(wxMessageBoxCaptionStr, recorder.Last().caption);
     EXPECT_EQ(wxOK | wxCENTRE, MeaningfulStyle(recorder.Last().style));
 
-    EXPECT_EQ((std::vector<wxString>{"1 0.1 NULL NULL NULL"}), VersionRows());
+    EXPECT_EQ((std::vector<wxString>{"1 0.2 NULL NULL NULL"}), VersionRows());
 }
 
 TEST_F(SchemaHandlersTest, DropReportsOutcomeForEachStartingSchema)
@@ -158,12 +168,13 @@ TEST_F(SchemaHandlersTest, DropReportsOutcomeForEachStartingSchema)
         std::vector<wxString> tablesLeft;
     };
     const Case cases[] = {
-        {"both tables", {CREATE_DATABASE, CREATE_QUOTES}, true, {}},
+        {"all four tables", {CREATE_DATABASE, CREATE_QUOTES, CREATE_PRICES, CREATE_CUSTOMERS}, true, {}},
+        {"Customers missing", {CREATE_DATABASE, CREATE_QUOTES, CREATE_PRICES}, false, {}},
         {"no tables", {}, false, {}},
         {"Quotes missing", {CREATE_DATABASE}, false, {}},
         {"Database missing", {CREATE_QUOTES}, false, {"Quotes"}},
     };
-    const wxString drop = DROP_BOTH;
+    const wxString drop = DROP_ALL;
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
@@ -204,11 +215,10 @@ TEST_F(SchemaHandlersTest, DropAsksFirstAndOnlyYesDropsTheTables)
         recorder.Clear();
         RunDrop(answer);
         ASSERT_EQ(1u, recorder.Count());
-        EXPECT_EQ("All quotes would be permanently deleted from the database. Are you sure?",
-                  recorder.Last().message);
+        EXPECT_EQ("All quotes would be permanently deleted from the database. Are you sure?", recorder.Last().message);
         EXPECT_EQ("Are you sure?", recorder.Last().caption);
         EXPECT_EQ(wxYES_NO | wxICON_WARNING, MeaningfulStyle(recorder.Last().style));
-        EXPECT_EQ((std::vector<wxString>{"Database", "Quotes"}), TableNames());
+        EXPECT_EQ(ALL_TABLES, TableNames());
         EXPECT_EQ(1u, Query("SELECT * FROM Quotes").size());
     }
 

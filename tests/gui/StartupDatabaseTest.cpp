@@ -1,11 +1,14 @@
 // The database file at start-up: a missing one is created with the tables, one without them is offered the tables
 // with one question, and a file that has them is never touched.
 #include "app/TessalyFrame.h"
+#include "constants/GeneralConstants.h"
 #include "pages/QuotesPage.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+#include <wx/ctrlsub.h>
+#include <wx/textentry.h>
 #include <wx/app.h>
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
@@ -87,10 +90,16 @@ TEST_F(StartupDatabaseTest, MissingFileIsCreatedWithTheTablesAndTheStatusBarSays
     Start();
     EXPECT_EQ(boxes.Count(), 0u);
     EXPECT_EQ(Status(), "Created a new quote database: " + FILE_NAME);
-    EXPECT_EQ(TableNames(), "Database Quotes ");
+    EXPECT_EQ(TableNames(), "Customers Database Prices Quotes ");
     const QueryResult versions = Query("SELECT Version FROM Database");
     ASSERT_EQ(versions.size(), 1u);
-    EXPECT_EQ(versions[0].at("Version"), "0.1");
+    EXPECT_EQ(versions[0].at("Version"), "0.2");
+    // The page was built before the file existed; it offers the starting price list all the same, before any search.
+    const auto* material = dynamic_cast<wxItemContainer*>(
+        frame->GetQuotesPage()->GetSearchFields().at(COLUMN_MATERIAL).entry);
+    ASSERT_NE(material, nullptr);
+    EXPECT_EQ(material->GetCount(), 3u);
+    EXPECT_EQ(store->PriceFor("Wood", "M"), "30");
     EXPECT_EQ(SearchStatus(), "No quotes found.");
     EXPECT_EQ(boxes.Count(), 0u);
 }
@@ -105,14 +114,14 @@ TEST_F(StartupDatabaseTest, FileWithoutQuotesTableAsksOnceAndOnlyYesCreatesTheMi
         const char* tablesAfter;
     };
     const Case cases[] = {
-        {"EmptyFileYes", "", wxID_YES, "Database Quotes "},
+        {"EmptyFileYes", "", wxID_YES, "Customers Database Prices Quotes "},
         {"EmptyFileNo", "", wxID_NO, ""},
         {"EmptyFileClosed", "", wxID_CANCEL, ""},
         {"OnlyDatabaseTableYes",
          "schema:CREATE TABLE Database (DBID INTEGER PRIMARY KEY ASC, Version TEXT, "
          "Status TEXT, DateTimeGenerated TEXT, DateTimeUpdated TEXT); "
          "INSERT INTO Database (Version) VALUES ('0.1')",
-         wxID_YES, "Database Quotes "},
+         wxID_YES, "Customers Database Prices Quotes "},
         {"OnlyDatabaseTableNo", "schema:CREATE TABLE Database (DBID INTEGER PRIMARY KEY ASC, Version TEXT)", wxID_NO,
          "Database "},
     };

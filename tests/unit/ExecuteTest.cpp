@@ -119,7 +119,7 @@ TEST_P(EngineExecute, SchemaRowsArriveUnderTheProgramsColumnNames)
     ASSERT_TRUE(store->Execute("SELECT * FROM Database", rows, error)) << error;
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].at(COLUMN_DBID), "1");
-    EXPECT_EQ(rows[0].at(COLUMN_VERSION), "0.1");
+    EXPECT_EQ(rows[0].at(COLUMN_VERSION), DATABASE_VERSION);
 }
 
 TEST_P(EngineExecute, CountedUpdateReportsTheRowsItChanged)
@@ -286,9 +286,9 @@ TEST_P(EngineExecute, OpeningAddsTheFieldIndexThatAnOlderDatabaseLacks)
     EXPECT_TRUE(hasIndex());
     ASSERT_TRUE(store->Execute("DROP INDEX " + INDEX_QUOTES_FIELDS, rows, error)) << error;
     ASSERT_FALSE(hasIndex());
-    store->AddMissingIndex();
+    store->CompleteSchema();
     EXPECT_TRUE(hasIndex());
-    store->AddMissingIndex();
+    store->CompleteSchema();
     EXPECT_TRUE(hasIndex());
     // The duplicate check's equality on every field is answered from it.
     // The server is told to avoid a scan, since with an empty table a scan would cost it nothing.
@@ -309,13 +309,13 @@ TEST(DataStoreOpening, AddingTheIndexCreatesNoDatabaseFileAndSkipsOneWithoutTabl
 {
     TempDir dir;
     DataStore missing(dir.File("missing.db"));
-    missing.AddMissingIndex();
+    missing.CompleteSchema();
     EXPECT_FALSE(wxFileExists(dir.File("missing.db")));
     DataStore empty(dir.File("empty.db"));
     QueryResult rows;
     wxString error;
     ASSERT_TRUE(empty.Execute("CREATE TABLE other (x TEXT)", rows, error)) << error;
-    empty.AddMissingIndex();
+    empty.CompleteSchema();
     ASSERT_TRUE(empty.Execute("SELECT name FROM sqlite_master WHERE type = 'index'", rows, error)) << error;
     EXPECT_TRUE(rows.empty());
 }
@@ -417,9 +417,10 @@ TEST(PostgresExecute, ReconnectsOnceWhenTheServerDroppedTheConnection)
     auto administrator = target.NewStore();
     QueryResult rows;
     wxString error;
-    ASSERT_TRUE(user->Execute("SELECT pg_backend_pid() AS pid", rows, error)) << error;
-    const wxString pid = rows.at(0).at("pid");
+    // Not "pid": the store gives a result column named like a column of its tables that column's spelling.
+    ASSERT_TRUE(user->Execute("SELECT pg_backend_pid() AS backend", rows, error)) << error;
+    const wxString pid = rows.at(0).at("backend");
     ASSERT_TRUE(administrator->Execute("SELECT pg_terminate_backend(" + pid + ") AS done", rows, error)) << error;
-    ASSERT_TRUE(user->Execute("SELECT pg_backend_pid() AS pid", rows, error)) << error;
-    EXPECT_NE(rows.at(0).at("pid"), pid);
+    ASSERT_TRUE(user->Execute("SELECT pg_backend_pid() AS backend", rows, error)) << error;
+    EXPECT_NE(rows.at(0).at("backend"), pid);
 }

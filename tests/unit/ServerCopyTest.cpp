@@ -2,6 +2,7 @@
 // server refused before the file is read, values the server cannot store listed or repaired on request.
 #include "data/ServerCopy.h"
 #include "constants/GeneralConstants.h"
+#include "data/DatabaseSchema.h"
 #include "data/ServerSetting.h"
 #include "support/TempDir.h"
 #include "support/TestDatabase.h"
@@ -53,7 +54,7 @@ TEST_F(ServerCopyTest, CopiesEveryQuoteWithItsKeyAndRefusesAServerThatHoldsQuote
     file.Query("DELETE FROM Quotes WHERE QID = 1; UPDATE Quotes SET Status = 'kept' WHERE QID = 3");
 
     ASSERT_TRUE(Copy()) << message;
-    EXPECT_EQ(message, "copied 2 quotes to the server.");
+    EXPECT_EQ(message, "copied 2 quotes, 6 prices and 0 customers to the server.");
     EXPECT_EQ(OnServer("SELECT * FROM Quotes ORDER BY QID"), file.Query("SELECT * FROM Quotes ORDER BY QID"));
     const auto inserted =
         OnServer("INSERT INTO Quotes (Name) VALUES ('next')" + target->Engine().ReturnNewKey(COLUMN_QID));
@@ -77,7 +78,7 @@ TEST_F(ServerCopyTest, ManyRowsArriveWholeInKeyOrder)
                "SELECT 'quote ' || i || ' \\ ' || hex(randomblob(40)), 'C' || (i % 7), 'Wood', 'M', '30', "
                "'2024/01/01 10:00:00', NULL FROM n");
     ASSERT_TRUE(Copy()) << message;
-    EXPECT_EQ(message, "copied 5000 quotes to the server.");
+    EXPECT_EQ(message, "copied 5000 quotes, 6 prices and 0 customers to the server.");
     EXPECT_EQ(OnServer("SELECT * FROM Quotes ORDER BY QID"), file.Query("SELECT * FROM Quotes ORDER BY QID"));
 }
 
@@ -91,9 +92,10 @@ TEST_F(ServerCopyTest, ValuesTheServerCannotStoreAreListedAndNothingIsCopied)
 
     EXPECT_FALSE(Copy());
     wxString expected = "25 values cannot be stored on the server as they are; nothing was copied:"
-                        "\nID 1, Name: not valid UTF-8\nID 2, Name: not valid UTF-8\nID 3, Customer: holds a NUL byte";
+                        "\nQuotes ID 1, Name: not valid UTF-8\nQuotes ID 2, Name: not valid UTF-8"
+                        "\nQuotes ID 3, Customer: holds a NUL byte";
     for (int id = 4; id <= 20; ++id)
-        expected += wxString::Format("\nID %d, Name: not valid UTF-8", id);
+        expected += wxString::Format("\nQuotes ID %d, Name: not valid UTF-8", id);
     expected +=
         "\n... and 5 more\nRun again with --replace-invalid to copy them with U+FFFD in place of each bad byte.";
     EXPECT_EQ(message, expected);
@@ -107,13 +109,76 @@ TEST_F(ServerCopyTest, ReplaceInvalidCopiesWithReplacementsAndListsThem)
     file.Query("INSERT INTO Quotes (Name, Customer) VALUES (CAST(X'41FF42' AS TEXT), CAST(X'410042' AS TEXT)), "
                "('good', 'good')");
     ASSERT_TRUE(Copy(true)) << message;
-    EXPECT_EQ(message, "copied 2 quotes to the server. 2 values were changed, U+FFFD in place of each bad byte:"
-                       "\nID 1, Name: not valid UTF-8\nID 1, Customer: holds a NUL byte");
+    EXPECT_EQ(message,
+              "copied 2 quotes, 6 prices and 0 customers to the server. 2 values were changed, U+FFFD in "
+              "place of each bad byte:\nQuotes ID 1, Name: not valid UTF-8\nQuotes ID 1, Customer: holds a NUL "
+              "byte");
     const auto rows = OnServer("SELECT Name, Customer FROM Quotes ORDER BY QID");
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].at("Name"), "A" + REPLACEMENT + "B");
     EXPECT_EQ(rows[0].at("Customer"), "A" + REPLACEMENT + "B");
     EXPECT_EQ(rows[1].at("Name"), "good");
+}
+
+TEST_F(ServerCopyTest, PricesAndCustomersArriveWithTheirKeysAndAnyFilledTableRefusesTheCopy)
+{
+    TestDatabase file(dir.File("shop.db"));
+    file.AddQuote("q", "Ann O'Hara", "PVC", "S", "12.50");
+    file.Query(
+        "DELETE FROM Prices WHERE PID = 2; INSERT INTO Prices (Material, Size, Price) VALUES ('PVC', 'S', "
+        "'12.50'); INSERT INTO Customers (Name, Address, Email, Phone) VALUES ('Ann O''Hara', '1 High St\nTown', "
+        "'ann@example.org', NULL), ('Bob', '', '', '555')");
+
+    ASSERT_TRUE(Copy()) << message;
+    EXPECT_EQ(message, "copied 1 quotes, 6 prices and 2 customers to the server.");
+    for (const char* order : {"Quotes ORDER BY QID", "Prices ORDER BY PID", "Customers ORDER BY CID"})
+        EXPECT_EQ(OnServer(wxString("SELECT * FROM ") + order), file.Query(wxString("SELECT * FROM ") + order))
+            << order;
+    // New rows continue after the copied keys.
+    EXPECT_EQ(OnServer("INSERT INTO Prices (Material) VALUES ('x')" + target->Engine().ReturnNewKey(COLUMN_PID))
+                  .at(0)
+                  .at(SQL_LAST_INSERT_ROWID),
+              "8");
+    EXPECT_EQ(OnServer("INSERT INTO Customers (Name) VALUES ('x')" + target->Engine().ReturnNewKey(COLUMN_CID))
+                  .at(0)
+                  .at(SQL_LAST_INSERT_ROWID),
+              "3");
+
+    // A server whose only rows are prices or customers is refused as well.
+    const struct
+    {
+        const char* emptied;
+        const char* refusal;
+    } cases[] = {
+        {"DELETE FROM Quotes; DELETE FROM Prices",
+         "the server database already holds 3 customers; nothing was copied."},
+        {"DELETE FROM Customers; INSERT INTO Prices (Material) VALUES ('y'), ('z')",
+         "the server database already holds 2 prices; nothing was copied."},
+    };
+    for (const auto& c : cases)
+    {
+        OnServer(c.emptied);
+        EXPECT_FALSE(Copy());
+        EXPECT_EQ(message, c.refusal);
+    }
+}
+
+TEST_F(ServerCopyTest, AFileWithoutTheNewTablesArrivesWithTheStartingPrices)
+{
+    {
+        DataStore old(dir.File("shop.db"));
+        QueryResult rows;
+        wxString error;
+        for (const auto& statement :
+             {DatabaseSchema::CreateDatabaseTable(old.Engine()), DatabaseSchema::CreateQuotesTable(old.Engine()),
+              wxString("INSERT INTO Database (Version) VALUES (0.1); INSERT INTO Quotes (Name) VALUES ('old')")})
+            ASSERT_TRUE(old.Execute(statement, rows, error)) << error;
+    }
+    ASSERT_TRUE(Copy()) << message;
+    EXPECT_EQ(message, "copied 1 quotes, 6 prices and 0 customers to the server.");
+    EXPECT_EQ(OnServer("SELECT Material, Size, Price FROM Prices WHERE PID = 6").at(0),
+              (QueryRow{{"Material", "Metal"}, {"Size", "L"}, {"Price", "70"}}));
+    EXPECT_EQ(OnServer("SELECT Version FROM Database").at(0).at("Version"), "0.2");
 }
 
 TEST(ServerCopyConnection, AFailedConnectionIsNamedOnceWithLibpqsMessage)
@@ -138,7 +203,7 @@ TEST_F(ServerCopyTest, SeveralChunksKeepTheirKeysAndKeysContinueAfterTheHighest)
                "SELECT 2 * i, 'Q' || i, 'O''Brien ' || hex(randomblob(150)), 'Wood', 'S', '10', "
                "'2024/01/01 10:00:00', '2024/02/01 10:00:00' FROM n");
     ASSERT_TRUE(Copy()) << message;
-    EXPECT_EQ(message, "copied 2501 quotes to the server.");
+    EXPECT_EQ(message, "copied 2501 quotes, 6 prices and 0 customers to the server.");
     EXPECT_EQ(OnServer("SELECT * FROM Quotes ORDER BY QID"), file.Query("SELECT * FROM Quotes ORDER BY QID"));
     const auto inserted =
         OnServer("INSERT INTO Quotes (Name) VALUES ('next')" + target->Engine().ReturnNewKey(COLUMN_QID));

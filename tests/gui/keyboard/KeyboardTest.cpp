@@ -8,6 +8,7 @@
 
 #include <wx/app.h>
 #include <wx/menu.h>
+#include <wx/notebook.h>
 #include <wx/textentry.h>
 #include <wx/uiaction.h>
 
@@ -244,7 +245,8 @@ TEST_F(KeyboardTest, TabWalksTheSearchRowIntoTheGridAndOutAndShiftTabWalksBack)
         int gridColumn; // the cursor's column while the grid has the focus
     };
     // Where Tab goes from the Name field, Ctrl+F's place: the row left to right, the shown cells of the cursor's
-    // row, then out of the grid and round to Reset and Name again.
+    // row, then out of the grid to the notebook's tabs and round to Reset and Name again.
+    wxWindow* tabs = static_cast<TessalyFrame*>(frame)->GetNotebook();
     const std::vector<Stop> forward = {
         {control("Name"), -1},
         {control("Customer"), -1},
@@ -264,6 +266,7 @@ TEST_F(KeyboardTest, TabWalksTheSearchRowIntoTheGridAndOutAndShiftTabWalksBack)
         {cells, PRICE},
         {cells, GENERATED},
         {cells, UPDATED},
+        {tabs, -1},
         {control("btnReset"), -1},
         {control("Name"), -1},
     };
@@ -299,9 +302,14 @@ TEST_F(KeyboardTest, TabWalksTheSearchRowIntoTheGridAndOutAndShiftTabWalksBack)
 
 TEST_F(KeyboardTest, TabPassesOverAGridWithoutRows)
 {
+    wxWindow* tabs = static_cast<TessalyFrame*>(frame)->GetNotebook();
     page->FindControl("btnDelete")->SetFocus();
     Press(WXK_TAB);
+    EXPECT_EQ(wxWindow::FindFocus(), tabs);
+    Press(WXK_TAB);
     EXPECT_EQ(wxWindow::FindFocus(), page->FindControl("btnReset"));
+    Press(WXK_TAB, wxMOD_SHIFT);
+    EXPECT_EQ(wxWindow::FindFocus(), tabs);
     Press(WXK_TAB, wxMOD_SHIFT);
     EXPECT_EQ(wxWindow::FindFocus(), page->FindControl("btnDelete"));
 }

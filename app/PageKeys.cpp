@@ -1,19 +1,19 @@
-// Keys of the quotes page that have no menu item: Ctrl+F, Enter in a search text field, Delete on selected rows.
-#include "app/QuotesKeys.h"
+// Keys of the pages that have no menu item: Ctrl+1/2/3 for the tabs, Ctrl+F, Enter in a search text field, Delete on
+// selected rows.
+#include "app/PageKeys.h"
 
-#include "app/PageCommand.h"
-#include "constants/QuotesColumns.h"
-#include "pages/QuotesPage.h"
+#include "pages/TablePage.h"
 
 #include <wx/accel.h>
+#include <wx/bookctrl.h>
 #include <wx/frame.h>
 #include <wx/textctrl.h>
 
 namespace
 {
-void FocusNameSearch(QuotesPage& page, wxCommandEvent&)
+void FocusFirstSearchField(TablePage& page, wxCommandEvent&)
 {
-    auto* field = dynamic_cast<wxTextCtrl*>(page.FindControl(QUOTES_COLUMN_NAME));
+    auto* field = dynamic_cast<wxTextCtrl*>(page.FindControl(page.FirstSearchColumn()));
     if (!field)
         return;
     field->SetFocus();
@@ -49,9 +49,9 @@ void RunOnKey(const PageCommand& command, bool isCommandKey, wxKeyEvent& event)
     command(commandEvent);
 }
 
-void BindSearchOnEnter(QuotesPage* page)
+void BindSearchOnEnter(TablePage* page)
 {
-    const PageCommand search(page, &QuotesPage::OnSearch);
+    const PageCommand search(page, &TablePage::OnSearch);
     for (const auto& [column, field] : page->GetSearchFields())
     {
         // Only text fields: Enter in a choice box opens its list.
@@ -64,9 +64,9 @@ void BindSearchOnEnter(QuotesPage* page)
     }
 }
 
-void BindDeleteOnRows(QuotesPage* page)
+void BindDeleteOnRows(TablePage* page)
 {
-    const PageCommand remove(page, &QuotesPage::OnDelete);
+    const PageCommand remove(page, &TablePage::OnDelete);
     wxGrid* grid = page->GetGrid();
     // Without selected rows, Delete keeps the grid's own meaning. Ctrl+Delete is the menu's, though the grid would
     // take it as the start of an edit of the cursor's cell.
@@ -80,18 +80,36 @@ void BindDeleteOnRows(QuotesPage* page)
                });
 }
 
-void BindFindShortcut(wxFrame* frame, QuotesPage* page)
+TablePage* ShownPage(wxBookCtrlBase* notebook)
 {
-    const wxWindowID id = wxWindow::NewControlId();
-    wxAcceleratorEntry entries[] = {{wxACCEL_CTRL, 'F', id}};
-    frame->SetAcceleratorTable(wxAcceleratorTable(WXSIZEOF(entries), entries));
-    frame->Bind(wxEVT_MENU, PageCommand(page, FocusNameSearch), id);
+    return dynamic_cast<TablePage*>(notebook->GetCurrentPage());
+}
+
+/// Ctrl+F and Ctrl+1, Ctrl+2 ... in one table, since a frame has only one.
+void BindFrameShortcuts(wxFrame* frame, wxBookCtrlBase* notebook)
+{
+    std::vector<wxAcceleratorEntry> entries;
+    const wxWindowID findId = wxWindow::NewControlId();
+    entries.emplace_back(wxACCEL_CTRL, 'F', findId);
+    frame->Bind(wxEVT_MENU, PageCommand([notebook]() { return ShownPage(notebook); }, FocusFirstSearchField), findId);
+    for (size_t index = 0; index < notebook->GetPageCount() && index < 9; ++index)
+    {
+        const wxWindowID id = wxWindow::NewControlId();
+        entries.emplace_back(wxACCEL_CTRL, '1' + static_cast<int>(index), id);
+        const PageCommand show([notebook]() { return ShownPage(notebook); },
+                               [notebook, index](TablePage&, wxCommandEvent&) { notebook->SetSelection(index); });
+        frame->Bind(wxEVT_MENU, show, id);
+    }
+    frame->SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(entries.size()), entries.data()));
 }
 } // namespace
 
-void QuotesKeys::Attach(wxFrame* frame, QuotesPage* page)
+void PageKeys::Attach(wxFrame* frame, wxBookCtrlBase* notebook, const std::vector<TablePage*>& pages)
 {
-    BindFindShortcut(frame, page);
-    BindSearchOnEnter(page);
-    BindDeleteOnRows(page);
+    BindFrameShortcuts(frame, notebook);
+    for (TablePage* page : pages)
+    {
+        BindSearchOnEnter(page);
+        BindDeleteOnRows(page);
+    }
 }

@@ -1,0 +1,32 @@
+// The rules for the values of the price list's and the customers' fields.
+#include "data/FieldChecks.h"
+
+namespace
+{
+constexpr size_t MAX_DECIMALS = 2;
+
+bool AllDigits(const wxString& text)
+{
+    for (const wxUniChar character : text)
+    {
+        if (character < '0' || character > '9')
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+wxString FieldChecks::PriceProblem(const wxString& price)
+{
+    const wxString whole = price.BeforeFirst('.');
+    const bool hasPoint = price.Find('.') != wxNOT_FOUND;
+    const wxString decimals = price.AfterFirst('.');
+    const bool valid = !whole.empty() && AllDigits(whole) &&
+                       (!hasPoint || (!decimals.empty() && decimals.length() <= MAX_DECIMALS && AllDigits(decimals)));
+    return valid ? wxString() : wxString("Price must be a number such as 30 or 12.50.");
+}
+
+wxString FieldChecks::EmailProblem(const wxString& email)
+{
+    return email.Find('@') == wxNOT_FOUND ? wxString("Email must look like name@example.com.") : wxString();
+}

@@ -1,0 +1,139 @@
+// The quotes, prices and customers pages as descriptions of their tables.
+#include "pages/PageDescription.h"
+
+#include "constants/CustomersColumns.h"
+#include "constants/PricesColumns.h"
+#include "constants/QuotesColumns.h"
+#include "data/FieldChecks.h"
+
+namespace
+{
+ColumnField Column(const wxString& name, const wxString& label, int width, bool readOnly, bool hidden)
+{
+    ColumnField field;
+    field.columnName = name;
+    field.gridLabel = label;
+    field.width = width;
+    field.readOnly = readOnly;
+    field.hidden = hidden;
+    return field;
+}
+
+ColumnField SearchableColumn(ColumnField field, int kind, const wxSize& fieldSize)
+{
+    field.searchLabel = field.gridLabel;
+    field.searchable = true;
+    field.labelSize = wxDefaultSize;
+    field.fieldSize = fieldSize;
+    field.fieldKind = kind;
+    return field;
+}
+
+ColumnField TextSearch(const wxString& name, const wxString& label, int width, int fieldWidth)
+{
+    return SearchableColumn(Column(name, label, width, false, false), FIELD_TEXT, wxSize(fieldWidth, -1));
+}
+
+/// The row marker, the three columns of the row's state and the key, which every page starts with.
+std::vector<ColumnField> LeadingColumns(const wxString& keyColumn, bool debug)
+{
+    std::vector<ColumnField> fields = {
+        Column(COLUMN_INDICATOR, "", 5, true, false),  Column(COLUMN_STAGE, "Stage", 60, true, !debug),
+        Column(COLUMN_MESSAGE, "Message", 50, true, !debug), Column(COLUMN_CONTROLS, "Controls", 60, true, !debug),
+        Column(keyColumn, "ID", 30, true, false),
+    };
+    fields.back().searchLabel = "ID";
+    return fields;
+}
+
+/// The two time stamps and the Status column, which every page ends with.
+void AppendTrailingColumns(std::vector<ColumnField>& fields, bool debug)
+{
+    fields.push_back(Column(COLUMN_DATETIME_GENERATED, "Generated", 150, true, false));
+    fields.push_back(Column(COLUMN_DATETIME_UPDATED, "Updated", 150, true, false));
+    fields.push_back(Column(COLUMN_STATUS, "Status", 120, true, !debug));
+    // The row marker and the debug columns keep their widths; the user may widen the entry's own columns.
+    for (const size_t column : {size_t{0}, size_t{1}, size_t{2}, size_t{3}, fields.size() - 1})
+        fields[column].fixedWidth = true;
+}
+
+PageDescription Table(const wxString& table, const wxString& key, const std::map<int, PageColumn>& columnTable)
+{
+    PageDescription description;
+    description.tableName = table;
+    description.keyColumnName = key;
+    description.columnTable = columnTable;
+    for (const auto& [index, column] : columnTable)
+    {
+        if (column.columnName == COLUMN_DATETIME_GENERATED)
+            description.generatedColumnIndex = index;
+        else if (column.columnName == COLUMN_DATETIME_UPDATED)
+            description.updatedColumnIndex = index;
+    }
+    return description;
+}
+} // namespace
+
+PageDescription PageDescriptions::Quotes(bool debug)
+{
+    PageDescription description = Table(TABLE_QUOTES, COLUMN_QID, QUOTES_COLUMN_TABLE);
+    description.references = QUOTES_REFERENCES;
+    description.columnFields = LeadingColumns(COLUMN_QID, debug);
+    for (const ColumnField& field : {
+             TextSearch(COLUMN_NAME, "Name", 200, 200),
+             TextSearch(COLUMN_CUSTOMER, "Customer", 250, 200),
+             SearchableColumn(Column(COLUMN_MATERIAL, "Material", 80, false, false), FIELD_CHOICE, wxSize(50, -1)),
+             SearchableColumn(Column(COLUMN_SIZE, "Size", 80, false, false), FIELD_CHOICE, wxSize(50, -1)),
+             SearchableColumn(Column(COLUMN_PRICE, "Price", 70, true, false), FIELD_TEXT, wxSize(80, -1)),
+         })
+        description.columnFields.push_back(field);
+    AppendTrailingColumns(description.columnFields, debug);
+    description.entryNoun = "quote";
+    description.entriesNoun = "quotes";
+    description.deleteListColumns = {5};
+    description.stretchColumns = {5, 6};
+    return description;
+}
+
+PageDescription PageDescriptions::Prices(bool debug)
+{
+    PageDescription description = Table(TABLE_PRICES, COLUMN_PID, PRICES_COLUMN_TABLE);
+    description.columnFields = LeadingColumns(COLUMN_PID, debug);
+    for (const ColumnField& field : {
+             TextSearch(COLUMN_MATERIAL, "Material", 160, 120),
+             TextSearch(COLUMN_SIZE, "Size", 100, 80),
+             TextSearch(COLUMN_PRICE, "Price", 100, 80),
+         })
+        description.columnFields.push_back(field);
+    AppendTrailingColumns(description.columnFields, debug);
+    description.duplicateColumns = PRICES_DUPLICATE_COLUMNS;
+    description.checkField = [](const wxString& column, const wxString& value)
+    { return column == COLUMN_PRICE ? FieldChecks::PriceProblem(value) : wxString(); };
+    description.entryNoun = "price";
+    description.entriesNoun = "prices";
+    description.deleteListColumns = {5, 6};
+    description.stretchColumns = {5};
+    return description;
+}
+
+PageDescription PageDescriptions::Customers(bool debug)
+{
+    PageDescription description = Table(TABLE_CUSTOMERS, COLUMN_CID, CUSTOMERS_COLUMN_TABLE);
+    description.columnFields = LeadingColumns(COLUMN_CID, debug);
+    for (const ColumnField& field : {
+             TextSearch(COLUMN_NAME, "Name", 200, 160),
+             TextSearch(COLUMN_ADDRESS, "Address", 300, 200),
+             TextSearch(COLUMN_EMAIL, "Email", 200, 160),
+             TextSearch(COLUMN_PHONE, "Phone", 130, 110),
+         })
+        description.columnFields.push_back(field);
+    AppendTrailingColumns(description.columnFields, debug);
+    description.duplicateColumns = CUSTOMERS_DUPLICATE_COLUMNS;
+    description.checkField = [](const wxString& column, const wxString& value)
+    { return column == COLUMN_EMAIL ? FieldChecks::EmailProblem(value) : wxString(); };
+    description.entryNoun = "customer";
+    description.entriesNoun = "customers";
+    description.deleteListColumns = {5};
+    description.stretchColumns = {5, 6};
+    return description;
+}

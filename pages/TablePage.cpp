@@ -1,0 +1,333 @@
+// The commands every page shares: search, add, save, delete, cell edits and the CSV export of the view.
+#include "pages/TablePage.h"
+
+#include "constants/GeneralConstants.h"
+#include "data/TextUtil.h"
+#include "documents/CsvWriter.h"
+#include "pages/ControlSizing.h"
+#include "pages/RowHistory.h"
+#include "pages/RowStateTable.h"
+#include "ui/MessageBoxes.h"
+
+#include <wx/button.h>
+#include <wx/filename.h>
+#include <wx/toplevel.h>
+
+#include <algorithm>
+
+namespace
+{
+constexpr int REFRESH_COMMAND = 999;
+const wxSize SMALL_BUTTON(50, -1);
+const wxString CSV_WILDCARD = "CSV files (*.csv)|*.csv";
+
+using Handler = void (TablePage::*)(wxCommandEvent&);
+
+struct ButtonSpec
+{
+    const char* name;
+    wxWindowID id;
+    Handler handler;
+};
+
+const ButtonSpec BUTTONS[] = {
+    {"btnReset", wxID_RESET, &Page::OnReset},       {"btnSearch", wxID_FIND, &TablePage::OnSearch},
+    {"btnClear", wxID_CLEAR, &Page::OnClear},       {"btnAdd", wxID_ADD, &TablePage::OnAdd},
+    {"btnSave", wxID_SAVE, &TablePage::OnSave},     {"btnDelete", wxID_DELETE, &TablePage::OnDelete},
+};
+} // namespace
+
+TablePage::TablePage(wxWindow* parent, wxSharedPtr<DataStore> store, const wxString& name,
+                     const PageDescription& description)
+    : Page(parent, store, name)
+{
+    Describe(description);
+    BuildControlRow();
+    BindHandlers();
+    // Long texts show more of themselves on a wide window.
+    grid->StretchColumns(description.stretchColumns);
+}
+
+TablePage::~TablePage() = default;
+
+void TablePage::Describe(const PageDescription& description)
+{
+    tableName = description.tableName;
+    keyColumnName = description.keyColumnName;
+    generatedColumnIndex = description.generatedColumnIndex;
+    updatedColumnIndex = description.updatedColumnIndex;
+    columnTable = description.columnTable;
+    references = description.references;
+    columnFields = description.columnFields;
+    duplicateColumns = description.duplicateColumns;
+    checkField = description.checkField;
+    entryNoun = description.entryNoun;
+    entriesNoun = description.entriesNoun;
+    deleteListColumns = description.deleteListColumns;
+    const auto first = std::find_if(columnFields.begin() + FIRST_VALUE_COLUMN, columnFields.end(),
+                                    [](const ColumnField& field) { return field.searchable; });
+    if (first != columnFields.end())
+        firstSearchColumn = first->columnName;
+}
+
+void TablePage::BuildControlRow()
+{
+    AddButton("btnReset", _("Reset"), wxID_RESET, SMALL_BUTTON);
+    BuildSearchRow();
+    AddButton("btnSearch", _("Search"), wxID_FIND, wxDefaultSize);
+    AddButton("btnClear", _("Clear"), wxID_CLEAR, SMALL_BUTTON);
+    controls.push_back(PageControl{"Gap", nullptr, false, 0});
+    AddButton("btnAdd", _("Add"), wxID_ADD, SMALL_BUTTON);
+    AddButton("btnSave", _("Save"), wxID_SAVE, SMALL_BUTTON);
+    AddButton("btnDelete", _("Delete"), wxID_DELETE, SMALL_BUTTON);
+    BuildLayout();
+}
+
+void TablePage::AddButton(const wxString& name, const wxString& label, wxWindowID id, const wxSize& size)
+{
+    auto* button = new wxButton(this, id, label, wxDefaultPosition, size);
+    KeepGrownToBestSize(button, size);
+    controls.push_back(PageControl{name, button, false, 0});
+}
+
+void TablePage::BindHandlers()
+{
+    const std::map<wxWindowID, wxString> tooltips = {
+        {wxID_RESET, "Reset search fields"},
+        {wxID_FIND, "Search " + entriesNoun},
+        {wxID_CLEAR, "Clear " + entriesNoun + " view"},
+        {wxID_ADD, "Add a new " + entryNoun + " entry"},
+        {wxID_SAVE, "Save changes"},
+        {wxID_DELETE, "Delete selected " + entriesNoun},
+    };
+    for (const auto& button : BUTTONS)
+    {
+        wxWindow* control = FindControl(button.name);
+        if (!control)
+            continue;
+        control->SetToolTip(tooltips.at(button.id));
+        Bind(wxEVT_BUTTON, button.handler, this, button.id);
+    }
+    Bind(wxEVT_GRID_CELL_CHANGED, &TablePage::OnCellChanged, this);
+    Bind(wxEVT_GRID_CELL_RIGHT_CLICK, &TablePage::OnCellRightClick, this);
+    Bind(wxEVT_GRID_CELL_LEFT_DCLICK, &TablePage::OnCellDoubleClick, this);
+    grid->GetGridWindow()->Bind(wxEVT_MOTION, &Page::OnGridMotion, static_cast<Page*>(this));
+    Bind(wxEVT_MENU, &Page::OnRefreshCommand, static_cast<Page*>(this), REFRESH_COMMAND);
+}
+
+wxString TablePage::Entries(size_t count) const
+{
+    return FormatQuantity(count, wxGetTranslation(entryNoun), wxGetTranslation(entriesNoun));
+}
+
+void TablePage::OnSearch(wxCommandEvent&)
+{
+    if (!ConfirmDiscardUnsaved("search"))
+    {
+        ReportStatus(wxString());
+        return;
+    }
+    BeforeSearch();
+    if (!LoadQueryRows(BuildSearchQuery()))
+        ReportStatus(_("The search failed."));
+    else if (grid->GetNumberRows() == 0)
+        ReportStatus(_("No") + " " + wxGetTranslation(entriesNoun) + " " + _("found."));
+    else
+        ReportStatus(Entries(static_cast<size_t>(grid->GetNumberRows())) + " " + _("found."));
+}
+
+void TablePage::OnAdd(wxCommandEvent&)
+{
+    BeforeAdd();
+    const int rowsBefore = grid->GetNumberRows();
+    InsertNewRow();
+    if (grid->GetNumberRows() == rowsBefore)
+        return;
+    PrepareNewRow(0);
+    SetRowStatus(0, STATUS_NEW, wxString());
+    GetHistory().RecordInserted(_("Add row"), {0});
+    ReportStatus(_("New") + " " + wxGetTranslation(entryNoun) + " " + _("added at the top."));
+    // The first field can be typed at once; typing opens the cell's editor.
+    grid->GoToCell(0, firstEditColumn);
+    grid->SetFocus();
+}
+
+void TablePage::PrepareNewRow(int) {}
+
+void TablePage::OnSave(wxCommandEvent& event)
+{
+    Page::OnSave(event);
+    NotifyTableChanged();
+}
+
+void TablePage::NotifyTableChanged() const
+{
+    if (tableChanged)
+        tableChanged();
+}
+
+void TablePage::OnDelete(wxCommandEvent&)
+{
+    std::vector<int> rows = RowsToActOn();
+    wxString list;
+    for (const int row : rows)
+    {
+        list += "\n(Row: " + FormatInt(row) + ", ID: " + GetTrimmedCellValue(row, KEY_COLUMN) + ")";
+        for (size_t i = 0; i < deleteListColumns.size(); ++i)
+        {
+            const int column = deleteListColumns[i];
+            list += wxString(i == 0 ? ": " : ", ") + columnTable[column].columnName + ": \"" +
+                    GetTrimmedCellValue(row, column) + "\"";
+        }
+    }
+    if (list.empty())
+        return;
+    if (!MessageBoxes::Ask("Following rows would be permanently deleted from the database. Are you sure?\n" + list,
+                           "Are you sure?", wxICON_INFORMATION, MessageBoxes::DefaultAnswer::No))
+    {
+        ReportStatus(wxString());
+        return;
+    }
+
+    std::sort(rows.rbegin(), rows.rend());
+    wxString messages;
+    // Deleted rows leave the grid together, so deleting many costs one pass over the grid; a failure's box makes
+    // those deleted so far leave first. Highest first, so a row leaving never moves one still to come.
+    rowsToRemove.clear();
+    rowsRemoved.clear();
+    removedUnsaved.clear();
+    deletedStored = false;
+    std::vector<int> listed;
+    for (const int row : rows)
+    {
+        const size_t reported = messages.length();
+        if (DeleteConfirmedRow(row, messages))
+            rowsToRemove.push_back(row);
+        else if (messages.length() > reported)
+            listed.push_back(row);
+    }
+    RemoveDeletedRows();
+    RecordDeletion();
+    ReportDeleted(rowsRemoved.size(), rows.size() - rowsRemoved.size());
+    if (!rowsRemoved.empty())
+        NotifyTableChanged();
+    if (messages.empty())
+        return;
+    MessageBoxes::Warn("One or more entries could not be deleted:\n\n" + messages, "Error");
+    // The box names the rows where they were; they have moved up past the rows that left.
+    for (int& row : listed)
+        row -= static_cast<int>(
+            std::count_if(rowsRemoved.begin(), rowsRemoved.end(), [row](int gone) { return gone < row; }));
+    SelectListedRows(listed);
+}
+
+bool TablePage::DeleteConfirmedRow(int row, wxString& messages)
+{
+    // A row without a key exists only in the grid, whatever its state; an entry another user deleted is gone already.
+    if (GetTrimmedCellValue(row, KEY_COLUMN).empty() || IsDeletedMeanwhile(row))
+    {
+        removedUnsaved.emplace_back(row, GetHistory().Capture(row));
+        return true;
+    }
+    if (RowStateTable::Of(GetStage(row)).onDelete == RowDeletion::DeleteStored || IsSavedButNotReadBack(row))
+    {
+        deletedStored = true;
+        return DeleteEntry(row, messages);
+    }
+    messages += "(Row: " + FormatInt(row) + ") Not deleted: the row has unsaved changes. Save or clear them first.\n";
+    return false;
+}
+
+void TablePage::RecordDeletion()
+{
+    // Rows that were only in the grid come back with Undo; once the database has changed, the steps before no
+    // longer match what it holds.
+    if (deletedStored)
+        GetHistory().Clear();
+    else
+        GetHistory().RecordRemoved(removedUnsaved.size() == 1 ? _("Delete row") : _("Delete rows"),
+                                   std::move(removedUnsaved));
+    removedUnsaved.clear();
+}
+
+void TablePage::ReportDeleted(size_t deleted, size_t kept) const
+{
+    wxString status = Entries(deleted) + " " + _("deleted.");
+    if (kept > 0)
+        status += " " + FormatCount(kept) + " " + _("not deleted.");
+    ReportStatus(status);
+}
+
+void TablePage::OnCellChanged(wxGridEvent& event)
+{
+    const RowImage before = RowBeforeEdit(event);
+    MarkRowModified(event);
+    if (event.GetRow() < grid->GetNumberRows())
+        CellChanged(event.GetRow(), event.GetCol());
+    RecordCellEdit(event, before);
+}
+
+void TablePage::CellChanged(int, int) {}
+
+void TablePage::OnCellDoubleClick(wxGridEvent& event)
+{
+    const int row = event.GetRow();
+    if (IsConflictCell(row, event.GetCol()))
+    {
+        ResolveConflict(row);
+        return;
+    }
+    CellDoubleClicked(row, event.GetCol());
+    // The grid's own handling still opens the editor of an editable cell.
+    event.Skip();
+}
+
+void TablePage::CellDoubleClicked(int, int) {}
+
+void TablePage::OnCellRightClick(wxGridEvent&) {}
+
+void TablePage::OnExportViewCsv(wxCommandEvent&)
+{
+    const wxString path = ChooseSaveFile(_("Export view as CSV"), pageName + ".csv", CSV_WILDCARD);
+    if (path.empty())
+    {
+        ReportStatus(wxString());
+        return;
+    }
+    wxString error;
+    if (!CsvWriter::WriteFile(path, ViewRows(), error))
+    {
+        ReportFileNotWritten(path, error);
+        return;
+    }
+    ReportStatus(_("Exported") + " " + FormatQuantity(static_cast<size_t>(grid->GetNumberRows()), _("row"), _("rows")) +
+                 " " + _("to") + " " + wxFileName(path).GetFullName() + ".");
+}
+
+void TablePage::ReportFileNotWritten(const wxString& path, const wxString& reason) const
+{
+    ReportStatus(wxFileName(path).GetFullName() + " " + _("was not written."));
+    MessageBoxes::ShowError(_("The file could not be written:\n") + path + "\n\n" + reason, _("Error"));
+}
+
+std::vector<std::vector<wxString>> TablePage::ViewRows() const
+{
+    // The key, the table's fields and the time stamps, as the grid shows them.
+    std::vector<std::vector<wxString>> rows(static_cast<size_t>(grid->GetNumberRows()) + 1);
+    for (int column = KEY_COLUMN; column <= updatedColumnIndex; ++column)
+        rows.front().push_back(grid->GetColLabelValue(column));
+    for (int row = 0; row < grid->GetNumberRows(); ++row)
+    {
+        auto& values = rows[static_cast<size_t>(row) + 1];
+        for (int column = KEY_COLUMN; column <= updatedColumnIndex; ++column)
+            values.push_back(grid->GetCellValue(row, column));
+    }
+    return rows;
+}
+
+wxString TablePage::ChooseSaveFile(const wxString& title, const wxString& defaultName, const wxString& wildcard)
+{
+    if (!chooseSaveFile)
+        chooseSaveFile = SaveFileChooser::Dialog(wxGetTopLevelParent(this));
+    return chooseSaveFile(title, defaultName, wildcard);
+}
