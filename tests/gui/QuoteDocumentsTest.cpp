@@ -176,19 +176,22 @@ TEST_F(QuoteDocuments, KnownCustomerShowsAddressEmailAndPhoneUnderTheName)
     db->AddQuote("case differs", "ann o'hara", "Wood", "S", "10");
     db->AddQuote("phone only", "Bob", "Wood", "S", "10");
     LoadAll(); // keys 3, 2, 1
-    SelectRows({0, 1, 2});
-    chosenPath = dir.File("customers.pdf");
-    Run(&QuotesPage::OnExportQuotesPdf);
-
-    // Pages in grid order: keys 3, 2, 1.
-    const std::string known = PdfText(chosenPath, 3);
+    // Each quote has a customer of its own, so each is exported on its own as that customer's document.
+    const auto documentOf = [this](int row)
+    {
+        SelectRows({row});
+        chosenPath = dir.File(wxString::Format("customer-%d.pdf", row));
+        Run(&QuotesPage::OnExportQuotesPdf);
+        return PdfText(chosenPath);
+    };
+    const std::string known = documentOf(2);
     for (const char* expected : {"Ann O'Hara", "7 Mill Lane, Riverton", "Email: ann@example.org", "Phone: 555 0199"})
         EXPECT_NE(known.find(expected), std::string::npos) << expected << "\n" << known;
     // Only a customer of exactly that name counts.
-    const std::string other = PdfText(chosenPath, 2);
+    const std::string other = documentOf(1);
     EXPECT_EQ(other.find("Mill Lane"), std::string::npos) << other;
     EXPECT_EQ(other.find("Email: ann@"), std::string::npos) << other;
-    const std::string phoneOnly = PdfText(chosenPath, 1);
+    const std::string phoneOnly = documentOf(0);
     EXPECT_NE(phoneOnly.find("Phone: 555 0200"), std::string::npos) << phoneOnly;
     EXPECT_EQ(phoneOnly.find("NULL"), std::string::npos) << phoneOnly;
     EXPECT_EQ(phoneOnly.find("Email: ann"), std::string::npos) << phoneOnly;
@@ -789,7 +792,6 @@ TEST_F(QuoteDocuments, EmailQuoteHandsTheCustomersPdfToTheMailProgram)
         EXPECT_TRUE(offeredNames.empty());
     }
     // With a customers table that knows Ann, her address is on the document and her email is the recipient.
-    db->Query("CREATE TABLE Customers (CID INTEGER PRIMARY KEY, Name TEXT, Address TEXT, Email TEXT, Phone TEXT);");
     db->Query("INSERT INTO Customers (Name, Address, Email, Phone) VALUES ('Ann', 'Lindenweg 5\\n12345 Springfield', "
               "'ann@example.org', '555 0199'), ('Bob', 'Elsewhere', '-x@example.org', '');");
     {
