@@ -152,13 +152,26 @@ void TessalyFrame::ConnectPages()
         if (page != quotes)
             page->SetTableChangedListener([quotes]() { quotes->ReloadPriceList(); });
     }
+    quotes->SetTotalsReporter(
+        [this](const wxString& totals)
+        {
+            quotesTotals = totals;
+            ShowTotals();
+        });
     // What one page said is no news on another.
     notebook->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED,
                    [this](wxBookCtrlEvent& event)
                    {
                        event.Skip();
                        ShowStatus(wxString());
+                       ShowTotals();
                    });
+}
+
+void TessalyFrame::ShowTotals()
+{
+    const bool quotesShown = GetShownPage() == GetQuotesPage();
+    SetStatusText(quotesShown && !quotesTotals.empty() ? quotesTotals : _("Tessaly"), STATUS_FIELD_TITLE);
 }
 
 void TessalyFrame::KeepMinimumSizeWhole()

@@ -55,6 +55,8 @@ private:
     void CreateMenus();
     void CreateStatusFields();
     void ShowStatus(const wxString& text);
+    /// The second field shows the quotes' totals while the quotes page is shown, else the program's name.
+    void ShowTotals();
     void CreateMissingTables(const wxString& done);
     /// Keeps the window from being made smaller than the size at which every control is whole.
     void KeepMinimumSizeWhole();
@@ -71,6 +73,7 @@ private:
     std::unique_ptr<BackupCommands> backupCommands;
     wxNotebook* notebook = nullptr;
     std::vector<TablePage*> pages;
+    wxString quotesTotals; // what the quotes page last said of its rows; empty before its first search
 
     wxDECLARE_EVENT_TABLE();
 };

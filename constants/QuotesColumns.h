@@ -3,6 +3,7 @@
 
 #include "constants/GeneralConstants.h"
 #include "constants/PageControlColumns.h"
+#include "constants/QuoteStatus.h"
 #include "constants/TableDescription.h"
 
 #include <map>
@@ -36,8 +37,14 @@ inline const std::map<int, PageColumn> QUOTES_COLUMN_TABLE = {
     {9, PageColumn{QUOTES_COLUMN_PRICE, true, false, ""}},
     {10, PageColumn{QUOTES_COLUMN_DATETIME_GENERATED, false, false, ""}},
     {11, PageColumn{QUOTES_COLUMN_DATETIME_UPDATED, false, false, ""}},
-    {12, PageColumn{QUOTES_COLUMN_STATUS, false, false, ""}},
+    // Saving writes the stage; a quote without one (NULL or empty) is a draft.
+    {12, PageColumn{QUOTES_COLUMN_STATUS, true, false, QUOTE_STATUS_DRAFT}},
 };
+
+/// The fields a new quote is compared on to find a stored duplicate; its stage is no part of what it offers.
+inline const std::vector<wxString> QUOTES_DUPLICATE_COLUMNS = {QUOTES_COLUMN_NAME, QUOTES_COLUMN_CUSTOMER,
+                                                               QUOTES_COLUMN_MATERIAL, QUOTES_COLUMN_SIZE,
+                                                               QUOTES_COLUMN_PRICE};
 
 /// Columns of other tables that hold quote keys; none do.
 inline const TableReferences QUOTES_REFERENCES = {};

@@ -298,7 +298,9 @@ void DataStore::BuildWhere(wxString& condition, const SearchCriteria& conditions
         wxString value = criterion.exact ? criterion.value : "%" + criterion.value + "%";
         if (criterion.quoted)
             value = SqlLiteral(value);
-        const wxString term = criterion.exact ? column + " = " + value : engine->MatchCondition(column, value);
+        wxString term = criterion.exact ? column + " = " + value : engine->MatchCondition(column, value);
+        if (!criterion.condition.empty())
+            term = criterion.condition;
         if (!condition.empty())
             condition += " AND ";
         condition += term;

@@ -11,6 +11,9 @@ struct SearchCriterion
     wxString value;
     bool exact = false;
     bool quoted = false;
+    /// A whole condition the data layer built from the program's own names and literals, used in place of the
+    /// comparison when not empty (the Status box's entries, which are more than one comparison).
+    wxString condition = {};
 };
 
 /// Conditions by column name; they are joined in column-name order.

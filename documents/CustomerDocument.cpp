@@ -74,6 +74,17 @@ wxString CustomerDocument::Date() const
     return newest;
 }
 
+wxString CustomerDocument::EarliestDate() const
+{
+    wxString oldest;
+    for (const QuoteDocument& quote : quotes)
+    {
+        if (oldest.empty() || (!quote.Date().empty() && quote.Date() < oldest))
+            oldest = quote.Date();
+    }
+    return oldest;
+}
+
 wxString CustomerDocument::FileName(bool withCustomer) const
 {
     wxString name = "Quote-" + SafeFilePart(FirstId());

@@ -19,6 +19,8 @@ struct CustomerDocument
     wxString Title() const;
     /// The newest creation date of the quotes, as stored ("YYYY/MM/DD").
     wxString Date() const;
+    /// The oldest creation date of the quotes, from which the document's validity is counted ("YYYY/MM/DD").
+    wxString EarliestDate() const;
     /// "Quote-<first ID>.pdf", with the customer's name added ("Quote-<first ID>-<customer>.pdf") when asked for;
     /// characters that file names cannot safely hold become "_".
     wxString FileName(bool withCustomer) const;

@@ -201,7 +201,8 @@ int QuotePagePainter::ClosingHeight() const
 {
     const DocumentTotals totals = DocumentTotals::Of({}, shop.vatRate, false);
     const int totalRows = totals.hasVat ? 3 : 1;
-    const int validity = shop.ValidityLine().empty() ? 0 : BODY_HEIGHT;
+    // Room for the validity line, which every document with a dated quote prints.
+    const int validity = BODY_HEIGHT;
     const int terms = static_cast<int>(shop.TermsLines().size()) * SMALL_HEIGHT;
     return AFTER_ROWS + totalRows * ROW_HEIGHT + AFTER_TOTALS + terms + validity + BEFORE_ACCEPTANCE + BODY_HEIGHT;
 }
@@ -350,7 +351,8 @@ void PaintClosing(PageCursor& page, const PaintContext& context)
     page.UseFont(SMALL_HEIGHT, false, TEXT);
     for (const wxString& line : context.shop.TermsLines())
         page.Line(line);
-    const wxString validity = context.shop.ValidityLine();
+    // The promise holds for every quote of the document, so it ends with the oldest one's validity.
+    const wxString validity = context.shop.ValidityLine(context.document.EarliestDate(), context.locale);
     if (!validity.empty())
     {
         page.UseFont(BODY_HEIGHT, false, TEXT);

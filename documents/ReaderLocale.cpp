@@ -79,9 +79,21 @@ wxString ReaderLocale::GroupedDigits(long long whole) const
 
 wxString ReaderLocale::Money(long long cents, const wxString& currency) const
 {
+    return Amount(cents, currency, true);
+}
+
+wxString ReaderLocale::Total(long long cents, const wxString& currency) const
+{
+    return Amount(cents, currency, cents % 100 != 0);
+}
+
+wxString ReaderLocale::Amount(long long cents, const wxString& currency, bool withCents) const
+{
     const bool negative = cents < 0;
     const long long magnitude = negative ? -cents : cents;
-    wxString amount = GroupedDigits(magnitude / 100) + decimalPoint + wxString::Format("%02lld", magnitude % 100);
+    wxString amount = GroupedDigits(magnitude / 100);
+    if (withCents)
+        amount += decimalPoint + wxString::Format("%02lld", magnitude % 100);
     if (negative)
         amount = "-" + amount;
     if (currency.empty())

@@ -14,6 +14,8 @@ public:
     /// An amount in cents with two decimals, the locale's separators and, when currency is not empty, the
     /// currency where the locale puts its own symbol. A three-letter code is always written after the amount.
     wxString Money(long long cents, const wxString& currency) const;
+    /// Money for a sum at a glance: whole amounts without their decimals ("1,230 €").
+    wxString Total(long long cents, const wxString& currency) const;
     /// A decimal number such as a rate with the locale's decimal separator ("7,7" under de_DE).
     wxString Decimal(const wxString& plain) const;
     /// A stored "YYYY/MM/DD" date (time part ignored) in the locale's date format; other text unchanged.
@@ -21,6 +23,7 @@ public:
 
 private:
     wxString GroupedDigits(long long whole) const;
+    wxString Amount(long long cents, const wxString& currency, bool withCents) const;
 
     wxString decimalPoint = ".";
     wxString thousandsSeparator;

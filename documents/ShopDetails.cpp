@@ -3,6 +3,8 @@
 
 #include "constants/GeneralConstants.h"
 #include "data/DataStore.h"
+#include "data/QuoteValidity.h"
+#include "documents/ReaderLocale.h"
 
 #include <wx/intl.h>
 
@@ -81,13 +83,10 @@ wxString ShopDetails::FormatAmount(const wxString& amount) const
     return currency.empty() ? amount : amount + " " + currency;
 }
 
-wxString ShopDetails::ValidityLine() const
+wxString ShopDetails::ValidityLine(const wxString& generatedStamp, const ReaderLocale& locale) const
 {
-    // A period that is not a plain positive count would print a promise nobody meant, so it is left out.
-    long days = 0;
-    if (!validDays.ToLong(&days) || days <= 0)
+    const wxString until = QuoteValidity::ValidUntil(generatedStamp, QuoteValidity::ValidDays(validDays));
+    if (until.empty())
         return wxString();
-    if (days == 1)
-        return _("Valid for 1 day.");
-    return wxString::Format(_("Valid for %ld days."), days);
+    return wxString::Format(_("Valid until %s."), locale.Date(until));
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 class DataStore;
+class ReaderLocale;
 
 class ShopDetails
 {
@@ -25,8 +26,9 @@ public:
     bool PricesIncludeVat() const;
     /// A configured value split at the two characters backslash and n, blank lines at either end left out.
     static std::vector<wxString> SplitLines(const wxString& value);
-    /// "Valid for N days." for a positive whole number of days, otherwise empty (the line is left out).
-    wxString ValidityLine() const;
+    /// "Valid until <date>." for quotes generated at the stamp: ValidDays days on (30 when not set or not a positive
+    /// whole number), written as the reader's locale writes dates; empty when the stamp holds no date.
+    wxString ValidityLine(const wxString& generatedStamp, const ReaderLocale& locale) const;
 
     wxString name;
     wxString address;

@@ -323,6 +323,7 @@ void Page::OnClear(wxCommandEvent&)
     }
     RemoveAllRows();
     ReportStatus(_("View cleared."));
+    RowsChanged();
 }
 
 std::vector<int> Page::UnsavedRows() const

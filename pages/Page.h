@@ -91,7 +91,11 @@ public:
 
     // Saving
     void OnSave(wxCommandEvent& event);
-    bool CollectRowsForSave(std::vector<SaveRecord>& records, wxString& errorText, bool markErrors);
+    /// Saves the rows that hold unsaved work, or only those of them listed in onlyRows, with Save's checks, messages
+    /// and conflicts.
+    void SaveRows(const std::vector<int>* onlyRows);
+    bool CollectRowsForSave(std::vector<SaveRecord>& records, wxString& errorText, bool markErrors,
+                            const std::vector<int>* onlyRows = nullptr);
     bool ValidateRow(int row, SaveRecord& record, wxString& message, bool validate);
     /// Reads one record into the row; false, with the row untouched, when the read fails or finds nothing.
     bool ReloadRow(const SearchCriteria& conditions, int row, const wxString& table, const wxString& key, bool clear);
@@ -161,6 +165,13 @@ protected:
     void RemoveDeletedRows();
     /// Runs a statement of Delete; on failure the rows deleted so far leave the grid before the error's box shows.
     bool RunDeleteStatement(const wxString& statement, QueryResult& rows);
+
+    /// The condition a search field's value makes: a substring of the column's text unless the page says otherwise.
+    virtual SearchCriterion CriterionFor(const wxString& columnName, const wxString& value) const;
+    /// A tooltip the page has for a cell beyond the row's state and a cut text; empty when none.
+    virtual wxString CellTip(int, int) const { return wxString(); }
+    /// After a search, save, delete or clear changed the rows shown.
+    virtual void RowsChanged() {}
 
     /// The exact text of the row's Stage cell.
     wxString GetStage(int row) const;

@@ -142,8 +142,10 @@ void Page::OnGridMotion(wxMouseEvent& event)
         tip = grid->GetCellValue(row, MESSAGE_COLUMN);
     else if (stage == STATUS_OBSOLETE)
         tip = MSG_RESOLVE_CONFLICT;
+    else if (IsValidCell(row, column))
+        tip = CellTip(row, column);
     // A text cut to fit its cell shows whole in the tooltip.
-    else if (grid->IsCellTextCut(row, column))
+    if (tip.empty() && stage != STATUS_ERROR && stage != STATUS_OBSOLETE && grid->IsCellTextCut(row, column))
         tip = grid->GetCellValue(row, column);
     if (tip.empty() && stage != STATUS_ERROR)
     {

@@ -11,6 +11,9 @@
 
 namespace
 {
+// How a loaded row shows a stored NULL.
+const wxString STORED_NULL_TEXT = "NULL";
+
 // What keeps a field's value from being saved, or empty text when nothing does.
 wxString FieldProblem(const wxString& value, const PageColumn& column, const FieldCheck& check)
 {
@@ -51,7 +54,8 @@ bool Page::ValidateRow(int row, SaveRecord& record, wxString& message, bool vali
         if (!column.isField)
             continue;
         wxString value = GetTrimmedCellValue(row, index);
-        if (value.empty())
+        // A field with a default takes it also where the row shows a stored NULL, which no editor can type.
+        if (value.empty() || (!column.defaultValue.empty() && value == STORED_NULL_TEXT))
             value = column.defaultValue;
         const wxString problem = validate ? FieldProblem(value, column, checkField) : wxString();
         if (!problem.empty())
@@ -78,14 +82,16 @@ void Page::RecordLoadedVersion(SaveRecord& record) const
     }
 }
 
-bool Page::CollectRowsForSave(std::vector<SaveRecord>& records, wxString& errorText, bool markErrors)
+bool Page::CollectRowsForSave(std::vector<SaveRecord>& records, wxString& errorText, bool markErrors,
+                              const std::vector<int>* onlyRows)
 {
     records.clear();
     bool allValid = true;
     static const std::vector<std::string> pendingTags = RowStateTable::Utf8TagsWhere(&RowState::writtenBySave);
     for (int row = grid->GetNumberRows() - 1; row >= 0; --row)
     {
-        if (!StageIsOneOf(row, pendingTags))
+        if (!StageIsOneOf(row, pendingTags) ||
+            (onlyRows && std::find(onlyRows->begin(), onlyRows->end(), row) == onlyRows->end()))
             continue;
         SaveRecord record;
         wxString message;
@@ -103,11 +109,16 @@ bool Page::CollectRowsForSave(std::vector<SaveRecord>& records, wxString& errorT
 
 void Page::OnSave(wxCommandEvent&)
 {
+    SaveRows(nullptr);
+}
+
+void Page::SaveRows(const std::vector<int>* onlyRows)
+{
     // What Save writes is in the database and what it marks is new ground, so no step before it can be undone.
     history->Clear();
     std::vector<SaveRecord> records;
     wxString errorText;
-    if (!CollectRowsForSave(records, errorText, true))
+    if (!CollectRowsForSave(records, errorText, true, onlyRows))
     {
         const std::vector<int> failedRows = RowsThatFailedValidation(records);
         ReportStatus(_("Nothing saved:") + " " + FormatQuantity(failedRows.size(), _("row has"), _("rows have")) + " " +

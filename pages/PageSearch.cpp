@@ -18,8 +18,13 @@ void Page::CollectSearchCriteria()
         const wxString value = field.entry->GetValue();
         if (std::find(SEARCH_CHOICES.begin(), SEARCH_CHOICES.end(), value) != SEARCH_CHOICES.end())
             continue;
-        searchCriteria[columnName] = SearchCriterion{value, false, true};
+        searchCriteria[columnName] = CriterionFor(columnName, value);
     }
+}
+
+SearchCriterion Page::CriterionFor(const wxString&, const wxString& value) const
+{
+    return SearchCriterion{value, false, true};
 }
 
 wxString Page::BuildSearchQuery()

@@ -32,6 +32,7 @@ QuotesPage::QuotesPage(wxWindow* parent, wxSharedPtr<DataStore> store, const wxS
     ReloadPriceList();
     RefreshChoiceLists();
     OfferCustomerNames();
+    SetUpStatusColumn();
 }
 
 QuotesPage::~QuotesPage() = default;
@@ -107,6 +108,8 @@ void QuotesPage::CellChanged(int row, int column)
 {
     if (column == MATERIAL_COLUMN || column == SIZE_COLUMN)
         UpdatePrice(row);
+    if (column == MATERIAL_COLUMN || column == SIZE_COLUMN || column == STATUS_COLUMN)
+        RowsChanged();
 }
 
 void QuotesPage::CellDoubleClicked(int row, int column)

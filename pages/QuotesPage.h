@@ -37,12 +37,33 @@ public:
     /// Replaces the folder dialog that asks where the documents of several customers go.
     void SetFolderChooser(const SaveFileChooser::FolderFunction& chooser) { chooseFolder = chooser; }
 
+    // A quote's life
+    /// Marks the selected quotes (or the cursor's row) sent, accepted or declined, and saves those rows at once.
+    void OnMarkSent(wxCommandEvent& event);
+    void OnMarkAccepted(wxCommandEvent& event);
+    void OnMarkDeclined(wxCommandEvent& event);
+    /// Sets the Status of the rows and saves them with Save's checks, messages and conflicts; the page's other
+    /// unsaved rows stay unsaved.
+    void MarkRows(const std::vector<int>& rows, const wxString& status);
+    /// The day validity is counted to; the clock's day unless one is set.
+    wxDateTime Today() const;
+    void SetToday(const wxDateTime& day) { fixedToday = day; }
+    /// What the Status cell of the row shows: the stage, "Sent (expired)" for a sent quote past its validity.
+    wxString ShownStatus(int row) const;
+    /// "14 quotes · open 1,230 € · accepted 4,560 €" for the rows shown now.
+    wxString TotalsText() const;
+    /// Where the totals go after every change of the rows (the status bar's second field).
+    void SetTotalsReporter(const StatusReporter& reporter) { totalsReporter = reporter; }
+
 protected:
     void BeforeSearch() override;
     void BeforeAdd() override;
     void PrepareNewRow(int row) override;
     void CellChanged(int row, int column) override;
     void CellDoubleClicked(int row, int column) override;
+    SearchCriterion CriterionFor(const wxString& columnName, const wxString& value) const override;
+    wxString CellTip(int row, int column) const override;
+    void RowsChanged() override;
 
 private:
     // Grid columns of the quotes table.
@@ -52,6 +73,15 @@ private:
     static constexpr int SIZE_COLUMN = 8;
     static constexpr int PRICE_COLUMN = 9;
     static constexpr int GENERATED_COLUMN = 10;
+    static constexpr int STATUS_COLUMN = 12;
+
+    /// The Status column's choice editor and drawing, and the entries of the search row's Status box.
+    void SetUpStatusColumn();
+    long ValidDays() const;
+    /// The day below which a creation stamp has expired (QuoteValidity::ValidFromDay).
+    wxString ValidFrom() const;
+    /// After a document of the collected rows was made: offers to mark its drafts sent.
+    void OfferToMarkSent();
 
     /// Gives the Customer column an editor that offers the names of stored customers while typing.
     void OfferCustomerNames();
@@ -70,4 +100,8 @@ private:
     QuoteDocument QuoteAt(int row) const;
 
     SaveFileChooser::FolderFunction chooseFolder;
+    // The rows of the quotes in the documents last collected.
+    std::vector<int> documentRows;
+    wxDateTime fixedToday;
+    StatusReporter totalsReporter;
 };

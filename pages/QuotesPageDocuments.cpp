@@ -52,6 +52,7 @@ void QuotesPage::OnPrintQuotes(wxCommandEvent&)
     for (const CustomerDocument& document : documents)
         quotes += document.quotes.size();
     ReportStatus(_("Print preview of") + " " + FormatQuantity(quotes, _("quote"), _("quotes")) + ".");
+    OfferToMarkSent();
 }
 
 void QuotesPage::OnExportQuotesPdf(wxCommandEvent&)
@@ -60,12 +61,8 @@ void QuotesPage::OnExportQuotesPdf(wxCommandEvent&)
     if (!CollectSelectedDocuments(documents))
         return;
     const ShopDetails shop = DocumentShop();
-    if (documents.size() > 1)
-    {
-        ExportToFolder(documents, shop);
-        return;
-    }
-    ExportToFile(documents.front(), shop);
+    if (documents.size() > 1 ? ExportToFolder(documents, shop) : ExportToFile(documents.front(), shop))
+        OfferToMarkSent();
 }
 
 bool QuotesPage::ExportToFile(const CustomerDocument& document, const ShopDetails& shop)
@@ -112,12 +109,14 @@ void QuotesPage::OnEmailQuote(wxCommandEvent&)
         QuoteMailer::Compose(path, subject, document.contact.email, error))
     {
         ReportStatus(_("Handed") + " " + document.FileName(false) + " " + _("to the mail program."));
+        OfferToMarkSent();
         return;
     }
     ReportStatus(_("The quote was not emailed."));
     if (MessageBoxes::Ask(error + "\n\n" + _("Save the PDF instead?"), _("Error"), wxICON_ERROR,
-                          MessageBoxes::DefaultAnswer::Yes))
-        ExportToFile(document, shop);
+                          MessageBoxes::DefaultAnswer::Yes) &&
+        ExportToFile(document, shop))
+        OfferToMarkSent();
 }
 
 bool QuotesPage::ExportToFolder(const std::vector<CustomerDocument>& documents, const ShopDetails& shop)
@@ -214,11 +213,15 @@ bool QuotesPage::CollectSelectedQuotes(std::vector<QuoteDocument>& quotes)
     std::sort(rows.begin(), rows.end());
     wxString unsaved;
     std::vector<int> refused;
+    documentRows.clear();
     for (const int row : rows)
     {
         // Only a row that matches its stored copy is a quote the customer can be given.
         if (RowStateTable::Of(GetStage(row)).printable)
+        {
             quotes.push_back(QuoteAt(row));
+            documentRows.push_back(row);
+        }
         else
         {
             unsaved += "\n(Row: " + FormatInt(row) + ") " + _("Save the quote before printing it.");

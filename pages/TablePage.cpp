@@ -134,6 +134,7 @@ void TablePage::OnSearch(wxCommandEvent&)
         ReportStatus(_("No") + " " + wxGetTranslation(entriesNoun) + " " + _("found."));
     else
         ReportStatus(Entries(static_cast<size_t>(grid->GetNumberRows())) + " " + _("found."));
+    RowsChanged();
 }
 
 void TablePage::OnAdd(wxCommandEvent&)
@@ -157,6 +158,7 @@ void TablePage::PrepareNewRow(int) {}
 void TablePage::OnSave(wxCommandEvent& event)
 {
     Page::OnSave(event);
+    RowsChanged();
     NotifyTableChanged();
 }
 
@@ -209,6 +211,7 @@ void TablePage::OnDelete(wxCommandEvent&)
     RemoveDeletedRows();
     RecordDeletion();
     ReportDeleted(rowsRemoved.size(), rows.size() - rowsRemoved.size());
+    RowsChanged();
     if (!rowsRemoved.empty())
         NotifyTableChanged();
     if (messages.empty())

@@ -127,21 +127,23 @@ TEST_F(QuoteDocuments, PdfOfTwoCustomersIsOneFilePerCustomerWithTheirLines)
         EXPECT_TRUE(std::regex_search(info, std::regex("Page size:\\s+595.27\\d x 841.8\\d pts \\(A4\\)"))) << info;
         const std::string text = PdfText(file);
         for (const char* expected : {"Window panels Ltd", "1 High Street, Springfield", "Phone: 555 0100",
-                                     "Email: office@example.org", "Valid for 30 days.", "Accepted: __________"})
+                                     "Email: office@example.org", "Valid until 2024/0", "Accepted: __________"})
             EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
         EXPECT_EQ(text.find("Page 1 of"), std::string::npos) << "a one-page document has no page number";
     }
     const std::string jText = PdfText(jFile);
     for (const char* expected : {"Quote no. 1", "Date: 2024/03/07", "Jürgen Müller-Åström", "Kitchen window",
                                  "Window panel — Wood, size M", "30.00 EUR", "Porch", "Window panel — Wood, size L",
-                                 "50.50 EUR", "Attic", "Window panel — Metal, size S", "40.00 EUR", "120.50 EUR"})
+                                 "50.50 EUR", "Attic", "Window panel — Metal, size S", "40.00 EUR", "120.50 EUR",
+                                 "Valid until 2024/04/04."})
         EXPECT_NE(jText.find(expected), std::string::npos) << expected << "\n" << jText;
     EXPECT_LT(jText.find("Kitchen window"), jText.find("Attic")) << "lines in the order of their numbers";
     EXPECT_LT(jText.find("Attic"), jText.find("Porch"));
     EXPECT_EQ(jText.find("Office"), std::string::npos);
     EXPECT_EQ(jText.find("VAT"), std::string::npos) << "no rate configured: only the total";
     const std::string oText = PdfText(oFile);
-    for (const char* expected : {"Quote no. 2", "Date: 2024/04/06", "Ωμέγα 山田太郎", "Office", "70.00 EUR"})
+    for (const char* expected :
+         {"Quote no. 2", "Date: 2024/04/06", "Ωμέγα 山田太郎", "Office", "70.00 EUR", "Valid until 2024/05/06."})
         EXPECT_NE(oText.find(expected), std::string::npos) << expected << "\n" << oText;
     EXPECT_EQ(oText.find("Kitchen"), std::string::npos);
 
@@ -663,7 +665,7 @@ TEST_F(QuoteDocuments, LongDocumentContinuesWithItsHeaderAndPageNumbers)
             EXPECT_EQ(text.find(pageNumber) != std::string::npos, c.pages > 1) << pageNumber << "\n" << text;
             const bool last = number == c.pages;
             for (const char* closing : {"Total", "Payment within 14 days.", "Delivery in four weeks.",
-                                        "Valid for 30 days.", "Accepted: __________"})
+                                        "Valid until 2024/04/04.", "Accepted: __________"})
                 EXPECT_EQ(text.find(closing) != std::string::npos, last) << number << ": " << closing;
             EXPECT_EQ(text.find("Customer") != std::string::npos, number == 1) << number;
         }

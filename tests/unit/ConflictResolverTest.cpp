@@ -21,7 +21,6 @@ constexpr int NAME_COLUMN = 5;
 constexpr int CUSTOMER_COLUMN = 6;
 constexpr int GENERATED_COLUMN = 10;
 constexpr int UPDATED_COLUMN = 11;
-constexpr int STATUS_COLUMN = 12;
 const wxString LOADED_STAMP = "2024/01/01 10:00:00";
 const wxString THEIR_STAMP = "2024/01/02 10:00:00";
 
@@ -57,6 +56,7 @@ protected:
                                  {COLUMN_MATERIAL, "Wood"},
                                  {COLUMN_SIZE, "S"},
                                  {COLUMN_PRICE, "10"},
+                                 {COLUMN_STATUS, "NULL"},
                                  {COLUMN_DATETIME_GENERATED, LOADED_STAMP},
                                  {COLUMN_DATETIME_UPDATED, LOADED_STAMP}};
         for (const auto& [index, column] : QUOTES_COLUMN_TABLE)
@@ -94,6 +94,7 @@ TEST_P(EngineConflictResolver, ComparesMineTheStoredAndTheLoadedVersionOfEachFie
         {"Size label", "S", "S", "S"},
         {"Price label", "10", "10", "10"},
         {"DateTimeUpdated label", LOADED_STAMP, THEIR_STAMP, LOADED_STAMP},
+        {"Status label", "NULL", "NULL", "NULL"},
     };
     ASSERT_EQ(versions.fields.size(), std::size(expected));
     for (size_t i = 0; i < versions.fields.size(); ++i)
@@ -142,7 +143,7 @@ TEST_P(EngineConflictResolver, EachChoiceChangesTheRowAsItSays)
          true,
          false,
          STATUS_MODIFIED,
-         {{KEY_COLUMN, "1"}, {UPDATED_COLUMN, THEIR_STAMP}, {STATUS_COLUMN, "NULL"}},
+         {{KEY_COLUMN, "1"}, {UPDATED_COLUMN, THEIR_STAMP}},
          {{CUSTOMER_COLUMN, "Bea"}, {UPDATED_COLUMN, THEIR_STAMP}},
          false},
         // Keep both: the customer the other user changed comes in, my name stays, the prices are derived anew.
@@ -170,7 +171,7 @@ TEST_P(EngineConflictResolver, EachChoiceChangesTheRowAsItSays)
          true,
          false,
          STATUS_NEW,
-         {{KEY_COLUMN, ""}, {GENERATED_COLUMN, ""}, {UPDATED_COLUMN, ""}, {STATUS_COLUMN, ""}},
+         {{KEY_COLUMN, ""}, {GENERATED_COLUMN, ""}, {UPDATED_COLUMN, ""}},
          {},
          true},
         {"discard mine", true, ConflictChoice::DiscardMine, true, true, "", {}, {}, false},

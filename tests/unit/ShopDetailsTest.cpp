@@ -1,25 +1,30 @@
 // The shop lines of a quote document: configured lines only, the currency, and the validity period.
+#include "documents/ReaderLocale.h"
 #include "documents/ShopDetails.h"
 
 #include <gtest/gtest.h>
 
-TEST(ShopDetails, ValidityLineOnlyForAPositiveWholeNumberOfDays)
+#include <tuple>
+
+// Days that are not a plain positive count fall back to the 30 days every quote is valid for without a setting.
+TEST(ShopDetails, ValidityLineNamesTheLastValidDay)
 {
-    const std::vector<std::pair<wxString, wxString>> cases = {
-        {"30", "Valid for 30 days."},
-        {"1", "Valid for 1 day."},
-        {"", ""},
-        {"0", ""},
-        {"-5", ""},
-        {"thirty", ""},
-        {"30 days", ""},
-        {"2.5", ""},
+    const ReaderLocale plain("C");
+    const std::vector<std::tuple<wxString, wxString, wxString>> cases = {
+        {"30", "2026/11/16 09:30:00", "Valid until 2026/12/16."},
+        {"1", "2024/02/29 12:00:00", "Valid until 2024/03/01."},
+        {"14", "2026/12/20 08:00:00", "Valid until 2027/01/03."},
+        {"", "2026/11/16 09:30:00", "Valid until 2026/12/16."},
+        {"0", "2026/11/16 09:30:00", "Valid until 2026/12/16."},
+        {"thirty", "2026/11/16 09:30:00", "Valid until 2026/12/16."},
+        {"30", "", ""},
+        {"30", "16.11.2026", ""},
     };
-    for (const auto& [days, expected] : cases)
+    for (const auto& [days, generated, expected] : cases)
     {
         ShopDetails shop;
         shop.validDays = days;
-        EXPECT_EQ(shop.ValidityLine(), expected) << days;
+        EXPECT_EQ(shop.ValidityLine(generated, plain), expected) << days << " " << generated;
     }
 }
 

@@ -1,0 +1,162 @@
+// A quote's life on the quotes page: the Status column and its search box, marking quotes sent, accepted or
+// declined, their validity, and the totals of the rows shown.
+#include "pages/QuotesPage.h"
+
+#include "constants/GeneralConstants.h"
+#include "constants/QuoteStatus.h"
+#include "data/QuoteStatusRules.h"
+#include "data/QuoteValidity.h"
+#include "documents/ReaderLocale.h"
+#include "pages/ControlSizing.h"
+#include "pages/FieldChoiceEditor.h"
+#include "pages/PageGridTable.h"
+#include "pages/QuoteStatusRenderer.h"
+#include "pages/QuoteTotals.h"
+#include "pages/RowStateTable.h"
+#include "ui/MessageBoxes.h"
+
+#include <wx/combobox.h>
+
+namespace
+{
+/// The entries of the search row's Status box after "-all-", in the order of a quote's life.
+const std::vector<wxString> STATUS_FILTERS = {QUOTE_STATUS_DRAFT, QUOTE_STATUS_SENT, QUOTE_FILTER_EXPIRED,
+                                              QUOTE_STATUS_ACCEPTED, QUOTE_STATUS_DECLINED};
+} // namespace
+
+void QuotesPage::SetUpStatusColumn()
+{
+    wxArrayString stages;
+    for (const wxString& stage : QUOTE_STATUSES)
+        stages.Add(stage);
+    auto* attr = new wxGridCellAttr;
+    attr->SetEditor(new FieldChoiceEditor(stages));
+    attr->SetRenderer(new QuoteStatusRenderer([this](int row) { return ShownStatus(row); }));
+    grid->SetColAttr(STATUS_COLUMN, attr);
+
+    const auto field = searchFields.find(COLUMN_STATUS);
+    if (field == searchFields.end())
+        return;
+    if (auto* choice = dynamic_cast<wxItemContainer*>(field->second.entry))
+    {
+        choice->Append(SEARCH_ALL);
+        for (const wxString& entry : STATUS_FILTERS)
+            choice->Append(entry);
+        choice->SetSelection(0);
+    }
+    if (auto* window = dynamic_cast<wxWindow*>(field->second.entry); window && GrowToBestSize(window, wxSize(90, -1)))
+        Layout();
+}
+
+wxDateTime QuotesPage::Today() const
+{
+    return fixedToday.IsValid() ? fixedToday : wxDateTime::Today();
+}
+
+long QuotesPage::ValidDays() const
+{
+    return QuoteValidity::ValidDays(dataStore->GetConfigValue(CONFIG_SECTION_SHOP, CONFIG_KEY_SHOP_VALID_DAYS));
+}
+
+wxString QuotesPage::ValidFrom() const
+{
+    return QuoteValidity::ValidFromDay(Today(), ValidDays());
+}
+
+wxString QuotesPage::ShownStatus(int row) const
+{
+    if (!IsValidRow(row))
+        return wxString();
+    return QuoteStatusRules::Shown(grid->GetCellValue(row, STATUS_COLUMN), grid->GetCellValue(row, GENERATED_COLUMN),
+                                   ValidFrom());
+}
+
+SearchCriterion QuotesPage::CriterionFor(const wxString& columnName, const wxString& value) const
+{
+    if (columnName != COLUMN_STATUS)
+        return TablePage::CriterionFor(columnName, value);
+    SearchCriterion criterion{value, true, true};
+    criterion.condition = QuoteStatusRules::Condition(value, ValidFrom());
+    return criterion;
+}
+
+wxString QuotesPage::CellTip(int row, int column) const
+{
+    if (column != STATUS_COLUMN || ShownStatus(row) != QUOTE_STATUS_SENT_EXPIRED)
+        return wxString();
+    // The first day the quote no longer holds: the day after its last valid day.
+    return _("Expired on") + " " +
+           QuoteValidity::ValidUntil(grid->GetCellValue(row, GENERATED_COLUMN), ValidDays() + 1);
+}
+
+void QuotesPage::OnMarkSent(wxCommandEvent&)
+{
+    MarkRows(RowsToActOn(), QUOTE_STATUS_SENT);
+}
+
+void QuotesPage::OnMarkAccepted(wxCommandEvent&)
+{
+    MarkRows(RowsToActOn(), QUOTE_STATUS_ACCEPTED);
+}
+
+void QuotesPage::OnMarkDeclined(wxCommandEvent&)
+{
+    MarkRows(RowsToActOn(), QUOTE_STATUS_DECLINED);
+}
+
+void QuotesPage::MarkRows(const std::vector<int>& rows, const wxString& status)
+{
+    static const std::vector<std::string> pendingTags = RowStateTable::Utf8TagsWhere(&RowState::writtenBySave);
+    bool anyToSave = false;
+    for (const int row : rows)
+    {
+        if (!IsValidRow(row))
+            continue;
+        if (grid->GetCellValue(row, STATUS_COLUMN) != status)
+        {
+            SetCellValueChecked(row, STATUS_COLUMN, status);
+            if (RowStateTable::Of(GetStage(row)).editMarksModified)
+                SetRowStatus(row, STATUS_MODIFIED, wxString());
+        }
+        anyToSave = anyToSave || StageIsOneOf(row, pendingTags);
+    }
+    if (!anyToSave)
+    {
+        ReportStatus(rows.empty() ? wxString() : _("The quotes are marked so already."));
+        return;
+    }
+    SaveRows(&rows);
+    RowsChanged();
+}
+
+void QuotesPage::OfferToMarkSent()
+{
+    std::vector<int> drafts;
+    for (const int row : documentRows)
+    {
+        if (IsValidRow(row) && QuoteStatusRules::StageOf(grid->GetCellValue(row, STATUS_COLUMN)) == QUOTE_STATUS_DRAFT)
+            drafts.push_back(row);
+    }
+    if (drafts.empty() || !MessageBoxes::Ask(_("Mark the quotes in this document as sent?"), _("Tessaly"),
+                                             wxICON_QUESTION, MessageBoxes::DefaultAnswer::Yes))
+        return;
+    MarkRows(drafts, QUOTE_STATUS_SENT);
+}
+
+wxString QuotesPage::TotalsText() const
+{
+    QuoteTotals totals(ValidFrom());
+    const GridRowStore& store = GetTable()->Store();
+    for (size_t row = 0; row < store.RowCount(); ++row)
+        totals.Add(store.Cell(row, STATUS_COLUMN), store.Cell(row, PRICE_COLUMN), store.Cell(row, GENERATED_COLUMN));
+    wxString currency = dataStore->GetConfigValue(CONFIG_SECTION_SHOP, CONFIG_KEY_SHOP_CURRENCY);
+    currency.Trim(true).Trim(false);
+    static const ReaderLocale readerLocale;
+    return totals.Text(currency, readerLocale);
+}
+
+void QuotesPage::RowsChanged()
+{
+    if (totalsReporter)
+        totalsReporter(TotalsText());
+}
