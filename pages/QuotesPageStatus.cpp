@@ -108,24 +108,32 @@ void QuotesPage::MarkRows(const std::vector<int>& rows, const wxString& status)
 {
     static const std::vector<std::string> pendingTags = RowStateTable::Utf8TagsWhere(&RowState::writtenBySave);
     bool anyToSave = false;
+    bool anyInConflict = false;
     for (const int row : rows)
     {
         if (!IsValidRow(row))
             continue;
+        const RowState& state = RowStateTable::Of(GetStage(row));
+        // Save passes over a row in conflict until the user has chosen a version, and so does marking.
+        if (!state.writtenBySave && !state.editMarksModified)
+        {
+            anyInConflict = true;
+            continue;
+        }
         if (grid->GetCellValue(row, STATUS_COLUMN) != status)
         {
             SetCellValueChecked(row, STATUS_COLUMN, status);
-            if (RowStateTable::Of(GetStage(row)).editMarksModified)
+            if (state.editMarksModified)
                 SetRowStatus(row, STATUS_MODIFIED, wxString());
         }
         anyToSave = anyToSave || StageIsOneOf(row, pendingTags);
     }
-    if (!anyToSave)
-    {
+    if (anyToSave)
+        SaveRows(&rows);
+    else if (anyInConflict)
+        ReportStatus(_("Not marked: resolve the write conflict first (double-click the ID)."));
+    else
         ReportStatus(rows.empty() ? wxString() : _("The quotes are marked so already."));
-        return;
-    }
-    SaveRows(&rows);
     RowsChanged();
 }
 
