@@ -111,6 +111,11 @@ wxGrid& PageDriver::Grid() const
     return *page->GetGrid();
 }
 
+wxString PageDriver::Totals() const
+{
+    return page->TotalsText();
+}
+
 int PageDriver::Rows() const
 {
     return Grid().GetNumberRows();

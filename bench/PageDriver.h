@@ -50,6 +50,8 @@ public:
     wxGrid& Grid() const;
     RowHistory& History() const;
     int Rows() const;
+    /// The totals of the quotes shown, as the status bar shows them.
+    wxString Totals() const;
     wxString Cell(int row, int column) const;
     /// Grid column that shows the database column of that name.
     static int Column(const wxString& name);

@@ -62,6 +62,7 @@ private:
     void ActDelete(int repetition);
     void ActStartup(int repetition);
     void ActQuickCheck(int repetition);
+    void ActTotals(int repetition);
     void VerifyAllLoaded(int repetition);
     void VerifyFiltered(int repetition);
     void VerifyEmpty(int repetition);
@@ -71,6 +72,7 @@ private:
     void VerifyStartup(int repetition);
     void VerifyStartupBackup(int repetition);
     void VerifyQuickCheck(int repetition);
+    void VerifyTotals(int repetition);
 
     void ExpectStage(int row, const wxString& stage) const;
     wxString AddedName(int repetition, int index) const;
@@ -90,4 +92,5 @@ private:
     std::vector<int> chosenRows;
     bool checkPassed = false;
     wxString chosenKeys;
+    wxString totalsText;
 };

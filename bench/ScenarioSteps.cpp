@@ -10,6 +10,7 @@
 #include "data/DatabaseBackups.h"
 #include "data/DatabaseFileCheck.h"
 #include "data/SqlText.h"
+#include "data/TextUtil.h"
 
 #include <wx/filename.h>
 #include <wx/grid.h>
@@ -194,6 +195,17 @@ void ScenarioRunner::ActQuickCheck(int)
 {
     wxString problem;
     checkPassed = options.server || DatabaseFileCheck::QuickCheck(databasePath, problem);
+}
+
+void ScenarioRunner::ActTotals(int)
+{
+    totalsText = driver.Totals();
+}
+
+void ScenarioRunner::VerifyTotals(int)
+{
+    Expect(totalsText.StartsWith(FormatCount(static_cast<size_t>(driver.Rows())) + " "),
+           "the totals do not count every quote: " + totalsText);
 }
 
 void ScenarioRunner::VerifyAllLoaded(int)
