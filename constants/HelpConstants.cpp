@@ -224,6 +224,26 @@ const wxString HELP_PAGE_HTML = LR"HTML(<!DOCTYPE html>
             the same name; an email, when given, must contain an @. The quotes page offers these names while
             you type a customer, and a printed quote shows the customer's details.</dd>
         </dl>
+
+        <h3>A quote's life</h3>
+        <p>
+            Every quote has a stage in the <i>Status</i> column: <i>Draft</i>, <i>Sent</i>, <i>Accepted</i> or
+            <i>Declined</i>; a quote saved before stages existed is a draft. Change it in the grid like any other
+            cell (then Save), or with <b>Quotes &gt; Mark as sent</b> (<i>Ctrl+Shift+S</i>), <b>Mark as
+            accepted</b> and <b>Mark as declined</b>, which mark the selected quotes (or the cursor's) and save
+            them at once; other unsaved rows stay unsaved.
+        </p>
+        <p>
+            A quote holds for <i>ValidDays</i> days (in the <i>[Shop]</i> section of config.ini, 30 without it)
+            from the day it was generated. A sent quote past that shows <i>Sent (expired)</i>, and its tooltip
+            says the day it expired; the printed quote says <i>Valid until</i> and the date. The <i>Status</i>
+            box of the search row finds drafts, sent quotes, expired ones, accepted or declined ones.
+        </p>
+        <p>
+            After printing, exporting or emailing a document that holds drafts, <b>Tessaly</b> asks whether to
+            mark them sent. The status bar's right field sums the quotes shown: how many, what is still open
+            (drafts and sent quotes not expired) and what was accepted, in the shop's currency.
+        </p>
     </body>
 </html>
 )HTML";

@@ -216,7 +216,7 @@ TEST_F(FrameTest, MenusHoldFileEditQuotesAndHelpItems)
     EXPECT_EQ("&Help", menuBar->GetMenuLabel(3));
     EXPECT_EQ(7u, menuBar->GetMenu(0)->GetMenuItemCount());
     EXPECT_EQ(4u, menuBar->GetMenu(1)->GetMenuItemCount());
-    EXPECT_EQ(10u, menuBar->GetMenu(2)->GetMenuItemCount());
+    EXPECT_EQ(13u, menuBar->GetMenu(2)->GetMenuItemCount());
     EXPECT_EQ(2u, menuBar->GetMenu(3)->GetMenuItemCount());
 
     struct Case
@@ -252,7 +252,13 @@ TEST_F(FrameTest, MenusHoldFileEditQuotesAndHelpItems)
          0},
         {2, 8, ID_EMAIL_QUOTE, "E&mail quote...", "Send the selected quotes of one customer by email", wxACCEL_NORMAL,
          0},
-        {2, 9, ID_RESOLVE_CONFLICT, "Resolve co&nflict...",
+        {2, 9, ID_MARK_SENT, "Mark as sen&t\tCtrl+Shift+S", "Mark the selected quotes sent and save them",
+         wxACCEL_CTRL | wxACCEL_SHIFT, 'S'},
+        {2, 10, ID_MARK_ACCEPTED, "Mar&k as accepted", "Mark the selected quotes accepted and save them", wxACCEL_NORMAL,
+         0},
+        {2, 11, ID_MARK_DECLINED, "Mark as dec&lined", "Mark the selected quotes declined and save them", wxACCEL_NORMAL,
+         0},
+        {2, 12, ID_RESOLVE_CONFLICT, "Resolve co&nflict...",
          "Compare a quote another user changed meanwhile and choose a version", wxACCEL_NORMAL, 0},
         {3, 0, 1001, "&Help\tF1", "Application usage documentation", wxACCEL_NORMAL, WXK_F1},
         {3, 1, 1002, "&About", "Show info about this application", wxACCEL_NORMAL, 0},

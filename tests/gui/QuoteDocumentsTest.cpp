@@ -28,6 +28,7 @@ namespace
 const std::string SHOP_CONFIG = "[Shop]\nName: Window panels Ltd\nAddress: 1 High Street, Springfield\n"
                                 "Phone: 555 0100\nEmail: office@example.org\nCurrency: EUR\nValidDays: 30\n";
 const wxString REFUSAL = "Save the quote before printing it.";
+const wxString MARK_SENT_OFFER = "Mark the quotes in this document as sent?";
 // The side margins of a page, in PDF points.
 constexpr double MARGIN_POINTS = 20 * 72 / 25.4;
 
@@ -68,6 +69,8 @@ protected:
     {
         CreatePage(false, SHOP_CONFIG);
         AnswerSaveDialogs();
+        // The offer after a document is the quote life's tests' subject; here the quotes stay drafts.
+        boxes.AnswerUnrecorded(MARK_SENT_OFFER, wxID_NO);
     }
 
     void AnswerSaveDialogs()
@@ -792,6 +795,18 @@ TEST_F(QuoteDocuments, EmailQuoteHandsTheCustomersPdfToTheMailProgram)
         ASSERT_TRUE(std::regex_search(recorded, found, call)) << recorded << "\nno address: none is passed";
         EXPECT_NE(PdfText(wxString::FromUTF8(found[1].str())).find("Attic"), std::string::npos);
         EXPECT_TRUE(offeredNames.empty());
+        // Handed over, the drafts are offered to be marked sent; No keeps them drafts.
+        EXPECT_EQ(boxes.TimesUnrecorded(MARK_SENT_OFFER), 1u);
+        EXPECT_EQ(db->Query("SELECT QID FROM Quotes WHERE Status IS NULL").size(), 3u);
+        boxes.AnswerUnrecorded(MARK_SENT_OFFER, wxID_YES);
+        Run(&QuotesPage::OnEmailQuote);
+        EXPECT_EQ(boxes.TimesUnrecorded(MARK_SENT_OFFER), 2u);
+        EXPECT_EQ(db->Query("SELECT QID FROM Quotes WHERE Status = 'Sent'").size(), 2u);
+        EXPECT_EQ(boxes.Count(), 0u);
+        // Sent quotes are not offered again.
+        Run(&QuotesPage::OnEmailQuote);
+        EXPECT_EQ(boxes.TimesUnrecorded(MARK_SENT_OFFER), 2u);
+        boxes.AnswerUnrecorded(MARK_SENT_OFFER, wxID_NO);
     }
     // With a customers table that knows Ann, her address is on the document and her email is the recipient.
     db->Query("INSERT INTO Customers (Name, Address, Email, Phone) VALUES ('Ann', 'Lindenweg 5\\n12345 Springfield', "

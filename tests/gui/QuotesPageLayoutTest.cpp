@@ -16,8 +16,8 @@ TEST_F(QuotesPageLayout, ControlRowHasItsControlsInOrder)
         names.push_back(control.name);
     const std::vector<wxString> expected = {
         "btnReset",   "NameStatic",  "Name",     "CustomerStatic", "Customer", "MaterialStatic", "Material",
-        "SizeStatic", "Size",        "PriceStatic", "Price",       "btnSearch", "btnClear",      "Gap",
-        "btnAdd",     "btnSave",     "btnDelete"};
+        "SizeStatic", "Size",        "PriceStatic", "Price",       "StatusStatic", "Status",     "btnSearch",
+        "btnClear",   "Gap",         "btnAdd",      "btnSave",     "btnDelete"};
     EXPECT_EQ(names, expected);
     EXPECT_EQ(page->FindControl("Gap"), nullptr);
     EXPECT_EQ(page->FindControl("nothing"), nullptr);
@@ -69,7 +69,7 @@ TEST_F(QuotesPageLayout, ColumnsHaveLabelsWidthsAndDebugOnlyColumnsAreHidden)
 {
     const wxString labels[] = {"", "Stage", "Message", "Controls", "ID", "Name", "Customer",
                                "Material", "Size", "Price", "Generated", "Updated", "Status"};
-    const int widths[] = {5, 60, 50, 60, 30, 200, 250, 80, 80, 70, 150, 150, 120};
+    const int widths[] = {5, 60, 50, 60, 30, 200, 250, 80, 80, 70, 150, 150, 110};
     for (const bool debug : {false, true})
     {
         CreatePage(debug);
@@ -77,7 +77,7 @@ TEST_F(QuotesPageLayout, ColumnsHaveLabelsWidthsAndDebugOnlyColumnsAreHidden)
         EXPECT_EQ(Rows(), 0);
         for (int column = 0; column < 13; ++column)
         {
-            const bool debugOnly = column == STAGE || column == MESSAGE || column == CONTROLS || column == STATUS;
+            const bool debugOnly = column == STAGE || column == MESSAGE || column == CONTROLS;
             EXPECT_EQ(Grid()->GetColLabelValue(column), labels[column]);
             EXPECT_EQ(Grid()->IsColShown(column), debug || !debugOnly) << column;
             // Name and Customer share the width the frame leaves over.
@@ -98,7 +98,7 @@ TEST_F(QuotesPageLayout, ColumnsHaveLabelsWidthsAndDebugOnlyColumnsAreHidden)
     }
 }
 
-TEST_F(QuotesPageLayout, OnlyNameCustomerMaterialAndSizeAreEditable)
+TEST_F(QuotesPageLayout, OnlyNameCustomerMaterialSizeAndStatusAreEditable)
 {
     CreatePage();
     db->AddQuote("Q", "C", "Wood", "S", "10");
@@ -109,7 +109,7 @@ TEST_F(QuotesPageLayout, OnlyNameCustomerMaterialAndSizeAreEditable)
     {
         for (int column = 0; column < 13; ++column)
         {
-            const bool editable = column >= NAME && column <= SIZE;
+            const bool editable = (column >= NAME && column <= SIZE) || column == STATUS;
             EXPECT_EQ(Grid()->IsReadOnly(row, column), !editable) << row << "," << column;
         }
     }
@@ -214,7 +214,7 @@ TEST_F(QuotesPageLayout, NameAndCustomerShareTheLeftOverWidthAndDataColumnsCanBe
     }
     for (int column = 0; column < Grid()->GetNumberCols(); ++column)
     {
-        const bool debugOrMarker = column <= CONTROLS || column == STATUS;
+        const bool debugOrMarker = column <= CONTROLS;
         EXPECT_EQ(Grid()->CanDragColSize(column), !debugOrMarker) << column;
     }
     // A width the user drags stays the column's own; Customer gives up the width Name took.

@@ -416,5 +416,5 @@ INSTANTIATE_TEST_SUITE_P(
                                 "; SELECT last_insert_rowid(); COMMIT", "4-ERROR-",
                                 "Not saved: SQL error: refused here"},
                     RefusedCase{"Update", false, "BEFORE UPDATE ON Quotes WHEN OLD.QID = 2", "UPDATE Quotes SET",
-                                "AND COALESCE(Size, 'NULL') = 'S'; SELECT changes()", "2-MODIFIED-", nullptr}),
+                                "AND COALESCE(Status, 'NULL') = 'NULL'; SELECT changes()", "2-MODIFIED-", nullptr}),
     [](const testing::TestParamInfo<RefusedCase>& param) { return std::string(param.param.name); });

@@ -78,7 +78,7 @@ TEST_P(Save, CompleteNewRowIsInsertedAndReadBack)
     EXPECT_TRUE(RowHasColour(0, rgb::SAVED_ROW));
     EXPECT_EQ(Cell(0, QID), "1");
     EXPECT_EQ(Cell(0, NAME), "Bay window");
-    EXPECT_EQ(Cell(0, STATUS), "NULL");
+    EXPECT_EQ(Cell(0, STATUS), "Draft") << "a new quote is a draft";
     // Both stamps are the local time of the save; a second may pass between the two readings.
     const wxString generated = Cell(0, GENERATED);
     const wxString updated = Cell(0, UPDATED);
@@ -94,7 +94,7 @@ TEST_P(Save, CompleteNewRowIsInsertedAndReadBack)
     EXPECT_EQ(stored[0].at("Material"), "Wood");
     EXPECT_EQ(stored[0].at("Size"), "M");
     EXPECT_EQ(stored[0].at("Price"), "30");
-    EXPECT_EQ(stored[0].at("Status"), "NULL");
+    EXPECT_EQ(stored[0].at("Status"), "Draft");
     EXPECT_EQ(stored[0].at("DateTimeGenerated"), generated);
     EXPECT_EQ(stored[0].at("DateTimeUpdated"), updated);
 }
@@ -290,8 +290,8 @@ class SaveSpecialText : public QuotesPageFixture, public testing::WithParamInter
 };
 } // namespace
 
-// Quotes, SQL-looking text and non-ASCII letters are stored and shown back exactly; the stored Status of a quote
-// is never written.
+// Quotes, SQL-looking text and non-ASCII letters are stored and shown back exactly; a new quote is stored as a draft,
+// a loaded one keeps the Status it was stored with.
 TEST_P(SaveSpecialText, IsStoredAndShownUnchanged)
 {
     const SpecialTextCase& c = GetParam();
@@ -316,7 +316,7 @@ TEST_P(SaveSpecialText, IsStoredAndShownUnchanged)
     const auto stored = db->Query("SELECT * FROM Quotes WHERE QID = " + Cell(0, QID));
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored[0].at(c.column), c.text);
-    EXPECT_EQ(stored[0].at("Status"), c.newRow ? "NULL" : "kept");
+    EXPECT_EQ(stored[0].at("Status"), c.newRow ? "Draft" : "kept");
     EXPECT_EQ(db->CountQuotes(), c.newRow ? 2 : 1);
 }
 

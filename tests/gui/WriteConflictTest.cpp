@@ -371,9 +371,11 @@ TEST_F(WriteConflict, SaveMineAsNewMakesTheRowNew)
     Choose(ConflictChoice::SaveAsNew);
     EXPECT_EQ(Stage(0), "0-NEW-");
     EXPECT_TRUE(RowHasColour(0, rgb::NEW_ROW));
-    for (const int column : {QID, GENERATED, UPDATED, STATUS})
+    for (const int column : {QID, GENERATED, UPDATED})
         EXPECT_EQ(Cell(0, column), "") << column;
     EXPECT_EQ(Cell(0, CUSTOMER), "mine");
+    // The stage is the user's, like the other fields; a quote without one is saved as a draft.
+    EXPECT_EQ(page->ShownStatus(0), "Draft");
 }
 
 // Only a read-only cell of an obsolete row opens the dialog; the menu command finds the selected obsolete row.

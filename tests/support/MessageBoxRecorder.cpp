@@ -124,6 +124,11 @@ int MessageBoxRecorder::Enter(wxDialog* dialog)
         box.message = messageDialog->GetMessage();
         box.caption = messageDialog->GetCaption();
         style = messageDialog->GetMessageDialogStyle();
+        if (const auto answer = unrecorded.find(box.message); answer != unrecorded.end())
+        {
+            ++unrecordedShown[box.message];
+            return answer->second;
+        }
         box.size = MeasureNativeBox(box.message);
     }
     else if (auto* fileDialog = dynamic_cast<wxFileDialogBase*>(dialog))

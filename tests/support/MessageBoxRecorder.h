@@ -9,6 +9,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -48,6 +49,15 @@ public:
     /// Queues the answer (wxID_YES, wxID_NO, wxID_OK, ..., or the id of a button of the program's own dialog) for the
     /// next box; unqueued boxes get OK or No.
     void QueueAnswer(int answer);
+    /// Answers every later message box with exactly this text, without recording it or taking a queued answer: for
+    /// tests about something else than a question the program asks on the side.
+    void AnswerUnrecorded(const wxString& message, int answer) { unrecorded[message] = answer; }
+    /// How often a box that AnswerUnrecorded answers has been shown.
+    size_t TimesUnrecorded(const wxString& message) const
+    {
+        const auto count = unrecordedShown.find(message);
+        return count == unrecordedShown.end() ? 0 : count->second;
+    }
     /// Runs the action while each later box is up (after it is recorded), to see what the window shows behind it.
     void WhileShown(const std::function<void()>& action) { whileShown = action; }
 
@@ -69,6 +79,8 @@ private:
 
     std::vector<RecordedBox> boxes;
     std::deque<int> answers;
+    std::map<wxString, int> unrecorded;
+    std::map<wxString, size_t> unrecordedShown;
     std::function<void()> whileShown;
     int keyForNext = 0;
     int typedKeys = 0;
