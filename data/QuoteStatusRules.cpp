@@ -5,7 +5,6 @@
 #include "constants/QuoteStatus.h"
 #include "data/SqlText.h"
 
-#include <wx/datetime.h>
 
 namespace
 {

@@ -155,8 +155,27 @@ wxString QuotesPage::TotalsText() const
 {
     QuoteTotals totals(ValidFrom());
     const GridRowStore& store = GetTable()->Store();
+    // One walk along each packed row picks up its three cells, the Status cell being the last of them.
+    static_assert(PRICE_COLUMN < GENERATED_COLUMN && GENERATED_COLUMN < STATUS_COLUMN);
     for (size_t row = 0; row < store.RowCount(); ++row)
-        totals.Add(store.Cell(row, STATUS_COLUMN), store.Cell(row, PRICE_COLUMN), store.Cell(row, GENERATED_COLUMN));
+    {
+        const std::string_view packed = store.At(row).packed;
+        size_t position = 0;
+        std::string_view price;
+        std::string_view generated;
+        std::string_view status;
+        for (int column = 0; column <= STATUS_COLUMN && position < packed.size(); ++column)
+        {
+            const std::string_view cell = GridRowStore::UnpackCell(packed, position);
+            if (column == PRICE_COLUMN)
+                price = cell;
+            else if (column == GENERATED_COLUMN)
+                generated = cell;
+            else if (column == STATUS_COLUMN)
+                status = cell;
+        }
+        totals.Add(status, price, generated);
+    }
     wxString currency = dataStore->GetConfigValue(CONFIG_SECTION_SHOP, CONFIG_KEY_SHOP_CURRENCY);
     currency.Trim(true).Trim(false);
     static const ReaderLocale readerLocale;
