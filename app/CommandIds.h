@@ -19,5 +19,6 @@ enum CommandId : int
     ID_REDO = 1011,
     ID_REVERT_ROW = 1012,
     ID_EMAIL_QUOTE = 1013,
+    ID_SHOP_DETAILS = 1014,
     ID_RESOLVE_CONFLICT = wxID_HIGHEST + 100,
 };

@@ -8,6 +8,20 @@
 #include <wx/filename.h>
 #include <wx/log.h>
 
+#include <sys/stat.h>
+
+namespace
+{
+// A file being replaced keeps its permissions: a configuration readable only by its owner stays so.
+bool KeepPermissions(const wxString& path, const wxString& temporary)
+{
+    struct stat target{};
+    if (stat(path.fn_str(), &target) != 0)
+        return true;
+    return chmod(temporary.fn_str(), target.st_mode & 07777) == 0;
+}
+} // namespace
+
 bool FileReplacer::Write(const wxString& path, const std::string& bytes, wxString& error)
 {
     // The caller reports failures in its own box; the toolkit's log window would repeat them.
@@ -23,6 +37,11 @@ bool FileReplacer::Write(const wxString& path, const std::string& bytes, wxStrin
     if (!written)
         error = TemporaryFile::LastSystemError();
     if (!file.Close() && written)
+    {
+        written = false;
+        error = TemporaryFile::LastSystemError();
+    }
+    if (written && !KeepPermissions(path, temporary))
     {
         written = false;
         error = TemporaryFile::LastSystemError();
