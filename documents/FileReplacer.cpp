@@ -20,6 +20,20 @@ bool KeepPermissions(const wxString& path, const wxString& temporary)
         return true;
     return chmod(temporary.fn_str(), target.st_mode & 07777) == 0;
 }
+
+// A write may take only part of the bytes (a disk filling up); the next one then fails with the reason.
+bool WriteAll(wxFile& file, const std::string& bytes)
+{
+    size_t done = 0;
+    while (done < bytes.size())
+    {
+        const size_t count = file.Write(bytes.data() + done, bytes.size() - done);
+        if (count == 0)
+            return false;
+        done += count;
+    }
+    return file.Flush();
+}
 } // namespace
 
 bool FileReplacer::Write(const wxString& path, const std::string& bytes, wxString& error)
@@ -33,7 +47,7 @@ bool FileReplacer::Write(const wxString& path, const std::string& bytes, wxStrin
         error = TemporaryFile::LastSystemError();
         return false;
     }
-    bool written = file.Write(bytes.data(), bytes.size()) == bytes.size() && file.Flush();
+    bool written = WriteAll(file, bytes);
     if (!written)
         error = TemporaryFile::LastSystemError();
     if (!file.Close() && written)
