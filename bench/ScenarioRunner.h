@@ -62,6 +62,8 @@ private:
     void ActDelete(int repetition);
     void ActStartup(int repetition);
     void ActQuickCheck(int repetition);
+    void ActSortByPrice(int repetition);
+    void ActSortByName(int repetition);
     void VerifyAllLoaded(int repetition);
     void VerifyFiltered(int repetition);
     void VerifyEmpty(int repetition);
@@ -71,6 +73,8 @@ private:
     void VerifyStartup(int repetition);
     void VerifyStartupBackup(int repetition);
     void VerifyQuickCheck(int repetition);
+    void VerifySortedByPrice(int repetition);
+    void VerifySortedByName(int repetition);
 
     void ExpectStage(int row, const wxString& stage) const;
     wxString AddedName(int repetition, int index) const;
