@@ -6,6 +6,7 @@
 #include "app/DialogAbout.h"
 #include "app/DialogConflict.h"
 #include "app/DialogHelp.h"
+#include "app/DialogShopDetails.h"
 #include "app/EditMenu.h"
 #include "app/PageCommand.h"
 #include "app/PageKeys.h"
@@ -216,6 +217,9 @@ void TessalyFrame::CreateMenus()
     const PageCommand::Target shownPage = [this]() { return GetShownPage(); };
     QuotesMenu::Attach(this, shownPage, pages);
     backupCommands->AttachMenu();
+    // With the backup and database commands, above the line over Quit.
+    fileMenu->Insert(fileMenu->GetMenuItemCount() - 2, ID_SHOP_DETAILS, _("&Shop details..."),
+                     _("The shop's name, address, VAT and other details printed on quote documents"));
     EditMenu::Attach(this, [this] { return GetShownPage(); });
     // Help is greyed while a cell is edited, which also holds back F1, like the page's own commands.
     Bind(wxEVT_UPDATE_UI, PageCommand(shownPage, [](TablePage&, wxCommandEvent&) {}), ID_HELP);
@@ -358,6 +362,13 @@ void TessalyFrame::OnAbout(wxCommandEvent&)
     ShowModalDialog<DialogAbout>(this);
 }
 
+void TessalyFrame::OnShopDetails(wxCommandEvent&)
+{
+    DialogShopDetails dialog(this, dataStore);
+    if (dialog.ShowModal() == wxID_OK)
+        ShowStatus(_("The shop details were saved in config.ini."));
+}
+
 // Kept last because clang-format would indent whatever follows the closing macro.
 // clang-format off
 wxBEGIN_EVENT_TABLE(TessalyFrame, wxFrame)
@@ -365,4 +376,5 @@ wxBEGIN_EVENT_TABLE(TessalyFrame, wxFrame)
     EVT_MENU(ID_QUIT, TessalyFrame::OnQuit)
     EVT_MENU(ID_ABOUT, TessalyFrame::OnAbout)
     EVT_MENU(ID_HELP, TessalyFrame::OnHelp)
+    EVT_MENU(ID_SHOP_DETAILS, TessalyFrame::OnShopDetails)
 wxEND_EVENT_TABLE()

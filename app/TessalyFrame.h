@@ -68,6 +68,8 @@ private:
     void OnQuit(wxCommandEvent& event);
     void OnHelp(wxCommandEvent& event);
     void OnAbout(wxCommandEvent& event);
+    /// File > Shop details...: the [Shop] settings in a form; OK saves them for the next document.
+    void OnShopDetails(wxCommandEvent& event);
 
     wxSharedPtr<DataStore> dataStore;
     std::unique_ptr<BackupCommands> backupCommands;

@@ -56,6 +56,13 @@ void PageDriver::Click(int buttonId)
     page->GetEventHandler()->ProcessEvent(event);
 }
 
+void PageDriver::ClickLabel(int column)
+{
+    wxGrid& grid = Grid();
+    wxGridEvent event(grid.GetId(), wxEVT_GRID_COL_SORT, &grid, -1, column);
+    grid.GetEventHandler()->ProcessEvent(event);
+}
+
 RowHistory& PageDriver::History() const
 {
     return page->GetHistory();

@@ -32,6 +32,8 @@ public:
     void Edit(int row, int column, const wxString& value);
     /// Types into a text search field or picks an entry of a choice search field.
     void SetSearchField(const wxString& column, const wxString& value);
+    /// Clicks the label of a grid column, which sorts the rows by it.
+    void ClickLabel(int column);
     /// Selects whole rows as with Ctrl+click on their labels, dropping any earlier selection.
     void SelectRows(const std::vector<int>& rows);
     /// Lets the toolkit finish what the last action started: pending events, painting, idle handlers.

@@ -15,6 +15,10 @@ inline const std::string SCENARIO_STARTUP = "startup";
 inline const std::string SCENARIO_STARTUP_BACKUP = "startup_backup";
 /// The check of the database file that every start runs, on its own.
 inline const std::string SCENARIO_QUICK_CHECK = "quick_check";
+/// A click on the Price label of every loaded quote: numbers sorted as numbers.
+inline const std::string SCENARIO_SORT_PRICE = "sort_price";
+/// A click on the Name label: texts sorted as the user's language sorts them.
+inline const std::string SCENARIO_SORT_NAME = "sort_name";
 /// Edits of 10,000 cells, all undone and compared with the grid as loaded, then redone; with the history's memory.
 inline const std::string SCENARIO_UNDO = "undo_10000";
 /// The sums of the quotes shown (count, open, accepted) that the status bar shows after every change of the rows.
@@ -25,7 +29,7 @@ inline const std::string SCENARIO_MEMORY = "memory";
 inline const std::vector<std::string> TIMED_SCENARIOS = {SCENARIO_SEARCH_ALL, SCENARIO_SEARCH_FILTERED, SCENARIO_CLEAR,
                                                          SCENARIO_ADD_SAVE,   SCENARIO_EDIT_SAVE,       SCENARIO_DELETE,
                                                          SCENARIO_STARTUP,    SCENARIO_STARTUP_BACKUP,  SCENARIO_QUICK_CHECK,
-                                                         SCENARIO_TOTALS};
+                                                         SCENARIO_TOTALS,     SCENARIO_SORT_PRICE,      SCENARIO_SORT_NAME};
 
 bool IsScenarioName(const std::string& name);
 /// Every name, separated by ", ".

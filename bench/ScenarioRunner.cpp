@@ -38,6 +38,8 @@ const std::vector<ScenarioRunner::Scenario>& ScenarioRunner::Scenarios()
         {SCENARIO_STARTUP_BACKUP, &R::PrepareStartupBackup, &R::ActStartup, &R::VerifyStartupBackup, 0},
         {SCENARIO_QUICK_CHECK, &R::PrepareNothing, &R::ActQuickCheck, &R::VerifyQuickCheck, 0},
         {SCENARIO_TOTALS, &R::PrepareLoaded, &R::ActTotals, &R::VerifyTotals, 0},
+        {SCENARIO_SORT_PRICE, &R::PrepareLoaded, &R::ActSortByPrice, &R::VerifySortedByPrice, 0},
+        {SCENARIO_SORT_NAME, &R::PrepareLoaded, &R::ActSortByName, &R::VerifySortedByName, 0},
     };
     return scenarios;
 }

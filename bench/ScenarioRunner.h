@@ -63,6 +63,8 @@ private:
     void ActStartup(int repetition);
     void ActQuickCheck(int repetition);
     void ActTotals(int repetition);
+    void ActSortByPrice(int repetition);
+    void ActSortByName(int repetition);
     void VerifyAllLoaded(int repetition);
     void VerifyFiltered(int repetition);
     void VerifyEmpty(int repetition);
@@ -73,6 +75,8 @@ private:
     void VerifyStartupBackup(int repetition);
     void VerifyQuickCheck(int repetition);
     void VerifyTotals(int repetition);
+    void VerifySortedByPrice(int repetition);
+    void VerifySortedByName(int repetition);
 
     void ExpectStage(int row, const wxString& stage) const;
     wxString AddedName(int repetition, int index) const;

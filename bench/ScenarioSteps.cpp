@@ -11,6 +11,7 @@
 #include "data/DatabaseFileCheck.h"
 #include "data/SqlText.h"
 #include "data/TextUtil.h"
+#include "data/TextCollator.h"
 
 #include <wx/filename.h>
 #include <wx/grid.h>
@@ -319,4 +320,47 @@ wxString ScenarioRunner::AddedName(int repetition, int index) const
 wxString ScenarioRunner::EditedCustomer(int repetition)
 {
     return wxString::Format("Bench customer, round %d", repetition);
+}
+
+void ScenarioRunner::ActSortByPrice(int)
+{
+    driver.ClickLabel(PageDriver::Column(COLUMN_PRICE));
+    driver.Settle();
+}
+
+void ScenarioRunner::ActSortByName(int)
+{
+    driver.ClickLabel(PageDriver::Column(COLUMN_NAME));
+    driver.Settle();
+}
+
+void ScenarioRunner::VerifySortedByPrice(int)
+{
+    const int column = PageDriver::Column(COLUMN_PRICE);
+    Expect(driver.Rows() == loadedRows, "sort_price lost or added rows");
+    Expect(driver.Grid().GetSortingColumn() == column, "sort_price did not mark the Price column");
+    double previous = 0;
+    for (int row = 0; row < driver.Rows(); ++row)
+    {
+        double price = 0;
+        Expect(driver.Cell(row, column).ToCDouble(&price), wxString::Format("row %d has no price", row));
+        Expect(row == 0 || previous <= price, wxString::Format("row %d is out of price order", row));
+        previous = price;
+    }
+}
+
+void ScenarioRunner::VerifySortedByName(int)
+{
+    const int column = PageDriver::Column(COLUMN_NAME);
+    Expect(driver.Rows() == loadedRows, "sort_name lost or added rows");
+    Expect(driver.Grid().GetSortingColumn() == column, "sort_name did not mark the Name column");
+    TextCollator collator(TextCollator::UserLocale());
+    std::string previous;
+    for (int row = 0; row < driver.Rows(); ++row)
+    {
+        std::string key;
+        collator.AppendSortKey(driver.Cell(row, column).utf8_string(), key);
+        Expect(row == 0 || previous <= key, wxString::Format("row %d is out of name order", row));
+        previous = key;
+    }
 }

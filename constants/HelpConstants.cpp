@@ -244,6 +244,18 @@ const wxString HELP_PAGE_HTML = LR"HTML(<!DOCTYPE html>
             mark them sent. The status bar's right field sums the quotes shown: how many, what is still open
             (drafts and sent quotes not expired) and what was accepted, in the shop's currency.
         </p>
+
+        <h3>Shop details</h3>
+        <p>
+            <i>File &gt; Shop details...</i> shows the shop's details that every quote document prints: name,
+            address, phone, email, tax number, currency, VAT rate, whether the prices include VAT, how many days a
+            quote is valid, the logo (<i>Choose...</i> picks a PNG, JPEG or SVG file), the terms and the footer.
+            Address, terms and footer may have several lines. Beside the form you see the top of the document as
+            these details make it. <i>OK</i> saves them in the <i>[Shop]</i> section of config.ini and the next
+            document uses them; every other line of the file stays as it was. A value with a colon cannot be
+            kept in config.ini and is refused with a message that names the field. <i>Cancel</i> or <i>Escape</i>
+            changes nothing. When config.ini cannot be written, an error box says why and the file stays unchanged.
+        </p>
     </body>
 </html>
 )HTML";

@@ -181,6 +181,18 @@ wxString DataStore::GetConfigValue(const wxString& section, const wxString& key)
     return valueIt == sectionIt->second.end() ? wxString() : valueIt->second;
 }
 
+void DataStore::SetConfigValue(const wxString& section, const wxString& key, const wxString& value)
+{
+    if (!value.empty())
+    {
+        configuration[section][key] = value;
+        return;
+    }
+    const auto sectionIt = configuration.find(section);
+    if (sectionIt != configuration.end())
+        sectionIt->second.erase(key);
+}
+
 void DataStore::BuildChoiceList(ChoiceList& list, const std::vector<wxString>& names)
 {
     list.entries.clear();

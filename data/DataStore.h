@@ -33,6 +33,11 @@ public:
     void LoadConfiguration();
     /// The value under section and key, or empty text when either is missing.
     wxString GetConfigValue(const wxString& section, const wxString& key) const;
+    /// Sets a value as if the configuration file held it, for settings changed while the program runs; empty text
+    /// removes the key. The file itself is not touched.
+    void SetConfigValue(const wxString& section, const wxString& key, const wxString& value);
+    /// The configuration file's name, looked for in the working directory.
+    const wxString& ConfigFileName() const { return configFileName; }
     bool IsDebug() const { return debug; }
     /// The database file the program opens: the configured path when one is set (a relative one taken from the
     /// working directory), else the default file beside the running executable.

@@ -8,6 +8,7 @@
 class FileReplacer
 {
 public:
-    /// Writes bytes to path; on failure false with error text, and the file under path is left as it was.
+    /// Writes bytes to path, keeping the permissions of a file already there; on failure false with error text, and
+    /// the file under path is left as it was.
     static bool Write(const wxString& path, const std::string& bytes, wxString& error);
 };

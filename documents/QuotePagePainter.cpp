@@ -183,12 +183,27 @@ QuotePagePainter::QuotePagePainter(const ShopDetails& shopDetails, const ReaderL
         ShopLogo::Load(shop.logo, logo, ignored);
 }
 
-int QuotePagePainter::HeaderHeight() const
+QuotePagePainter::QuotePagePainter(const ShopDetails& shopDetails, const wxImage& shopLogo,
+                                   const ReaderLocale& readerLocale)
+    : shop(shopDetails), locale(readerLocale), logo(shopLogo)
+{
+}
+
+int QuotePagePainter::ShopHeaderHeight() const
 {
     const int nameHeight = shop.name.empty() ? 0 : static_cast<int>(SHOP_NAME_LINES) * SHOP_NAME_HEIGHT;
     const int text = nameHeight + static_cast<int>(shop.ContactLines().size()) * SMALL_HEIGHT;
-    return std::max(text, logo.IsOk() ? LOGO_HEIGHT : 0) + AFTER_HEADER_TEXT + AFTER_HEADER_RULE + TITLE_HEIGHT +
-           AFTER_TITLE;
+    return std::max(text, logo.IsOk() ? LOGO_HEIGHT : 0) + AFTER_HEADER_TEXT + AFTER_HEADER_RULE;
+}
+
+int QuotePagePainter::HeaderHeight() const
+{
+    return ShopHeaderHeight() + TITLE_HEIGHT + AFTER_TITLE;
+}
+
+int QuotePagePainter::ShopHeaderBottom() const
+{
+    return TOP_MARGIN + ShopHeaderHeight() - AFTER_HEADER_RULE + HEAVY_RULE;
 }
 
 int QuotePagePainter::CustomerHeight(const CustomerDocument& document) const
@@ -248,21 +263,21 @@ struct PaintContext
     const CustomerDocument& document;
 };
 
-void PaintShopHeader(PageCursor& page, const PaintContext& context)
+void PaintHeaderBlock(PageCursor& page, const ShopDetails& shop, const wxImage& logo)
 {
     const int top = page.Y();
-    const int textWidth = context.logo.IsOk() ? page.Width() - LOGO_WIDTH - LOGO_GAP : page.Width();
-    if (context.logo.IsOk())
-        DrawScaled(page.Context(), context.logo, wxRect(page.Right() - LOGO_WIDTH, top, LOGO_WIDTH, LOGO_HEIGHT));
-    if (!context.shop.name.empty())
+    const int textWidth = logo.IsOk() ? page.Width() - LOGO_WIDTH - LOGO_GAP : page.Width();
+    if (logo.IsOk())
+        DrawScaled(page.Context(), logo, wxRect(page.Right() - LOGO_WIDTH, top, LOGO_WIDTH, LOGO_HEIGHT));
+    if (!shop.name.empty())
     {
         page.UseFont(SHOP_NAME_HEIGHT, true, ACCENT);
-        page.Paragraph(context.shop.name, SHOP_NAME_LINES, textWidth);
+        page.Paragraph(shop.name, SHOP_NAME_LINES, textWidth);
     }
     page.UseFont(SMALL_HEIGHT, false, MUTED);
-    for (const wxString& line : context.shop.ContactLines())
+    for (const wxString& line : shop.ContactLines())
         page.Line(line, textWidth);
-    page.MoveTo(std::max(page.Y(), top + (context.logo.IsOk() ? LOGO_HEIGHT : 0)));
+    page.MoveTo(std::max(page.Y(), top + (logo.IsOk() ? LOGO_HEIGHT : 0)));
     page.Skip(AFTER_HEADER_TEXT);
     page.Rule(HEAVY_RULE, ACCENT);
     page.Skip(AFTER_HEADER_RULE);
@@ -384,7 +399,7 @@ void QuotePagePainter::Paint(wxDC& dc, const wxSize& paper, const CustomerDocume
         return;
     const PaintContext context{shop, locale, logo, document};
     PageCursor page(dc, paper);
-    PaintShopHeader(page, context);
+    PaintHeaderBlock(page, shop, logo);
     PaintTitle(page, context);
     if (pageIndex == 0)
         PaintCustomer(page, document);
@@ -393,4 +408,10 @@ void QuotePagePainter::Paint(wxDC& dc, const wxSize& paper, const CustomerDocume
     if (pages[pageIndex].closing)
         PaintClosing(page, context);
     PaintBottom(page, context, paper, pageIndex, pages.size());
+}
+
+void QuotePagePainter::PaintShopHeader(wxDC& dc, const wxSize& paper) const
+{
+    PageCursor page(dc, paper);
+    PaintHeaderBlock(page, shop, logo);
 }

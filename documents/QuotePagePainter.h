@@ -29,6 +29,8 @@ public:
 
     /// The logo file is read here; one that cannot be read is left out (the caller warns about it).
     QuotePagePainter(const ShopDetails& shop, const ReaderLocale& locale = ReaderLocale());
+    /// With the logo already read (an image that is not ok for none), so the file is not read again.
+    QuotePagePainter(const ShopDetails& shop, const wxImage& logo, const ReaderLocale& locale = ReaderLocale());
 
     /// The pages of the document on paper of this size (in tenths of a millimetre); at least one.
     std::vector<PageSpan> Paginate(const wxSize& paper, const CustomerDocument& document) const;
@@ -37,8 +39,15 @@ public:
     /// the origin at the paper's top-left corner; paper is the sheet's size in those units (A4, Letter or any other).
     void Paint(wxDC& dc, const wxSize& paper, const CustomerDocument& document, size_t pageIndex) const;
 
+    /// Distance from the paper's top edge to just below the rule under the shop's header, in tenths of a mm.
+    int ShopHeaderBottom() const;
+    /// Draws only the shop's header (name, address and contact lines, logo and the rule under them) as it stands at
+    /// the top of every page, on a context set up as for Paint.
+    void PaintShopHeader(wxDC& dc, const wxSize& paper) const;
+
 private:
     int HeaderHeight() const;
+    int ShopHeaderHeight() const;
     int CustomerHeight(const CustomerDocument& document) const;
     int ClosingHeight() const;
     int BottomHeight() const;

@@ -6,32 +6,96 @@
 #include "data/QuoteValidity.h"
 #include "documents/ReaderLocale.h"
 
+#include <wx/arrstr.h>
 #include <wx/intl.h>
+
+namespace
+{
+using Member = wxString ShopDetails::*;
+
+const std::vector<std::pair<wxString, Member>>& KeyMembers()
+{
+    static const std::vector<std::pair<wxString, Member>> keys = {
+        {CONFIG_KEY_SHOP_NAME, &ShopDetails::name},
+        {CONFIG_KEY_SHOP_ADDRESS, &ShopDetails::address},
+        {CONFIG_KEY_SHOP_PHONE, &ShopDetails::phone},
+        {CONFIG_KEY_SHOP_EMAIL, &ShopDetails::email},
+        {CONFIG_KEY_SHOP_TAX_ID, &ShopDetails::taxId},
+        {CONFIG_KEY_SHOP_CURRENCY, &ShopDetails::currency},
+        {CONFIG_KEY_SHOP_VAT_RATE, &ShopDetails::vatRate},
+        {CONFIG_KEY_SHOP_PRICES_INCLUDE_VAT, &ShopDetails::pricesIncludeVat},
+        {CONFIG_KEY_SHOP_VALID_DAYS, &ShopDetails::validDays},
+        {CONFIG_KEY_SHOP_LOGO, &ShopDetails::logo},
+        {CONFIG_KEY_SHOP_TERMS, &ShopDetails::terms},
+        {CONFIG_KEY_SHOP_FOOTER, &ShopDetails::footer},
+    };
+    return keys;
+}
+
+const Member* MemberOf(const wxString& key)
+{
+    for (const auto& [name, member] : KeyMembers())
+    {
+        if (name == key)
+            return &member;
+    }
+    return nullptr;
+}
+void DropBlankEnds(std::vector<wxString>& lines)
+{
+    while (!lines.empty() && lines.back().empty())
+        lines.pop_back();
+    while (!lines.empty() && lines.front().empty())
+        lines.erase(lines.begin());
+}
+} // namespace
 
 ShopDetails ShopDetails::FromStore(const DataStore& store)
 {
-    const auto value = [&store](const wxString& key) { return store.GetConfigValue(CONFIG_SECTION_SHOP, key); };
     ShopDetails shop;
-    shop.name = value(CONFIG_KEY_SHOP_NAME);
-    shop.address = value(CONFIG_KEY_SHOP_ADDRESS);
-    shop.phone = value(CONFIG_KEY_SHOP_PHONE);
-    shop.email = value(CONFIG_KEY_SHOP_EMAIL);
-    shop.currency = value(CONFIG_KEY_SHOP_CURRENCY);
-    shop.validDays = value(CONFIG_KEY_SHOP_VALID_DAYS);
-    shop.taxId = value(CONFIG_KEY_SHOP_TAX_ID);
-    shop.vatRate = value(CONFIG_KEY_SHOP_VAT_RATE);
-    shop.pricesIncludeVat = value(CONFIG_KEY_SHOP_PRICES_INCLUDE_VAT);
-    shop.logo = value(CONFIG_KEY_SHOP_LOGO);
-    shop.terms = value(CONFIG_KEY_SHOP_TERMS);
-    shop.footer = value(CONFIG_KEY_SHOP_FOOTER);
+    for (const wxString& key : Keys())
+        shop.Set(key, store.GetConfigValue(CONFIG_SECTION_SHOP, key));
     return shop;
+}
+
+const std::vector<wxString>& ShopDetails::Keys()
+{
+    static const std::vector<wxString> keys = []
+    {
+        std::vector<wxString> names;
+        for (const auto& entry : KeyMembers())
+            names.push_back(entry.first);
+        return names;
+    }();
+    return keys;
+}
+
+wxString ShopDetails::Get(const wxString& key) const
+{
+    const Member* member = MemberOf(key);
+    return member ? this->*(*member) : wxString();
+}
+
+void ShopDetails::Set(const wxString& key, const wxString& value)
+{
+    if (const Member* member = MemberOf(key))
+        this->*(*member) = value;
+}
+
+std::vector<std::pair<wxString, wxString>> ShopDetails::ChangesFrom(const ShopDetails& before) const
+{
+    std::vector<std::pair<wxString, wxString>> changes;
+    for (const wxString& key : Keys())
+    {
+        if (Get(key) != before.Get(key))
+            changes.emplace_back(key, Get(key));
+    }
+    return changes;
 }
 
 std::vector<wxString> ShopDetails::ContactLines() const
 {
-    std::vector<wxString> lines;
-    if (!address.empty())
-        lines.push_back(address);
+    std::vector<wxString> lines = SplitLines(address);
     if (!phone.empty())
         lines.push_back(_("Phone: ") + phone);
     if (!email.empty())
@@ -39,6 +103,21 @@ std::vector<wxString> ShopDetails::ContactLines() const
     if (!taxId.empty())
         lines.push_back(_("Tax number: ") + taxId);
     return lines;
+}
+
+wxString ShopDetails::JoinLines(const wxString& text)
+{
+    wxString plain = text;
+    plain.Replace("\r\n", "\n");
+    plain.Replace("\r", "\n");
+    std::vector<wxString> lines;
+    for (const wxString& line : wxSplit(plain, '\n', '\0'))
+        lines.push_back(wxString(line).Trim(true).Trim(false));
+    DropBlankEnds(lines);
+    wxString value;
+    for (size_t i = 0; i < lines.size(); ++i)
+        value += (i > 0 ? wxString("\\n") : wxString()) + lines[i];
+    return value;
 }
 
 std::vector<wxString> ShopDetails::TermsLines() const
@@ -71,10 +150,7 @@ std::vector<wxString> ShopDetails::SplitLines(const wxString& value)
             break;
         rest = rest.Mid(static_cast<size_t>(at) + 2);
     }
-    while (!lines.empty() && lines.back().empty())
-        lines.pop_back();
-    while (!lines.empty() && lines.front().empty())
-        lines.erase(lines.begin());
+    DropBlankEnds(lines);
     return lines;
 }
 

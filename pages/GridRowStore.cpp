@@ -156,6 +156,17 @@ void GridRowStore::DeleteRows(size_t position, size_t count)
     rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(position), rows.begin() + static_cast<std::ptrdiff_t>(end));
 }
 
+void GridRowStore::Reorder(const std::vector<std::uint32_t>& order)
+{
+    if (order.size() != rows.size())
+        return;
+    std::vector<Row> reordered;
+    reordered.reserve(rows.size());
+    for (const std::uint32_t from : order)
+        reordered.push_back(std::move(rows[from]));
+    rows = std::move(reordered);
+}
+
 void GridRowStore::DeleteRowSet(const std::vector<size_t>& doomed)
 {
     std::vector<bool> remove(rows.size(), false);

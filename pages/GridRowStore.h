@@ -55,6 +55,9 @@ public:
     void DeleteRows(size_t position, size_t count);
     /// Removes the given rows (any order, duplicates ignored) in one pass over the store.
     void DeleteRowSet(const std::vector<size_t>& doomed);
+    /// Puts the rows in a new order: position i then holds the row that was at order[i] (a permutation of all rows).
+    /// Each row keeps its facts and its base.
+    void Reorder(const std::vector<std::uint32_t>& order);
     /// Empties every cell, keeping rows and their facts.
     void ClearValues();
 

@@ -131,6 +131,7 @@ void Page::BuildLayout()
     grid->SetRowLabelSize(0);
     // The grid scrolls; its columns must not decide how narrow the window may be.
     grid->SetMinSize(grid->FromDIP(GRID_MIN_SIZE));
+    grid->Bind(wxEVT_GRID_COL_SORT, &Page::OnColumnSort, this);
 
     NativeControl::SetAccessibleName(grid, pageName);
     NativeControl::SetAccessibleName(grid->GetGridWindow(), pageName);
@@ -197,8 +198,9 @@ void Page::ConfigureGridColumns()
 
 void Page::RemoveAllRows()
 {
-    // The rows the steps knew are gone.
+    // The rows the steps knew are gone, and the rows that come next are in the order they are loaded in.
     history->Clear();
+    grid->UnsetSortingColumn();
     grid->ClearGrid();
     if (grid->GetNumberRows() > 0)
         grid->DeleteRows(0, grid->GetNumberRows());

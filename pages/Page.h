@@ -130,6 +130,15 @@ public:
     /// their list; true when there are none or the user answered Yes. A cell being edited is committed first.
     bool ConfirmDiscardUnsaved(const wxString& action);
 
+    // Sorting
+    /// A click on a column's label: sorts the rows by that column, the other way round when the rows are sorted by
+    /// it already, and marks the column; the row state columns are not sorted.
+    void OnColumnSort(wxGridEvent& event);
+    /// Puts the rows in the order of the column (numbers as numbers, texts as the user's language sorts them, time
+    /// stamps as times), rows that hold unsaved work on top in their order; cursor and selection stay on their rows.
+    /// One step of the history.
+    void SortRows(int column, bool ascending);
+
     // Undo
     /// The page's own history of unsaved changes, which the Edit menu undoes and redoes.
     RowHistory& GetHistory() const { return *history; }

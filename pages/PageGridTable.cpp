@@ -325,6 +325,20 @@ void PageGridTable::ForgetCellAttrs(size_t position, size_t count)
     }
 }
 
+void PageGridTable::ReorderRows(const std::vector<std::uint32_t>& order)
+{
+    store.Reorder(order);
+    wxGrid* grid = GetView();
+    if (!grid)
+        return;
+    // The grid keeps the attribute of the cell it drew last; that cell may hold another row now.
+    const int rows = static_cast<int>(store.RowCount());
+    for (int row = 0; row < rows; ++row)
+        for (int col = 0; col < store.ColumnCount(); ++col)
+            grid->RefreshAttr(row, col);
+    grid->ForceRefresh();
+}
+
 void PageGridTable::RefreshRow(int row)
 {
     wxGrid* grid = GetView();

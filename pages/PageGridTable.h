@@ -38,6 +38,9 @@ public:
     void InsertBuiltRows(size_t position, std::vector<GridRowStore::Row>&& rows);
     /// Removes the given rows in one pass and tells the grid, highest row first.
     void DeleteRowSet(std::vector<int> rows);
+    /// Puts the rows in a new order (GridRowStore::Reorder), each with its colour, centring, attributes and base,
+    /// and redraws the grid.
+    void ReorderRows(const std::vector<std::uint32_t>& order);
     /// Paints every cell of the row in one of the row states' colours (RowStateTable::Colour).
     void SetRowColour(int row, int colourIndex);
     /// Centres the row's cells horizontally.

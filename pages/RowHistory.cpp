@@ -157,6 +157,47 @@ private:
     std::vector<std::pair<int, RowImage>> rows;
     bool inserted;
 };
+/// The rows put in a new order by a sort, with the column the grid marked as sorted before and after.
+class RowsOrderStep : public RowStep
+{
+public:
+    RowsOrderStep(RowHistory& owner, std::uint16_t name, std::vector<std::uint32_t> newOrder,
+                  const RowHistory::SortMark& markBefore, const RowHistory::SortMark& markAfter)
+        : RowStep(owner, name), order(std::move(newOrder)), before(markBefore), after(markAfter)
+    {
+    }
+    bool Do() override
+    {
+        history.Table().ReorderRows(order);
+        Mark(after);
+        return true;
+    }
+    bool Undo() override
+    {
+        std::vector<std::uint32_t> inverse(order.size());
+        for (size_t position = 0; position < order.size(); ++position)
+            inverse[order[position]] = static_cast<std::uint32_t>(position);
+        history.Table().ReorderRows(inverse);
+        Mark(before);
+        return true;
+    }
+
+private:
+    void Mark(const RowHistory::SortMark& mark)
+    {
+        wxGrid* grid = history.Table().GetView();
+        if (!grid)
+            return;
+        if (mark.column < 0)
+            grid->UnsetSortingColumn();
+        else
+            grid->SetSortingColumn(mark.column, mark.ascending);
+    }
+
+    std::vector<std::uint32_t> order;
+    RowHistory::SortMark before;
+    RowHistory::SortMark after;
+};
 } // namespace
 
 RowHistory::RowHistory(PageGridTable& gridTable) : table(gridTable)
@@ -276,6 +317,12 @@ void RowHistory::RecordRemoved(const wxString& name, std::vector<std::pair<int, 
 {
     if (!rows.empty())
         processor.Store(new RowsPresenceStep(*this, NameIndex(name), std::move(rows), false));
+}
+
+void RowHistory::RecordReorder(const wxString& name, std::vector<std::uint32_t> order, const SortMark& before,
+                               const SortMark& after)
+{
+    processor.Store(new RowsOrderStep(*this, NameIndex(name), std::move(order), before, after));
 }
 
 void RowHistory::ShowRow(int row) const

@@ -46,6 +46,16 @@ public:
     void RecordChanges(const wxString& name, const std::vector<std::pair<int, RowImage>>& befores);
     /// Records rows the action inserted, by their places now.
     void RecordInserted(const wxString& name, const std::vector<int>& rows);
+    /// The column the grid marks as sorted (-1 for none) and its direction.
+    struct SortMark
+    {
+        int column = -1;
+        bool ascending = true;
+    };
+    /// Records that the rows were put in a new order (as PageGridTable::ReorderRows takes it) and the grid's sort
+    /// mark changed.
+    void RecordReorder(const wxString& name, std::vector<std::uint32_t> order, const SortMark& before,
+                       const SortMark& after);
     /// Records rows the action removed, each with its place and image from before the action.
     void RecordRemoved(const wxString& name, std::vector<std::pair<int, RowImage>> rows);
 

@@ -214,7 +214,7 @@ TEST_F(FrameTest, MenusHoldFileEditQuotesAndHelpItems)
     EXPECT_EQ("&Edit", menuBar->GetMenuLabel(1));
     EXPECT_EQ("&Quotes", menuBar->GetMenuLabel(2));
     EXPECT_EQ("&Help", menuBar->GetMenuLabel(3));
-    EXPECT_EQ(7u, menuBar->GetMenu(0)->GetMenuItemCount());
+    EXPECT_EQ(8u, menuBar->GetMenu(0)->GetMenuItemCount());
     EXPECT_EQ(4u, menuBar->GetMenu(1)->GetMenuItemCount());
     EXPECT_EQ(13u, menuBar->GetMenu(2)->GetMenuItemCount());
     EXPECT_EQ(2u, menuBar->GetMenu(3)->GetMenuItemCount());
@@ -235,7 +235,9 @@ TEST_F(FrameTest, MenusHoldFileEditQuotesAndHelpItems)
         {0, 3, 1008, "&Restore from backup...", "Replace the quotes by those of a backup", wxACCEL_NORMAL, 0},
         {0, 4, 1009, "Database &information...", "Where the quotes are kept, how many there are, and the newest backup",
          wxACCEL_NORMAL, 0},
-        {0, 6, 1000, "&Quit\tAlt-F4", "Quit the application", wxACCEL_ALT, WXK_F4},
+        {0, 5, ID_SHOP_DETAILS, "&Shop details...",
+         "The shop's name, address, VAT and other details printed on quote documents", wxACCEL_NORMAL, 0},
+        {0, 7, 1000, "&Quit\tAlt-F4", "Quit the application", wxACCEL_ALT, WXK_F4},
         {1, 0, ID_UNDO, "&Undo\tCtrl+Z", "Take back the last unsaved change", wxACCEL_CTRL, 'Z'},
         {1, 1, ID_REDO, "&Redo\tCtrl+Shift+Z", "Make the last change taken back again", wxACCEL_CTRL | wxACCEL_SHIFT,
          'Z'},

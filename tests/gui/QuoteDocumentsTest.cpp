@@ -3,6 +3,7 @@
 #include "constants/GeneralConstants.h"
 #include "data/TextUtil.h"
 #include "documents/QuotePdfWriter.h"
+#include "support/PdfText.h"
 #include "support/QuotesPageFixture.h"
 #include "support/TestLocales.h"
 
@@ -31,27 +32,6 @@ const wxString REFUSAL = "Save the quote before printing it.";
 const wxString MARK_SENT_OFFER = "Mark the quotes in this document as sent?";
 // The side margins of a page, in PDF points.
 constexpr double MARGIN_POINTS = 20 * 72 / 25.4;
-
-// Standard output of a command line, as bytes.
-std::string Output(const wxString& command)
-{
-    std::string output;
-    FILE* pipe = popen(command.utf8_string().c_str(), "r");
-    if (!pipe)
-        return output;
-    char buffer[4096];
-    size_t count = 0;
-    while ((count = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        output.append(buffer, count);
-    pclose(pipe);
-    return output;
-}
-
-std::string PdfText(const wxString& path, int page = 0)
-{
-    const wxString pages = page > 0 ? wxString::Format("-f %d -l %d ", page, page) : wxString();
-    return Output("pdftotext -enc UTF-8 " + pages + "'" + path + "' -");
-}
 
 std::string ReadBytes(const wxString& path)
 {
@@ -125,7 +105,7 @@ TEST_F(QuoteDocuments, PdfOfTwoCustomersIsOneFilePerCustomerWithTheirLines)
     EXPECT_EQ(files[1], oFile);
     for (const wxString& file : {jFile, oFile})
     {
-        const std::string info = Output("pdfinfo '" + file + "'");
+        const std::string info = CommandOutput("pdfinfo '" + file + "'");
         EXPECT_TRUE(std::regex_search(info, std::regex("Pages:\\s+1\\n"))) << info;
         EXPECT_TRUE(std::regex_search(info, std::regex("Page size:\\s+595.27\\d x 841.8\\d pts \\(A4\\)"))) << info;
         const std::string text = PdfText(file);
@@ -217,7 +197,7 @@ TEST_F(QuoteDocuments, UnsavedRowsAreRefusedInOneMessageAndTheOthersPrinted)
     EXPECT_EQ(boxes.Last().message, "Only saved quotes are printed:\n\n(Row: 0) " + REFUSAL + "\n(Row: 1) " + REFUSAL);
     EXPECT_EQ(boxes.Last().caption, "Warning");
     EXPECT_EQ(offeredNames, std::vector<wxString>{"Quote-1.pdf"});
-    EXPECT_TRUE(std::regex_search(Output("pdfinfo '" + chosenPath + "'"), std::regex("Pages:\\s+1\\n")));
+    EXPECT_TRUE(std::regex_search(CommandOutput("pdfinfo '" + chosenPath + "'"), std::regex("Pages:\\s+1\\n")));
     EXPECT_NE(PdfText(chosenPath).find("Quote no. 1"), std::string::npos);
 }
 
@@ -294,10 +274,10 @@ TEST_F(QuoteDocuments, LongTextsStayInsideTheMarginsOnA4AndLetter)
         wxString error;
         ASSERT_TRUE(QuotePdfWriter::Write(path, CustomerDocument::GroupByCustomer({quote}), shop, error, paper.paper))
             << error;
-        const std::string info = Output("pdfinfo '" + path + "'");
+        const std::string info = CommandOutput("pdfinfo '" + path + "'");
         EXPECT_TRUE(std::regex_search(info, std::regex(paper.reported))) << info;
 
-        const std::string boxesHtml = Output("pdftotext -bbox '" + path + "' -");
+        const std::string boxesHtml = CommandOutput("pdftotext -bbox '" + path + "' -");
         const std::regex word("<word xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\"");
         int words = 0;
         for (auto it = std::sregex_iterator(boxesHtml.begin(), boxesHtml.end(), word); it != std::sregex_iterator();
@@ -475,7 +455,7 @@ TEST_F(QuoteDocuments, JustSavedQuotesPrintAndExportLikeLoadedOnes)
     for (const auto& document : documents)
     {
         const wxString path = dir.File(document.file);
-        EXPECT_TRUE(std::regex_search(Output("pdfinfo '" + path + "'"), std::regex("Pages:\\s+1\\n"))) << document.file;
+        EXPECT_TRUE(std::regex_search(CommandOutput("pdfinfo '" + path + "'"), std::regex("Pages:\\s+1\\n"))) << document.file;
         const std::string text = PdfText(path);
         for (const char* expected : {document.number, document.customer, document.item})
             EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
@@ -622,7 +602,7 @@ TEST_F(QuoteDocuments, VatTotalsAndMoneyInTheReadersLocale)
         const wxString path = dir.File("vat.pdf");
         wxString error;
         ASSERT_TRUE(QuotePdfWriter::Write(path, {DocumentOf(c.prices)}, shop, error)) << error;
-        const std::string text = Squeezed(Output("pdftotext -layout -enc UTF-8 '" + path + "' -"));
+        const std::string text = Squeezed(CommandOutput("pdftotext -layout -enc UTF-8 '" + path + "' -"));
         for (const char* expected : c.expected)
             EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
         for (const char* absent : c.absent)
@@ -654,7 +634,7 @@ TEST_F(QuoteDocuments, LongDocumentContinuesWithItsHeaderAndPageNumbers)
         ASSERT_TRUE(
             QuotePdfWriter::Write(path, {DocumentOf(std::vector<wxString>(c.lines, "10"))}, shop, error, c.paper))
             << error;
-        const std::string info = Output("pdfinfo '" + path + "'");
+        const std::string info = CommandOutput("pdfinfo '" + path + "'");
         ASSERT_TRUE(std::regex_search(info, std::regex("Pages:\\s+" + std::to_string(c.pages) + "\\n"))) << info;
         std::string all;
         for (int number = 1; number <= c.pages; ++number)
@@ -682,7 +662,7 @@ namespace
 {
 std::string ImageList(const wxString& path)
 {
-    return Output("pdfimages -list '" + path + "'");
+    return CommandOutput("pdfimages -list '" + path + "'");
 }
 } // namespace
 

@@ -171,3 +171,30 @@ TEST(GridRowStore, BasesFollowTheirRowsAndLeaveWithThem)
     EXPECT_EQ(cleared.BaseCount(), 0u);
     EXPECT_FALSE(cleared.HasBase(0));
 }
+
+TEST(GridRowStore, ReorderMovesRowsWithTheirFactsAndBases)
+{
+    GridRowStore store;
+    store.AppendColumns(6);
+    store.InsertEmptyRows(0, 3);
+    for (size_t row = 0; row < 3; ++row)
+    {
+        store.SetCell(row, 4, std::to_string(row + 1));
+        store.SetCell(row, 5, "loaded " + std::to_string(row + 1));
+        store.At(row).colour = static_cast<std::int8_t>(row);
+    }
+    store.KeepBasesOnEdit(4, 5);
+    store.SetCell(1, 5, "edited 2");
+    store.At(2).centred = true;
+    store.Reorder({2, 0, 1});
+    EXPECT_EQ(store.Cell(0, 4), "3");
+    EXPECT_TRUE(store.At(0).centred);
+    EXPECT_EQ(store.At(0).colour, 2);
+    EXPECT_EQ(store.Cell(2, 4), "2");
+    EXPECT_EQ(store.Cell(2, 5), "edited 2");
+    EXPECT_EQ(store.BaseCell(2, 5), "loaded 2");
+    EXPECT_FALSE(store.HasBase(0));
+    EXPECT_FALSE(store.HasBase(1));
+    store.Reorder({0, 1}); // not a whole order: nothing moves
+    EXPECT_EQ(store.Cell(0, 4), "3");
+}

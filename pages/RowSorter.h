@@ -1,0 +1,29 @@
+// The order of a grid's rows by one column: numbers as numbers, texts as the user's language sorts them, time stamps
+// as times. Rows that hold unsaved work come first, in their order, above the sorted ones.
+#pragma once
+
+#include "pages/GridRowStore.h"
+
+#include <cstdint>
+#include <vector>
+
+class TextCollator;
+
+class RowSorter
+{
+public:
+    enum class Kind
+    {
+        Number,
+        Text,
+        Stamp,
+    };
+
+    /// Number when every cell of the column that is not blank reads as a decimal number, else Text.
+    static Kind KindOf(const GridRowStore& store, int column);
+    /// The new order of the rows: position i is to hold the row now at order[i]. Pinned rows come first as they are;
+    /// the others follow by the column, rows with equal cells keeping their order and blank cells (or cells that are
+    /// no number or time stamp) last in either direction.
+    static std::vector<std::uint32_t> Order(const GridRowStore& store, int column, Kind kind, bool ascending,
+                                            const std::vector<bool>& pinned, TextCollator& collator);
+};
