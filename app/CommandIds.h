@@ -20,4 +20,5 @@ enum CommandId : int
     ID_REVERT_ROW = 1012,
     ID_EMAIL_QUOTE = 1013,
     ID_RESOLVE_CONFLICT = wxID_HIGHEST + 100,
+    ID_QUOTES_OVERVIEW = 1014,
 };

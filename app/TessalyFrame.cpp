@@ -2,6 +2,7 @@
 #include "app/TessalyFrame.h"
 
 #include "app/BackupCommands.h"
+#include "app/OverviewCommand.h"
 #include "app/CommandIds.h"
 #include "app/DialogAbout.h"
 #include "app/DialogConflict.h"
@@ -66,7 +67,8 @@ void HideSplashScreens()
 } // namespace
 
 TessalyFrame::TessalyFrame(wxWindow* parent, const wxString& title, wxSharedPtr<DataStore> store)
-    : wxFrame(parent, wxID_ANY, title), dataStore(store), backupCommands(std::make_unique<BackupCommands>(this, store))
+    : wxFrame(parent, wxID_ANY, title), dataStore(store), backupCommands(std::make_unique<BackupCommands>(this, store)),
+      overviewCommand(std::make_unique<OverviewCommand>(this, store))
 {
     // Whether the maintenance strip exists is decided once per run.
     const bool debug = dataStore->IsDebug();
@@ -202,6 +204,7 @@ void TessalyFrame::CreateMenus()
     SetMenuBar(menuBar);
     const PageCommand::Target shownPage = [this]() { return GetShownPage(); };
     QuotesMenu::Attach(this, shownPage, pages);
+    overviewCommand->AttachMenu();
     backupCommands->AttachMenu();
     EditMenu::Attach(this, [this] { return GetShownPage(); });
     // Help is greyed while a cell is edited, which also holds back F1, like the page's own commands.

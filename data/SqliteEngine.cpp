@@ -9,6 +9,8 @@
 
 #include <sqlite3.h>
 
+#include <vector>
+
 SqliteEngine::SqliteEngine(const wxString& path) : databasePath(path) {}
 
 bool SqliteEngine::Run(const wxString& statement, RowSink& sink, wxString& error)
@@ -32,6 +34,57 @@ bool SqliteEngine::Run(const wxString& statement, RowSink& sink, wxString& error
     return false;
 }
 
+bool SqliteEngine::RunWithParameters(const wxString& statement, const std::vector<wxString>& parameters,
+                                     RowSink& sink, wxString& error)
+{
+    error.clear();
+    SqliteConnection connection(databasePath.utf8_string());
+    if (!connection.IsOpen())
+    {
+        error = "Can't open database: " + FromUtf8Lenient(connection.ErrorMessage().c_str());
+        return false;
+    }
+    sqlite3_stmt* prepared = nullptr;
+    int result = sqlite3_prepare_v2(connection.Handle(), statement.utf8_str(), -1, &prepared, nullptr);
+    if (result == SQLITE_OK)
+        result = BindAndStep(prepared, parameters, sink);
+    sqlite3_finalize(prepared);
+    if (result == SQLITE_OK)
+        return true;
+    error = "SQL error: " + FromUtf8Lenient(connection.ErrorMessage().c_str()) + "\n\nQuery: " + statement;
+    return false;
+}
+
+int SqliteEngine::BindAndStep(sqlite3_stmt* prepared, const std::vector<wxString>& parameters, RowSink& sink)
+{
+    for (size_t number = 1; number <= parameters.size(); ++number)
+    {
+        const int index = sqlite3_bind_parameter_index(prepared, wxString::Format("$%zu", number).utf8_str());
+        // A parameter the statement does not mention is left alone, as the server leaves an unused one.
+        if (index == 0)
+            continue;
+        const int bound =
+            sqlite3_bind_text(prepared, index, parameters[number - 1].utf8_str(), -1, SQLITE_TRANSIENT);
+        if (bound != SQLITE_OK)
+            return bound;
+    }
+    const int columns = sqlite3_column_count(prepared);
+    std::vector<char*> names(static_cast<size_t>(columns));
+    std::vector<char*> values(static_cast<size_t>(columns));
+    int stepped = SQLITE_ROW;
+    while ((stepped = sqlite3_step(prepared)) == SQLITE_ROW)
+    {
+        for (int column = 0; column < columns; ++column)
+        {
+            names[static_cast<size_t>(column)] = const_cast<char*>(sqlite3_column_name(prepared, column));
+            values[static_cast<size_t>(column)] =
+                reinterpret_cast<char*>(const_cast<unsigned char*>(sqlite3_column_text(prepared, column)));
+        }
+        sink.AddRow(columns, values.data(), names.data());
+    }
+    return stepped == SQLITE_DONE ? SQLITE_OK : stepped;
+}
+
 int SqliteEngine::CollectRow(void* sink, int count, char** values, char** names)
 {
     static_cast<RowSink*>(sink)->AddRow(count, values, names);
@@ -48,6 +101,13 @@ wxString SqliteEngine::MatchCondition(const wxString& column, const wxString& pa
 {
     // The connection's LIKE ignores letter case by Unicode rules, as ILIKE does on the server.
     return column + " LIKE " + pattern;
+}
+
+wxString SqliteEngine::NumericValue(const wxString& column) const
+{
+    // SQLite has no regular expressions: a digit first and last, only digits and points, and not two points.
+    return "CASE WHEN " + column + " GLOB '[0-9]*' AND " + column + " GLOB '*[0-9]' AND " + column +
+           " NOT GLOB '*[^0-9.]*' AND " + column + " NOT GLOB '*.*.*' THEN CAST(" + column + " AS REAL) END";
 }
 
 wxString SqliteEngine::ReturnNewKey(const wxString&) const

@@ -22,6 +22,21 @@ void Page::CollectSearchCriteria()
     }
 }
 
+SearchCriteria Page::CurrentSearchCriteria()
+{
+    CollectSearchCriteria();
+    return searchCriteria;
+}
+
+bool Page::SetSearchFieldValue(const wxString& column, const wxString& value)
+{
+    const auto found = searchFields.find(column);
+    if (found == searchFields.end())
+        return false;
+    found->second.entry->SetValue(value);
+    return true;
+}
+
 wxString Page::BuildSearchQuery()
 {
     CollectSearchCriteria();
