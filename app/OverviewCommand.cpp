@@ -36,7 +36,7 @@ void OverviewCommand::OnOverview(wxCommandEvent&)
     const SearchCriteria conditions = page->CurrentSearchCriteria();
     if (!window)
         window = new OverviewWindow(frame, dataStore, [this](const wxString& customer) { SearchCustomer(customer); });
-    if (window->ShowFigures(conditions))
+    if (window->ShowFigures(conditions, clock()))
     {
         window->Show();
         window->Raise();

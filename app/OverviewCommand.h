@@ -3,8 +3,11 @@
 
 #include "data/DataStore.h"
 
+#include <wx/datetime.h>
 #include <wx/sharedptr.h>
 #include <wx/weakref.h>
+
+#include <functional>
 
 class OverviewWindow;
 class TessalyFrame;
@@ -18,6 +21,8 @@ public:
     /// Adds "Overview..." at the end of the Quotes menu. Call once, after the Quotes menu exists.
     void AttachMenu();
     void OnOverview(wxCommandEvent& event);
+    /// Replaces the clock that says which day the overview counts back from.
+    void SetClock(const std::function<wxDateTime()>& now) { clock = now; }
     /// The open overview window, or none.
     OverviewWindow* Window() const { return window.get(); }
 
@@ -28,4 +33,5 @@ private:
     TessalyFrame* frame;
     wxSharedPtr<DataStore> dataStore;
     wxWeakRef<OverviewWindow> window;
+    std::function<wxDateTime()> clock = [] { return wxDateTime::Now(); };
 };

@@ -3,6 +3,7 @@
 
 #include "Timing.h"
 
+#include <wx/datetime.h>
 #include <wx/string.h>
 
 #include <vector>
@@ -32,6 +33,12 @@ public:
     void Edit(int row, int column, const wxString& value);
     /// Types into a text search field or picks an entry of a choice search field.
     void SetSearchField(const wxString& column, const wxString& value);
+    /// Chooses Quotes > Overview... as on the given day.
+    void OpenOverview(const wxDateTime& today);
+    /// Closes the overview window, if one is open.
+    void CloseOverview();
+    /// The number of quotes the open overview counts; -1 when none is open.
+    long OverviewQuotes() const;
     /// Selects whole rows as with Ctrl+click on their labels, dropping any earlier selection.
     void SelectRows(const std::vector<int>& rows);
     /// Lets the toolkit finish what the last action started: pending events, painting, idle handlers.

@@ -17,12 +17,16 @@ inline const std::string SCENARIO_STARTUP_BACKUP = "startup_backup";
 inline const std::string SCENARIO_QUICK_CHECK = "quick_check";
 /// Edits of 10,000 cells, all undone and compared with the grid as loaded, then redone; with the history's memory.
 inline const std::string SCENARIO_UNDO = "undo_10000";
+/// Quotes > Overview... over every quote, with quotes of every status in the twelve months before the chosen day,
+/// until its window is shown and painted.
+inline const std::string SCENARIO_OVERVIEW = "overview";
 /// Not timed: resident memory per quote loaded into the grid.
 inline const std::string SCENARIO_MEMORY = "memory";
 
 inline const std::vector<std::string> TIMED_SCENARIOS = {SCENARIO_SEARCH_ALL, SCENARIO_SEARCH_FILTERED, SCENARIO_CLEAR,
                                                          SCENARIO_ADD_SAVE,   SCENARIO_EDIT_SAVE,       SCENARIO_DELETE,
-                                                         SCENARIO_STARTUP,    SCENARIO_STARTUP_BACKUP,  SCENARIO_QUICK_CHECK};
+                                                         SCENARIO_STARTUP,    SCENARIO_STARTUP_BACKUP,  SCENARIO_QUICK_CHECK,
+                                                         SCENARIO_OVERVIEW};
 
 bool IsScenarioName(const std::string& name);
 /// Every name, separated by ", ".

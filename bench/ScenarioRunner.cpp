@@ -37,6 +37,7 @@ const std::vector<ScenarioRunner::Scenario>& ScenarioRunner::Scenarios()
         {SCENARIO_STARTUP, &R::PrepareStartup, &R::ActStartup, &R::VerifyStartup, 0},
         {SCENARIO_STARTUP_BACKUP, &R::PrepareStartupBackup, &R::ActStartup, &R::VerifyStartupBackup, 0},
         {SCENARIO_QUICK_CHECK, &R::PrepareNothing, &R::ActQuickCheck, &R::VerifyQuickCheck, 0},
+        {SCENARIO_OVERVIEW, &R::PrepareOverview, &R::ActOverview, &R::VerifyOverview, 0},
     };
     return scenarios;
 }

@@ -55,6 +55,7 @@ private:
     void PrepareStartup(int repetition);
     void PrepareStartupBackup(int repetition);
     void PrepareNothing(int repetition);
+    void PrepareOverview(int repetition);
     void ActSearch(int repetition);
     void ActClear(int repetition);
     void ActAddSave(int repetition);
@@ -62,6 +63,7 @@ private:
     void ActDelete(int repetition);
     void ActStartup(int repetition);
     void ActQuickCheck(int repetition);
+    void ActOverview(int repetition);
     void VerifyAllLoaded(int repetition);
     void VerifyFiltered(int repetition);
     void VerifyEmpty(int repetition);
@@ -71,6 +73,7 @@ private:
     void VerifyStartup(int repetition);
     void VerifyStartupBackup(int repetition);
     void VerifyQuickCheck(int repetition);
+    void VerifyOverview(int repetition);
 
     void ExpectStage(int row, const wxString& stage) const;
     wxString AddedName(int repetition, int index) const;

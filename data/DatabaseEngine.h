@@ -30,8 +30,9 @@ public:
     virtual wxString KeyColumnType() const = 0;
     /// A condition that holds when column matches the LIKE pattern (written as SQL), ignoring letter case.
     virtual wxString MatchCondition(const wxString& column, const wxString& pattern) const = 0;
-    /// The number a text column holds, as an SQL expression, when the text is digits with at most one decimal point
-    /// between digits ("30", "12.50"); NULL for any other text, so that sums and counts of it leave such text out.
+    /// The number a text column (or parameter) holds, as an SQL expression, when the text is ASCII digits with at most
+    /// one decimal point between digits ("30", "12.50"); NULL for any other text, so that sums and counts of it leave
+    /// such text out.
     virtual wxString NumericValue(const wxString& column) const = 0;
     /// Appended to an INSERT into a table with this key, so that the text returns one row holding the new key
     /// under SQL_LAST_INSERT_ROWID.

@@ -5,6 +5,7 @@
 #include "data/RowSink.h"
 #include "data/SqlText.h"
 #include "data/SqliteConnection.h"
+#include "data/SqliteDecimal.h"
 #include "data/TextUtil.h"
 
 #include <sqlite3.h>
@@ -105,9 +106,7 @@ wxString SqliteEngine::MatchCondition(const wxString& column, const wxString& pa
 
 wxString SqliteEngine::NumericValue(const wxString& column) const
 {
-    // SQLite has no regular expressions: a digit first and last, only digits and points, and not two points.
-    return "CASE WHEN " + column + " GLOB '[0-9]*' AND " + column + " GLOB '*[0-9]' AND " + column +
-           " NOT GLOB '*[^0-9.]*' AND " + column + " NOT GLOB '*.*.*' THEN CAST(" + column + " AS REAL) END";
+    return wxString(SqliteDecimal::FUNCTION_NAME) + "(" + column + ")";
 }
 
 wxString SqliteEngine::ReturnNewKey(const wxString&) const

@@ -222,3 +222,28 @@ TEST_P(QuoteOverviewRead, TheTenCustomersWithTheHighestAcceptedValue)
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, QuoteOverviewRead, testing::ValuesIn(AllEngines()), EngineCaseName);
+
+TEST_P(QuoteOverviewRead, APriceIsANumberOnlyAsDigitsWithAtMostOneDecimalPoint)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"30", "30"},           {"12.50", "12.5"}, {"0007", "7"},     {"0.05", "0.05"},
+        {"", "NULL"},           {"5.", "NULL"},    {".5", "NULL"},    {"1.2.3", "NULL"},
+        {" 10", "NULL"},        {"10 ", "NULL"},   {"12,50", "NULL"}, {"-5", "NULL"},
+        {"+5", "NULL"},         {"1e3", "NULL"},   {"abc", "NULL"},   {"\xD9\xA3", "NULL"}, // an Arabic-Indic digit
+        {"1234.56", "1234.56"},
+    };
+    for (const auto& [price, expected] : cases)
+    {
+        QueryResult rows;
+        wxString error;
+        ASSERT_TRUE(store->ExecuteWithParameters("SELECT " + store->Engine().NumericValue("CAST($1 AS TEXT)") + " AS v",
+                                                 {wxString::FromUTF8(price)}, rows, error))
+            << error;
+        ASSERT_EQ(rows.size(), 1u);
+        wxString value = rows[0].at("v");
+        double number = 0;
+        if (value != "NULL" && value.ToCDouble(&number))
+            value = wxString::FromCDouble(number);
+        EXPECT_EQ(value, expected) << "'" << price << "'";
+    }
+}
