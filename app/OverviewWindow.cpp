@@ -37,7 +37,7 @@ OverviewWindow::OverviewWindow(wxWindow* parent, wxSharedPtr<DataStore> store, c
 {
     CreateControls();
     Bind(wxEVT_CHAR_HOOK, CloseOnEscape(this));
-    SetSize(FromDIP(wxSize(1000, 560)));
+    SetSize(FromDIP(wxSize(1060, 580)));
     CentreOnParent();
 }
 
@@ -89,10 +89,10 @@ wxSizer* OverviewWindow::CreateFiguresColumn(wxWindow* parent)
     column->Add(new wxStaticText(parent, wxID_ANY, _("Biggest customers by accepted value:")),
                 wxSizerFlags().Border(wxTOP));
     customerList =
-        new wxListCtrl(parent, wxID_ANY, wxDefaultPosition, FromDIP(wxSize(330, 240)), wxLC_REPORT | wxLC_SINGLE_SEL);
+        new wxListCtrl(parent, wxID_ANY, wxDefaultPosition, FromDIP(wxSize(370, 240)), wxLC_REPORT | wxLC_SINGLE_SEL);
     customerList->AppendColumn(_("Customer"), wxLIST_FORMAT_LEFT, FromDIP(160));
     customerList->AppendColumn(_("Accepted"), wxLIST_FORMAT_RIGHT, FromDIP(70));
-    customerList->AppendColumn(_("Value"), wxLIST_FORMAT_RIGHT, FromDIP(95));
+    customerList->AppendColumn(_("Value"), wxLIST_FORMAT_RIGHT, FromDIP(125));
     customerList->SetToolTip(_("Double-click a customer to search the Quotes page for their quotes"));
     customerList->Bind(wxEVT_LIST_ITEM_ACTIVATED, &OverviewWindow::OnCustomerActivated, this);
     column->Add(customerList, wxSizerFlags(1).Expand().Border(wxTOP, FromDIP(4)));
