@@ -14,16 +14,21 @@
 
 SqliteEngine::SqliteEngine(const wxString& path) : databasePath(path) {}
 
-bool SqliteEngine::Run(const wxString& statement, RowSink& sink, wxString& error)
+bool SqliteEngine::IsOpen(const SqliteConnection& connection, wxString& error)
 {
     error.clear();
+    if (connection.IsOpen())
+        return true;
+    error = "Can't open database: " + FromUtf8Lenient(connection.ErrorMessage().c_str());
+    return false;
+}
+
+bool SqliteEngine::Run(const wxString& statement, RowSink& sink, wxString& error)
+{
     // The engine speaks UTF-8 whatever the process locale, so names like Zoë survive a C locale.
     SqliteConnection connection(databasePath.utf8_string());
-    if (!connection.IsOpen())
-    {
-        error = "Can't open database: " + FromUtf8Lenient(connection.ErrorMessage().c_str());
+    if (!IsOpen(connection, error))
         return false;
-    }
     char* message = nullptr;
     const int result =
         sqlite3_exec(connection.Handle(), statement.utf8_str(), &SqliteEngine::CollectRow, &sink, &message);
@@ -35,16 +40,12 @@ bool SqliteEngine::Run(const wxString& statement, RowSink& sink, wxString& error
     return false;
 }
 
-bool SqliteEngine::RunWithParameters(const wxString& statement, const std::vector<wxString>& parameters,
-                                     RowSink& sink, wxString& error)
+bool SqliteEngine::RunWithParameters(const wxString& statement, const std::vector<wxString>& parameters, RowSink& sink,
+                                     wxString& error)
 {
-    error.clear();
     SqliteConnection connection(databasePath.utf8_string());
-    if (!connection.IsOpen())
-    {
-        error = "Can't open database: " + FromUtf8Lenient(connection.ErrorMessage().c_str());
+    if (!IsOpen(connection, error))
         return false;
-    }
     sqlite3_stmt* prepared = nullptr;
     int result = sqlite3_prepare_v2(connection.Handle(), statement.utf8_str(), -1, &prepared, nullptr);
     if (result == SQLITE_OK)
@@ -64,8 +65,7 @@ int SqliteEngine::BindAndStep(sqlite3_stmt* prepared, const std::vector<wxString
         // A parameter the statement does not mention is left alone, as the server leaves an unused one.
         if (index == 0)
             continue;
-        const int bound =
-            sqlite3_bind_text(prepared, index, parameters[number - 1].utf8_str(), -1, SQLITE_TRANSIENT);
+        const int bound = sqlite3_bind_text(prepared, index, parameters[number - 1].utf8_str(), -1, SQLITE_TRANSIENT);
         if (bound != SQLITE_OK)
             return bound;
     }
@@ -154,8 +154,8 @@ wxString SqliteEngine::ReserveNewKey(const wxString& table, const wxString& keyC
 
 wxString SqliteEngine::ReservedKey(const wxString& table) const
 {
-    return "(SELECT " + COLUMN_ISSUED_HIGHEST + " FROM " + TABLE_ISSUED_KEYS + " WHERE " + COLUMN_ISSUED_TABLE +
-           " = " + SqlLiteral(table) + ")";
+    return "(SELECT " + COLUMN_ISSUED_HIGHEST + " FROM " + TABLE_ISSUED_KEYS + " WHERE " + COLUMN_ISSUED_TABLE + " = " +
+           SqlLiteral(table) + ")";
 }
 
 wxString SqliteEngine::EndSerialized() const

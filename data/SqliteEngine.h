@@ -3,6 +3,7 @@
 
 #include "data/DatabaseEngine.h"
 
+class SqliteConnection;
 struct sqlite3_stmt;
 
 class SqliteEngine : public DatabaseEngine
@@ -30,6 +31,8 @@ public:
     wxString FilePath() const override { return databasePath; }
 
 private:
+    /// True when the connection is open, else false with the error text.
+    static bool IsOpen(const SqliteConnection& connection, wxString& error);
     /// Binds each parameter under its name "$n" (SQLite takes "$1" as a name) and hands every row to sink.
     static int BindAndStep(sqlite3_stmt* prepared, const std::vector<wxString>& parameters, RowSink& sink);
     static int CollectRow(void* sink, int count, char** values, char** names);
