@@ -2,6 +2,7 @@
 #include "app/TessalyFrame.h"
 
 #include "app/BackupCommands.h"
+#include "app/OverviewCommand.h"
 #include "app/CommandIds.h"
 #include "app/DialogAbout.h"
 #include "app/DialogConflict.h"
@@ -67,7 +68,8 @@ void HideSplashScreens()
 } // namespace
 
 TessalyFrame::TessalyFrame(wxWindow* parent, const wxString& title, wxSharedPtr<DataStore> store)
-    : wxFrame(parent, wxID_ANY, title), dataStore(store), backupCommands(std::make_unique<BackupCommands>(this, store))
+    : wxFrame(parent, wxID_ANY, title), dataStore(store), backupCommands(std::make_unique<BackupCommands>(this, store)),
+      overviewCommand(std::make_unique<OverviewCommand>(this, store))
 {
     // Whether the maintenance strip exists is decided once per run.
     const bool debug = dataStore->IsDebug();
@@ -216,6 +218,7 @@ void TessalyFrame::CreateMenus()
     SetMenuBar(menuBar);
     const PageCommand::Target shownPage = [this]() { return GetShownPage(); };
     QuotesMenu::Attach(this, shownPage, pages);
+    overviewCommand->AttachMenu();
     backupCommands->AttachMenu();
     // With the backup and database commands, above the line over Quit.
     fileMenu->Insert(fileMenu->GetMenuItemCount() - 2, ID_SHOP_DETAILS, _("&Shop details..."),

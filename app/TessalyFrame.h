@@ -11,6 +11,7 @@
 #include <vector>
 
 class BackupCommands;
+class OverviewCommand;
 class Page;
 class QuotesPage;
 class TablePage;
@@ -30,6 +31,7 @@ public:
     TablePage* GetShownPage() const;
     wxNotebook* GetNotebook() const { return notebook; }
     BackupCommands& GetBackupCommands() const { return *backupCommands; }
+    OverviewCommand& GetOverviewCommand() const { return *overviewCommand; }
 
     /// At start-up: creates a missing database file with the quote tables, or offers to create the tables in a file
     /// that has none, and says so in the status bar. A file that has them, or a server, is left alone.
@@ -73,6 +75,7 @@ private:
 
     wxSharedPtr<DataStore> dataStore;
     std::unique_ptr<BackupCommands> backupCommands;
+    std::unique_ptr<OverviewCommand> overviewCommand;
     wxNotebook* notebook = nullptr;
     std::vector<TablePage*> pages;
     wxString quotesTotals; // what the quotes page last said of its rows; empty before its first search

@@ -4,6 +4,7 @@
 #include "BenchError.h"
 
 #include "constants/GeneralConstants.h"
+#include "constants/QuoteStatus.h"
 #include "data/DataStore.h"
 #include "data/DatabaseSchema.h"
 #include "data/PostgresEngine.h"
@@ -105,6 +106,17 @@ void BenchDatabase::Generate(const wxString& path, long count, const std::vector
         ") SELECT " + GeneratedColumns() + GeneratedPriceAndStamps(prices) + " FROM n";
     QueryResult ignored;
     Run(path, statement, ignored);
+}
+
+void BenchDatabase::SetStatuses(const wxString& path)
+{
+    QueryResult ignored;
+    Run(path,
+        "UPDATE " + TABLE_QUOTES + " SET " + COLUMN_STATUS + " = CASE " + COLUMN_QID + " % 5 WHEN 0 THEN " +
+            SqlLiteral(QUOTE_STATUS_ACCEPTED) + " WHEN 1 THEN " + SqlLiteral(QUOTE_STATUS_DECLINED) + " WHEN 2 THEN " +
+            SqlLiteral(QUOTE_STATUS_SENT) + " WHEN 3 THEN " + SqlLiteral(QUOTE_STATUS_DRAFT) + " END WHERE " +
+            COLUMN_STATUS + " IS NULL",
+        ignored);
 }
 
 void BenchDatabase::MoveToServer(const wxString& path, const wxString& connection)

@@ -14,6 +14,8 @@ void Create(const wxString& path);
 /// Adds count generated quotes: varied names and customers, every material and size with its price, valid stamps.
 /// prices holds one price per material and size, material-major in the order of the shared lists.
 void Generate(const wxString& path, long count, const std::vector<wxString>& prices);
+/// Gives the quotes without a status one of every stage in turn: accepted, declined, sent, draft and none.
+void SetStatuses(const wxString& path);
 /// Copies the quotes of the file at path to the empty server database, which every later call then uses.
 void MoveToServer(const wxString& path, const wxString& connection);
 /// Number of quotes, optionally only those meeting an SQL condition.

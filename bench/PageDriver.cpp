@@ -4,6 +4,9 @@
 #include "BenchError.h"
 
 #include "app/BackupCommands.h"
+#include "app/CommandIds.h"
+#include "app/OverviewCommand.h"
+#include "app/OverviewWindow.h"
 #include "app/TessalyFrame.h"
 #include "constants/QuotesColumns.h"
 #include "pages/QuotesPage.h"
@@ -47,6 +50,30 @@ void PageDriver::Close()
     page = nullptr;
     // Destroy only schedules the deletion; the next idle pass carries it out.
     wxTheApp->ProcessIdle();
+}
+
+void PageDriver::OpenOverview(const wxDateTime& today)
+{
+    OverviewCommand& command = frame->GetOverviewCommand();
+    command.SetClock([today] { return today; });
+    wxCommandEvent event(wxEVT_MENU, ID_QUOTES_OVERVIEW);
+    frame->GetEventHandler()->ProcessEvent(event);
+    Expect(command.Window() != nullptr, "Quotes > Overview... opened no window");
+}
+
+void PageDriver::CloseOverview()
+{
+    if (OverviewWindow* window = frame->GetOverviewCommand().Window())
+    {
+        window->Destroy();
+        wxTheApp->ProcessIdle();
+    }
+}
+
+long PageDriver::OverviewQuotes() const
+{
+    const OverviewWindow* window = frame->GetOverviewCommand().Window();
+    return window ? window->Figures().Total().quotes : -1;
 }
 
 void PageDriver::Click(int buttonId)

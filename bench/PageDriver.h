@@ -3,6 +3,7 @@
 
 #include "Timing.h"
 
+#include <wx/datetime.h>
 #include <wx/string.h>
 
 #include <vector>
@@ -34,6 +35,12 @@ public:
     void SetSearchField(const wxString& column, const wxString& value);
     /// Clicks the label of a grid column, which sorts the rows by it.
     void ClickLabel(int column);
+    /// Chooses Quotes > Overview... as on the given day.
+    void OpenOverview(const wxDateTime& today);
+    /// Closes the overview window, if one is open.
+    void CloseOverview();
+    /// The number of quotes the open overview counts; -1 when none is open.
+    long OverviewQuotes() const;
     /// Selects whole rows as with Ctrl+click on their labels, dropping any earlier selection.
     void SelectRows(const std::vector<int>& rows);
     /// Lets the toolkit finish what the last action started: pending events, painting, idle handlers.

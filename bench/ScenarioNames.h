@@ -23,13 +23,17 @@ inline const std::string SCENARIO_SORT_NAME = "sort_name";
 inline const std::string SCENARIO_UNDO = "undo_10000";
 /// The sums of the quotes shown (count, open, accepted) that the status bar shows after every change of the rows.
 inline const std::string SCENARIO_TOTALS = "totals";
+/// Quotes > Overview... over every quote, with quotes of every status in the twelve months before the chosen day,
+/// until its window is shown and painted.
+inline const std::string SCENARIO_OVERVIEW = "overview";
 /// Not timed: resident memory per quote loaded into the grid.
 inline const std::string SCENARIO_MEMORY = "memory";
 
 inline const std::vector<std::string> TIMED_SCENARIOS = {SCENARIO_SEARCH_ALL, SCENARIO_SEARCH_FILTERED, SCENARIO_CLEAR,
                                                          SCENARIO_ADD_SAVE,   SCENARIO_EDIT_SAVE,       SCENARIO_DELETE,
                                                          SCENARIO_STARTUP,    SCENARIO_STARTUP_BACKUP,  SCENARIO_QUICK_CHECK,
-                                                         SCENARIO_TOTALS,     SCENARIO_SORT_PRICE,      SCENARIO_SORT_NAME};
+                                                         SCENARIO_TOTALS,     SCENARIO_SORT_PRICE,      SCENARIO_SORT_NAME,
+                                                         SCENARIO_OVERVIEW};
 
 bool IsScenarioName(const std::string& name);
 /// Every name, separated by ", ".

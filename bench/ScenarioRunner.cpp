@@ -40,6 +40,7 @@ const std::vector<ScenarioRunner::Scenario>& ScenarioRunner::Scenarios()
         {SCENARIO_TOTALS, &R::PrepareLoaded, &R::ActTotals, &R::VerifyTotals, 0},
         {SCENARIO_SORT_PRICE, &R::PrepareLoaded, &R::ActSortByPrice, &R::VerifySortedByPrice, 0},
         {SCENARIO_SORT_NAME, &R::PrepareLoaded, &R::ActSortByName, &R::VerifySortedByName, 0},
+        {SCENARIO_OVERVIEW, &R::PrepareOverview, &R::ActOverview, &R::VerifyOverview, 0},
     };
     return scenarios;
 }

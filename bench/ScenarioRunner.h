@@ -55,6 +55,7 @@ private:
     void PrepareStartup(int repetition);
     void PrepareStartupBackup(int repetition);
     void PrepareNothing(int repetition);
+    void PrepareOverview(int repetition);
     void ActSearch(int repetition);
     void ActClear(int repetition);
     void ActAddSave(int repetition);
@@ -65,6 +66,7 @@ private:
     void ActTotals(int repetition);
     void ActSortByPrice(int repetition);
     void ActSortByName(int repetition);
+    void ActOverview(int repetition);
     void VerifyAllLoaded(int repetition);
     void VerifyFiltered(int repetition);
     void VerifyEmpty(int repetition);
@@ -77,6 +79,7 @@ private:
     void VerifyTotals(int repetition);
     void VerifySortedByPrice(int repetition);
     void VerifySortedByName(int repetition);
+    void VerifyOverview(int repetition);
 
     void ExpectStage(int row, const wxString& stage) const;
     wxString AddedName(int repetition, int index) const;

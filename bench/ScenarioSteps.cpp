@@ -141,9 +141,7 @@ void ScenarioRunner::PrepareStartupBackup(int repetition)
         wxFileName::Rmdir(DatabaseBackups(DataStore(databasePath)).Folder().Path(), wxPATH_RMDIR_RECURSIVE);
 }
 
-void ScenarioRunner::PrepareNothing(int)
-{
-}
+void ScenarioRunner::PrepareNothing(int) {}
 
 void ScenarioRunner::ActSearch(int)
 {
@@ -300,6 +298,29 @@ void ScenarioRunner::VerifyStartupBackup(int repetition)
 void ScenarioRunner::VerifyQuickCheck(int)
 {
     Expect(checkPassed, "the check of the database file failed");
+}
+
+// The generated quotes lie in 2020: the overview counts from the last day of that year, and the quotes get every
+// status (once, untimed) so that every answer is summed.
+void ScenarioRunner::PrepareOverview(int repetition)
+{
+    if (repetition == 0)
+        BenchDatabase::SetStatuses(databasePath);
+    driver.CloseOverview();
+    driver.SetSearchField(COLUMN_CUSTOMER, wxString());
+    driver.Settle();
+}
+
+void ScenarioRunner::ActOverview(int)
+{
+    driver.OpenOverview(wxDateTime(31, wxDateTime::Dec, 2020, 12, 0, 0));
+    driver.Settle();
+}
+
+void ScenarioRunner::VerifyOverview(int)
+{
+    const long shown = driver.OverviewQuotes();
+    Expect(shown == quoteCount, wxString::Format("the overview counts %ld quotes instead of %ld", shown, quoteCount));
 }
 
 void ScenarioRunner::ExpectStage(int row, const wxString& stage) const

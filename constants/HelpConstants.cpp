@@ -256,6 +256,25 @@ const wxString HELP_PAGE_HTML = LR"HTML(<!DOCTYPE html>
             kept in config.ini and is refused with a message that names the field. <i>Cancel</i> or <i>Escape</i>
             changes nothing. When config.ini cannot be written, an error box says why and the file stays unchanged.
         </p>
+
+        <h3>Overview</h3>
+        <p>
+            <i>Quotes &gt; Overview...</i> opens a window with a bar chart of the quotes generated per month: the
+            last twelve months up to this one (fewer when the quotes start later; a month without quotes shows an
+            empty bar). Each bar is the month's value, split into <b>Accepted</b>, <b>Open</b> (drafts and sent
+            quotes still valid) and <b>Declined or expired</b> (sent quotes older than ValidDays in the [Shop]
+            section of config.ini, 30 by default), with the number of quotes above it. Only prices that are a
+            number such as 30 or 12.50 count toward values.
+        </p>
+        <p>
+            The overview covers the quotes that the Quotes page's search fields select (all of them when the
+            fields are empty). Beside the chart: the number of quotes, their total value, the acceptance rate
+            (accepted out of accepted, declined and expired), the average quote, and the ten customers with the
+            highest accepted value. Double-click a customer to search the Quotes page for that customer.
+            <i>Save as PNG...</i> saves the chart as an image, <i>Copy</i> puts it on the clipboard, and
+            <i>Escape</i> closes the window. Choose <i>Overview...</i> again after a new search to bring the
+            window up to date.
+        </p>
     </body>
 </html>
 )HTML";

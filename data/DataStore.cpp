@@ -261,6 +261,19 @@ bool DataStore::ExecuteInto(const wxString& statement, RowSink& sink, wxString& 
     return engine->Run(statement, sink, error);
 }
 
+bool DataStore::ExecuteWithParameters(const wxString& statement, const std::vector<wxString>& parameters,
+                                      QueryResult& rows, wxString& error)
+{
+    rows.clear();
+    if (!databasePathError.empty())
+    {
+        error = databasePathError;
+        return false;
+    }
+    QueryResultSink sink(rows);
+    return engine->RunWithParameters(statement, parameters, sink, error);
+}
+
 bool DataStore::ExecuteOrReport(const wxString& statement, QueryResult& rows)
 {
     wxString error;
@@ -305,14 +318,34 @@ wxString DataStore::BuildSelect(const wxString& table, const wxString& orderBy, 
 
 void DataStore::BuildWhere(wxString& condition, const SearchCriteria& conditions) const
 {
+    AppendConditions(condition, conditions,
+                     [](const wxString& value, bool quoted) { return quoted ? SqlLiteral(value) : value; });
+}
+
+void DataStore::BuildWhereWithParameters(wxString& condition, const SearchCriteria& conditions,
+                                         std::vector<wxString>& parameters) const
+{
+    AppendConditions(condition, conditions,
+                     [&parameters](const wxString& value, bool)
+                     {
+                         parameters.push_back(value);
+                         return wxString::Format("$%zu", parameters.size());
+                     });
+}
+
+void DataStore::AppendConditions(wxString& condition, const SearchCriteria& conditions,
+                                 const std::function<wxString(const wxString&, bool)>& valueText) const
+{
     for (const auto& [column, criterion] : conditions)
     {
-        wxString value = criterion.exact ? criterion.value : "%" + criterion.value + "%";
-        if (criterion.quoted)
-            value = SqlLiteral(value);
-        wxString term = criterion.exact ? column + " = " + value : engine->MatchCondition(column, value);
-        if (!criterion.condition.empty())
-            term = criterion.condition;
+        // The Status box's condition is whole already; a value would be a parameter it does not use.
+        wxString term = criterion.condition;
+        if (term.empty())
+        {
+            const wxString value =
+                valueText(criterion.exact ? criterion.value : "%" + criterion.value + "%", criterion.quoted);
+            term = criterion.exact ? column + " = " + value : engine->MatchCondition(column, value);
+        }
         if (!condition.empty())
             condition += " AND ";
         condition += term;

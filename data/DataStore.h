@@ -12,6 +12,7 @@
 #include <wx/object.h>
 #include <wx/string.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -81,6 +82,9 @@ public:
     bool ExecuteOrReport(const wxString& statement, QueryResult& rows);
     /// ExecuteInto; on failure shows the SQL error box with the error and the statement, and returns false.
     bool ExecuteIntoOrReport(const wxString& statement, RowSink& sink);
+    /// Runs one statement whose values are the parameters $1, $2, ...; false with error text on failure.
+    bool ExecuteWithParameters(const wxString& statement, const std::vector<wxString>& parameters, QueryResult& rows,
+                               wxString& error);
     /// Execute; on success text holds a rendering of the rows ("name : value;   " per column, a line per row).
     bool ExecuteAndDescribe(const wxString& statement, QueryResult& rows, wxString& text);
 
@@ -88,6 +92,9 @@ public:
     wxString BuildSelect(const wxString& table, const wxString& orderBy, const SearchCriteria& conditions) const;
     /// Appends the conditions, joined by AND, to condition.
     void BuildWhere(wxString& condition, const SearchCriteria& conditions) const;
+    /// BuildWhere with each value as a statement parameter: appended to parameters and written as its "$n".
+    void BuildWhereWithParameters(wxString& condition, const SearchCriteria& conditions,
+                                  std::vector<wxString>& parameters) const;
     static wxString PrefixIfNotEmpty(const wxString& prefix, const wxString& text);
     /// Local time as "%Y/%m/%d %H:%M:%S".
     static wxString CurrentTimestamp();
@@ -95,6 +102,9 @@ public:
     static wxString FormatTimestamp(const wxDateTime& moment);
 
 private:
+    /// Appends the conditions, joined by AND, with each value written as valueText makes it (value, quoted).
+    void AppendConditions(wxString& condition, const SearchCriteria& conditions,
+                          const std::function<wxString(const wxString&, bool)>& valueText) const;
     /// Whether statements may run without creating a database file that is not there yet.
     bool DatabaseReady() const;
     void ShowConfigurationSummary() const;

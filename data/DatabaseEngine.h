@@ -4,6 +4,8 @@
 
 #include <wx/string.h>
 
+#include <vector>
+
 class RowSink;
 
 class DatabaseEngine
@@ -14,6 +16,10 @@ public:
     /// Runs every statement of the text in turn, handing each result row to sink as it arrives; false with the
     /// error text ("Can't open database: ..." or "SQL error: ...\n\nQuery: statement") on failure.
     virtual bool Run(const wxString& statement, RowSink& sink, wxString& error) = 0;
+    /// Runs one statement that refers to its values as $1, $2, ... (each a text parameter, never part of the SQL text),
+    /// handing each result row to sink; false with the error text on failure.
+    virtual bool RunWithParameters(const wxString& statement, const std::vector<wxString>& parameters, RowSink& sink,
+                                   wxString& error);
 
     /// The database file the engine opens, or empty text for a server.
     virtual wxString DatabaseFile() const { return wxString(); }
@@ -24,6 +30,10 @@ public:
     virtual wxString KeyColumnType() const = 0;
     /// A condition that holds when column matches the LIKE pattern (written as SQL), ignoring letter case.
     virtual wxString MatchCondition(const wxString& column, const wxString& pattern) const = 0;
+    /// The number a text column (or parameter) holds, as an SQL expression, when the text is ASCII digits with at most
+    /// one decimal point between digits ("30", "12.50"); NULL for any other text, so that sums and counts of it leave
+    /// such text out.
+    virtual wxString NumericValue(const wxString& column) const = 0;
     /// Appended to an INSERT into a table with this key, so that the text returns one row holding the new key
     /// under SQL_LAST_INSERT_ROWID.
     virtual wxString ReturnNewKey(const wxString& keyColumn) const = 0;

@@ -49,6 +49,12 @@ PostgresEngine::~PostgresEngine() = default;
 
 bool PostgresEngine::Run(const wxString& statement, RowSink& sink, wxString& error)
 {
+    return RunWithParameters(statement, {}, sink, error);
+}
+
+bool PostgresEngine::RunWithParameters(const wxString& statement, const std::vector<wxString>& parameters,
+                                       RowSink& sink, wxString& error)
+{
     error.clear();
     if (!setting.IsValid())
     {
@@ -64,9 +70,12 @@ bool PostgresEngine::Run(const wxString& statement, RowSink& sink, wxString& err
         fresh = true;
     }
     const std::string text = statement.utf8_string();
+    std::vector<std::string> values;
+    for (const wxString& parameter : parameters)
+        values.push_back(parameter.utf8_string());
     std::string failure;
     bool delivered = false;
-    Outcome outcome = RunOnce(text, sink, failure, delivered);
+    Outcome outcome = RunOnce(text, values, sink, failure, delivered);
     // A connection that broke while idle (server restart, network drop) is opened again once; a statement that
     // already handed over rows is not repeated.
     if (outcome == Outcome::CONNECTION_LOST && !fresh && !delivered)
@@ -74,7 +83,7 @@ bool PostgresEngine::Run(const wxString& statement, RowSink& sink, wxString& err
         if (!Connect(error))
             return false;
         failure.clear();
-        outcome = RunOnce(text, sink, failure, delivered);
+        outcome = RunOnce(text, values, sink, failure, delivered);
     }
     if (outcome == Outcome::DONE)
         return true;
@@ -94,11 +103,25 @@ bool PostgresEngine::Connect(wxString& error)
     return true;
 }
 
-PostgresEngine::Outcome PostgresEngine::RunOnce(const std::string& statement, RowSink& sink, std::string& failure,
-                                                bool& delivered)
+bool PostgresEngine::Send(const std::string& statement, const std::vector<std::string>& parameters)
 {
     pg_conn* handle = connection->Handle();
-    if (!PQsendQuery(handle, statement.c_str()))
+    // Without parameters a text may hold several statements, which only the simple protocol runs.
+    if (parameters.empty())
+        return PQsendQuery(handle, statement.c_str());
+    std::vector<const char*> values;
+    for (const std::string& parameter : parameters)
+        values.push_back(parameter.c_str());
+    return PQsendQueryParams(handle, statement.c_str(), static_cast<int>(values.size()), nullptr, values.data(),
+                             nullptr, nullptr, 0);
+}
+
+PostgresEngine::Outcome PostgresEngine::RunOnce(const std::string& statement,
+                                                const std::vector<std::string>& parameters, RowSink& sink,
+                                                std::string& failure, bool& delivered)
+{
+    pg_conn* handle = connection->Handle();
+    if (!Send(statement, parameters))
     {
         failure = connection->ErrorMessage();
         return connection->IsOpen() ? Outcome::FAILED : Outcome::CONNECTION_LOST;
@@ -166,6 +189,12 @@ wxString PostgresEngine::MatchCondition(const wxString& column, const wxString& 
 {
     // ILIKE ignores case as SQLite's LIKE does; without an escape character a backslash matches itself there too.
     return column + " ILIKE " + pattern + " ESCAPE ''";
+}
+
+wxString PostgresEngine::NumericValue(const wxString& column) const
+{
+    // The texts SQLite's tessaly_decimal() takes: ASCII digits, at most one point, with digits on both sides.
+    return "CASE WHEN " + column + " ~ '^[0-9]+(\\.[0-9]+)?$' THEN CAST(" + column + " AS DOUBLE PRECISION) END";
 }
 
 wxString PostgresEngine::ReturnNewKey(const wxString& keyColumn) const

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 class PostgresEngine : public DatabaseEngine
 {
@@ -17,9 +18,12 @@ public:
     ~PostgresEngine() override;
 
     bool Run(const wxString& statement, RowSink& sink, wxString& error) override;
+    bool RunWithParameters(const wxString& statement, const std::vector<wxString>& parameters, RowSink& sink,
+                           wxString& error) override;
     wxString ServerLocation() override;
     wxString KeyColumnType() const override;
     wxString MatchCondition(const wxString& column, const wxString& pattern) const override;
+    wxString NumericValue(const wxString& column) const override;
     wxString ReturnNewKey(const wxString& keyColumn) const override;
     wxString CountChanges(const wxString& update) const override;
     wxString BeginSerialized(const wxString& table) const override;
@@ -40,7 +44,10 @@ private:
     };
 
     bool Connect(wxString& error);
-    Outcome RunOnce(const std::string& statement, RowSink& sink, std::string& failure, bool& delivered);
+    /// Sends the statement (with its parameters, when there are any) and reads every result.
+    Outcome RunOnce(const std::string& statement, const std::vector<std::string>& parameters, RowSink& sink,
+                    std::string& failure, bool& delivered);
+    bool Send(const std::string& statement, const std::vector<std::string>& parameters);
     void DeliverRows(pg_result* result, RowSink& sink) const;
     /// The program's spelling of a result column name that the server folded to lower case.
     const char* ProgramName(const char* name) const;

@@ -1,6 +1,7 @@
 // RAII wrapper of an SQLite connection handle.
 #include "data/SqliteConnection.h"
 
+#include "data/SqliteDecimal.h"
 #include "data/SqliteUnicodeLike.h"
 
 #include <sqlite3.h>
@@ -32,6 +33,7 @@ SqliteConnection::SqliteConnection(const std::string& utf8Path, Mode mode)
         return;
     sqlite3_busy_timeout(handle, BUSY_TIMEOUT_MS);
     SqliteUnicodeLike::Install(handle);
+    SqliteDecimal::Install(handle);
 }
 
 SqliteConnection::~SqliteConnection()

@@ -5,22 +5,30 @@
 #include "data/RowSink.h"
 #include "data/SqlText.h"
 #include "data/SqliteConnection.h"
+#include "data/SqliteDecimal.h"
 #include "data/TextUtil.h"
 
 #include <sqlite3.h>
 
+#include <vector>
+
 SqliteEngine::SqliteEngine(const wxString& path) : databasePath(path) {}
+
+bool SqliteEngine::IsOpen(const SqliteConnection& connection, wxString& error)
+{
+    error.clear();
+    if (connection.IsOpen())
+        return true;
+    error = "Can't open database: " + FromUtf8Lenient(connection.ErrorMessage().c_str());
+    return false;
+}
 
 bool SqliteEngine::Run(const wxString& statement, RowSink& sink, wxString& error)
 {
-    error.clear();
     // The engine speaks UTF-8 whatever the process locale, so names like Zoë survive a C locale.
     SqliteConnection connection(databasePath.utf8_string());
-    if (!connection.IsOpen())
-    {
-        error = "Can't open database: " + FromUtf8Lenient(connection.ErrorMessage().c_str());
+    if (!IsOpen(connection, error))
         return false;
-    }
     char* message = nullptr;
     const int result =
         sqlite3_exec(connection.Handle(), statement.utf8_str(), &SqliteEngine::CollectRow, &sink, &message);
@@ -30,6 +38,52 @@ bool SqliteEngine::Run(const wxString& statement, RowSink& sink, wxString& error
     sqlite3_free(message);
     error = "SQL error: " + engineMessage + "\n\nQuery: " + statement;
     return false;
+}
+
+bool SqliteEngine::RunWithParameters(const wxString& statement, const std::vector<wxString>& parameters, RowSink& sink,
+                                     wxString& error)
+{
+    SqliteConnection connection(databasePath.utf8_string());
+    if (!IsOpen(connection, error))
+        return false;
+    sqlite3_stmt* prepared = nullptr;
+    int result = sqlite3_prepare_v2(connection.Handle(), statement.utf8_str(), -1, &prepared, nullptr);
+    if (result == SQLITE_OK)
+        result = BindAndStep(prepared, parameters, sink);
+    sqlite3_finalize(prepared);
+    if (result == SQLITE_OK)
+        return true;
+    error = "SQL error: " + FromUtf8Lenient(connection.ErrorMessage().c_str()) + "\n\nQuery: " + statement;
+    return false;
+}
+
+int SqliteEngine::BindAndStep(sqlite3_stmt* prepared, const std::vector<wxString>& parameters, RowSink& sink)
+{
+    for (size_t number = 1; number <= parameters.size(); ++number)
+    {
+        const int index = sqlite3_bind_parameter_index(prepared, wxString::Format("$%zu", number).utf8_str());
+        // A parameter the statement does not mention is left alone, as the server leaves an unused one.
+        if (index == 0)
+            continue;
+        const int bound = sqlite3_bind_text(prepared, index, parameters[number - 1].utf8_str(), -1, SQLITE_TRANSIENT);
+        if (bound != SQLITE_OK)
+            return bound;
+    }
+    const int columns = sqlite3_column_count(prepared);
+    std::vector<char*> names(static_cast<size_t>(columns));
+    std::vector<char*> values(static_cast<size_t>(columns));
+    int stepped = SQLITE_ROW;
+    while ((stepped = sqlite3_step(prepared)) == SQLITE_ROW)
+    {
+        for (int column = 0; column < columns; ++column)
+        {
+            names[static_cast<size_t>(column)] = const_cast<char*>(sqlite3_column_name(prepared, column));
+            values[static_cast<size_t>(column)] =
+                reinterpret_cast<char*>(const_cast<unsigned char*>(sqlite3_column_text(prepared, column)));
+        }
+        sink.AddRow(columns, values.data(), names.data());
+    }
+    return stepped == SQLITE_DONE ? SQLITE_OK : stepped;
 }
 
 int SqliteEngine::CollectRow(void* sink, int count, char** values, char** names)
@@ -48,6 +102,11 @@ wxString SqliteEngine::MatchCondition(const wxString& column, const wxString& pa
 {
     // The connection's LIKE ignores letter case by Unicode rules, as ILIKE does on the server.
     return column + " LIKE " + pattern;
+}
+
+wxString SqliteEngine::NumericValue(const wxString& column) const
+{
+    return wxString(SqliteDecimal::FUNCTION_NAME) + "(" + column + ")";
 }
 
 wxString SqliteEngine::ReturnNewKey(const wxString&) const
@@ -95,8 +154,8 @@ wxString SqliteEngine::ReserveNewKey(const wxString& table, const wxString& keyC
 
 wxString SqliteEngine::ReservedKey(const wxString& table) const
 {
-    return "(SELECT " + COLUMN_ISSUED_HIGHEST + " FROM " + TABLE_ISSUED_KEYS + " WHERE " + COLUMN_ISSUED_TABLE +
-           " = " + SqlLiteral(table) + ")";
+    return "(SELECT " + COLUMN_ISSUED_HIGHEST + " FROM " + TABLE_ISSUED_KEYS + " WHERE " + COLUMN_ISSUED_TABLE + " = " +
+           SqlLiteral(table) + ")";
 }
 
 wxString SqliteEngine::EndSerialized() const

@@ -3,6 +3,9 @@
 
 #include "data/DatabaseEngine.h"
 
+class SqliteConnection;
+struct sqlite3_stmt;
+
 class SqliteEngine : public DatabaseEngine
 {
 public:
@@ -10,9 +13,12 @@ public:
     explicit SqliteEngine(const wxString& path);
 
     bool Run(const wxString& statement, RowSink& sink, wxString& error) override;
+    bool RunWithParameters(const wxString& statement, const std::vector<wxString>& parameters, RowSink& sink,
+                           wxString& error) override;
     wxString DatabaseFile() const override { return databasePath; }
     wxString KeyColumnType() const override;
     wxString MatchCondition(const wxString& column, const wxString& pattern) const override;
+    wxString NumericValue(const wxString& column) const override;
     wxString ReturnNewKey(const wxString& keyColumn) const override;
     wxString CountChanges(const wxString& update) const override;
     wxString BeginSerialized(const wxString& table) const override;
@@ -25,6 +31,10 @@ public:
     wxString FilePath() const override { return databasePath; }
 
 private:
+    /// True when the connection is open, else false with the error text.
+    static bool IsOpen(const SqliteConnection& connection, wxString& error);
+    /// Binds each parameter under its name "$n" (SQLite takes "$1" as a name) and hands every row to sink.
+    static int BindAndStep(sqlite3_stmt* prepared, const std::vector<wxString>& parameters, RowSink& sink);
     static int CollectRow(void* sink, int count, char** values, char** names);
 
     wxString databasePath;

@@ -65,6 +65,19 @@ ReaderLocale::ReaderLocale(const wxString& localeName)
     const wxString pattern = Item(locale.get(), D_FMT);
     if (!pattern.empty() && pattern != "%m/%d/%y")
         dateFormat = pattern;
+    for (size_t month = 0; month < monthAbbreviations.size(); ++month)
+    {
+        const wxString name = Item(locale.get(), static_cast<nl_item>(ABMON_1 + month));
+        if (!name.empty())
+            monthAbbreviations[month] = name;
+    }
+}
+
+wxString ReaderLocale::MonthAbbreviation(int month) const
+{
+    if (month < 1 || month > static_cast<int>(monthAbbreviations.size()))
+        return wxString();
+    return monthAbbreviations[static_cast<size_t>(month - 1)];
 }
 
 wxString ReaderLocale::GroupedDigits(long long whole) const

@@ -4,6 +4,8 @@
 
 #include <wx/string.h>
 
+#include <array>
+
 class ReaderLocale
 {
 public:
@@ -20,6 +22,8 @@ public:
     wxString Decimal(const wxString& plain) const;
     /// A stored "YYYY/MM/DD" date (time part ignored) in the locale's date format; other text unchanged.
     wxString Date(const wxString& stamp) const;
+    /// The locale's short name of a month (1 to 12), "Jan" in C conventions.
+    wxString MonthAbbreviation(int month) const;
 
 private:
     wxString GroupedDigits(long long whole) const;
@@ -31,4 +35,6 @@ private:
     bool symbolSpaced = true;
     wxString dateFormat = "%Y/%m/%d";
     wxString localeForDates;
+    std::array<wxString, 12> monthAbbreviations = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 };

@@ -64,6 +64,10 @@ public:
 
     // Search and reset
     void CollectSearchCriteria();
+    /// The conditions the search fields make now, as a search would use them.
+    SearchCriteria CurrentSearchCriteria();
+    /// Puts the value into the text search field of the column; false when the page has no such field.
+    bool SetSearchFieldValue(const wxString& column, const wxString& value);
     wxString BuildSearchQuery();
     /// Replaces the whole grid with the records the statement returns, as idle rows.
     void LoadQuery(const wxString& statement);

@@ -27,6 +27,21 @@ SearchCriterion Page::CriterionFor(const wxString&, const wxString& value) const
     return SearchCriterion{value, false, true};
 }
 
+SearchCriteria Page::CurrentSearchCriteria()
+{
+    CollectSearchCriteria();
+    return searchCriteria;
+}
+
+bool Page::SetSearchFieldValue(const wxString& column, const wxString& value)
+{
+    const auto found = searchFields.find(column);
+    if (found == searchFields.end())
+        return false;
+    found->second.entry->SetValue(value);
+    return true;
+}
+
 wxString Page::BuildSearchQuery()
 {
     CollectSearchCriteria();

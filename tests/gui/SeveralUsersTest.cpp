@@ -47,6 +47,7 @@ public:
     {
         return inner->MatchCondition(column, pattern);
     }
+    wxString NumericValue(const wxString& column) const override { return inner->NumericValue(column); }
     wxString ReturnNewKey(const wxString& keyColumn) const override { return inner->ReturnNewKey(keyColumn); }
     wxString CountChanges(const wxString& update) const override { return inner->CountChanges(update); }
     wxString BeginSerialized(const wxString& table) const override { return inner->BeginSerialized(table); }

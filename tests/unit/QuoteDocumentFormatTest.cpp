@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 TEST(ReaderLocale, MoneyAndDatesAsTheReaderWritesThem)
 {
     ASSERT_TRUE(TestLocales::Prepare()) << "localedef could not compile the test locales";
@@ -39,6 +41,12 @@ TEST(ReaderLocale, MoneyAndDatesAsTheReaderWritesThem)
         EXPECT_EQ(ReaderLocale(locale).Date("2024/03/05 09:15:00"), expected) << locale;
     EXPECT_EQ(ReaderLocale("de_DE.UTF-8").Date("not a date"), "not");
     EXPECT_EQ(ReaderLocale("de_DE.UTF-8").Decimal("7.7"), "7,7");
+
+    const std::tuple<const char*, int, const char*> months[] = {
+        {"de_DE.UTF-8", 3, "M\xC3\xA4r"}, {"de_DE.UTF-8", 12, "Dez"}, {"en_US.UTF-8", 5, "May"},
+        {"C", 1, "Jan"},                 {"xx_NOWHERE.UTF-8", 10, "Oct"}, {"C", 13, ""}};
+    for (const auto& [locale, month, expected] : months)
+        EXPECT_EQ(ReaderLocale(locale).MonthAbbreviation(month), wxString::FromUTF8(expected)) << locale << month;
 }
 
 TEST(DocumentTotals, VatToTheCentRoundedOnceOnTheTotals)
