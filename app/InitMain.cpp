@@ -8,10 +8,12 @@
 #include "data/DatabaseSchema.h"
 #include "data/ServerCopy.h"
 #include "data/ServerSetting.h"
+#include "ui/Translations.h"
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/init.h>
+#include <wx/stdpaths.h>
 
 #include <cstdio>
 #include <fstream>
@@ -110,6 +112,11 @@ int CopyToServer(const wxString& connection, const wxString& file, bool replaceI
 
 int main(int argc, char** argv)
 {
+    wxInitializer initializer(argc, argv);
+    if (!initializer.IsOk())
+        return Fail("cannot initialise the toolkit");
+    Translations::UseDesktopLanguage(wxStandardPaths::Get().GetExecutablePath());
+
     // The arguments are checked before anything is created, so a mistyped option never becomes a folder's name.
     const std::string first = argc > 1 ? argv[1] : "";
     if ((first == "--help" || first == "-h") && argc == 2)
@@ -126,9 +133,6 @@ int main(int argc, char** argv)
     if (first != "--copy-to-server" && argc != 2)
         return RefuseUsage(argc < 2 ? "no DIRECTORY given" : "too many arguments");
 
-    wxInitializer initializer(argc, argv);
-    if (!initializer.IsOk())
-        return Fail("cannot initialise the toolkit");
     if (first == "--copy-to-server")
         return CopyToServer(wxString::FromUTF8(argv[argc - 2]), wxString::FromUTF8(argv[argc - 1]), replaceInvalid);
 
