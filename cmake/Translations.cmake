@@ -19,7 +19,7 @@ set(TESSALY_XGETTEXT_ARGUMENTS
     --from-code=UTF-8 --language=C++ --c++ --sort-by-file --add-comments=TRANSLATORS: --no-wrap
     --package-name=Tessaly --msgid-bugs-address=tessaly@example.org
     --keyword=_ --keyword=wxTRANSLATE --keyword=wxGetTranslation:1 --keyword=wxPLURAL:1,2
-    --keyword=wxGETTEXT_IN_CONTEXT:1c,2 --keyword=wxTRANSLATE_IN_CONTEXT:1c,2 --keyword=wxGETTEXT_IN_CONTEXT_PLURAL:1c,2,3)
+    --keyword=wxGETTEXT_IN_CONTEXT:1c,2 --keyword=wxTRANSLATE_IN_CONTEXT:1c,2 --keyword=wxGETTEXT_IN_CONTEXT_PLURAL:1c,2,3 --keyword=PLURAL_TEXT:1,2)
 
 # Every source file that may hold a text the user reads, relative to the project so that the catalogue's
 # references do not depend on where the project was checked out.

@@ -8,6 +8,7 @@
 #include "data/TextUtil.h"
 
 #include <sqlite3.h>
+#include <wx/translation.h>
 
 SqliteEngine::SqliteEngine(const wxString& path) : databasePath(path) {}
 
@@ -18,7 +19,7 @@ bool SqliteEngine::Run(const wxString& statement, RowSink& sink, wxString& error
     SqliteConnection connection(databasePath.utf8_string());
     if (!connection.IsOpen())
     {
-        error = "Can't open database: " + FromUtf8Lenient(connection.ErrorMessage().c_str());
+        error = wxString::Format(_("Can't open database: %s"), FromUtf8Lenient(connection.ErrorMessage().c_str()));
         return false;
     }
     char* message = nullptr;
@@ -28,7 +29,7 @@ bool SqliteEngine::Run(const wxString& statement, RowSink& sink, wxString& error
         return true;
     const wxString engineMessage = message ? FromUtf8Lenient(message) : FromUtf8Lenient(sqlite3_errstr(result));
     sqlite3_free(message);
-    error = "SQL error: " + engineMessage + "\n\nQuery: " + statement;
+    error = wxString::Format(_("SQL error: %s"), engineMessage) + "\n\n" + _("Query:") + " " + statement;
     return false;
 }
 
@@ -95,8 +96,8 @@ wxString SqliteEngine::ReserveNewKey(const wxString& table, const wxString& keyC
 
 wxString SqliteEngine::ReservedKey(const wxString& table) const
 {
-    return "(SELECT " + COLUMN_ISSUED_HIGHEST + " FROM " + TABLE_ISSUED_KEYS + " WHERE " + COLUMN_ISSUED_TABLE +
-           " = " + SqlLiteral(table) + ")";
+    return "(SELECT " + COLUMN_ISSUED_HIGHEST + " FROM " + TABLE_ISSUED_KEYS + " WHERE " + COLUMN_ISSUED_TABLE + " = " +
+           SqlLiteral(table) + ")";
 }
 
 wxString SqliteEngine::EndSerialized() const
