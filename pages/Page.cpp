@@ -83,10 +83,19 @@ void Page::BuildSearchRow()
     }
 }
 
+namespace
+{
+wxString SearchLabelText(const wxString& label)
+{
+    // TRANSLATORS: a search field's label before its field, e.g. "Name:".
+    return wxString::Format(_("%s:"), Translated(label));
+}
+} // namespace
+
 void Page::BuildSearchField(const ColumnField& field)
 {
     auto* label =
-        new wxStaticText(this, wxID_ANY, Translated(field.searchLabel) + ":", wxDefaultPosition, field.labelSize, 0);
+        new wxStaticText(this, wxID_ANY, SearchLabelText(field.searchLabel), wxDefaultPosition, field.labelSize, 0);
     controls.push_back(PageControl{field.columnName + "Static", label, false, 0});
 
     wxWindow* control = nullptr;

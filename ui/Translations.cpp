@@ -41,6 +41,15 @@ void UseLanguage(const wxString& language, const wxString& localeFolder)
     if (!language.empty())
         translations->SetLanguage(language);
     wxTranslations::Set(translations);
+    // In a language the program has no catalogue for, the toolkit's own would turn a few words (File, Search) into
+    // that language among English ones; the whole program stays English instead.
+    const wxString chosen = translations->GetBestTranslation(CATALOGUE);
+    if (chosen.empty() || chosen.StartsWith("en"))
+    {
+        translations->SetLanguage(wxLANGUAGE_ENGLISH_US);
+        return;
+    }
+    translations->SetLanguage(chosen);
     translations->AddStdCatalog();
     translations->AddCatalog(CATALOGUE);
 }
