@@ -248,6 +248,13 @@ const char* const HELP_PAGE_SECTIONS[] = {
             you type a customer, and a printed quote shows the customer's details.</dd>
         </dl>
 )HTML"),
+    wxTRANSLATE(R"HTML(        <h3>Languages</h3>
+        <p>
+            <b>Tessaly</b> speaks the language of your desktop: German on a German desktop, French on a French one,
+            English on any other. Only the texts change: materials, sizes and everything else you store stay as you
+            typed them, and prices are typed with a decimal point as before.
+        </p>
+)HTML"),
 };
 
 wxString JoinedPage(const std::function<wxString(const char*)>& section)
