@@ -19,7 +19,8 @@ PACKAGES=(
     desktop-file-utils appstream sqlite3 dpkg-dev file lintian
     poppler-utils fonts-dejavu-core fonts-wqy-zenhei
     xdg-utils # xdg-email, which hands a quote to the mail program
-    locales # localedef and the locale sources the document tests compile de_DE and en_US from
+    locales # localedef and the locale sources the document and language tests compile de_DE, fr_FR and en_US from
+    gettext wx3.2-i18n # the catalogues of the program's texts, and the toolkit's own for its stock texts
     postgresql postgresql-client
     time # the benchmark's peak memory of a child program
 )

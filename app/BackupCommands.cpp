@@ -16,8 +16,8 @@
 
 namespace
 {
-const char* const RESTORE_CAPTION = "Restore from backup";
-const char* const DATABASE_WILDCARD = "Tessaly databases (*.db)|*.db|All files (*)|*";
+const char* const RESTORE_CAPTION = wxTRANSLATE("Restore from backup");
+const char* const DATABASE_WILDCARD = wxTRANSLATE("Tessaly databases (*.db)|*.db|All files (*)|*");
 constexpr int STATUS_FIELD_MESSAGE = 0;
 
 struct BackupMenuItem
@@ -29,12 +29,13 @@ struct BackupMenuItem
 };
 
 const BackupMenuItem MENU_ITEMS[] = {
-    {ID_BACK_UP_NOW, "&Back up now...", "Save a copy of the whole database to a file",
+    {ID_BACK_UP_NOW, wxTRANSLATE("&Back up now..."), wxTRANSLATE("Save a copy of the whole database to a file"),
      &BackupCommands::OnBackUpNow},
-    {ID_RESTORE_BACKUP, "&Restore from backup...", "Replace the quotes by those of a backup",
+    {ID_RESTORE_BACKUP, wxTRANSLATE("&Restore from backup..."), wxTRANSLATE("Replace the quotes by those of a backup"),
      &BackupCommands::OnRestore},
-    {ID_DATABASE_INFORMATION, "Database &information...",
-     "Where the quotes are kept, how many there are, and the newest backup", &BackupCommands::OnDatabaseInformation},
+    {ID_DATABASE_INFORMATION, wxTRANSLATE("Database &information..."),
+     wxTRANSLATE("Where the quotes are kept, how many there are, and the newest backup"),
+     &BackupCommands::OnDatabaseInformation},
 };
 
 wxString TimeText(const wxDateTime& time)
@@ -69,7 +70,8 @@ void BackupCommands::AttachMenu()
     {
         fileMenu->Insert(position++, item.id, wxGetTranslation(item.label), wxGetTranslation(item.help));
         const auto handler = item.handler;
-        frame->Bind(wxEVT_MENU, [this, handler](wxCommandEvent& event) { (this->*handler)(event); }, item.id);
+        frame->Bind(
+            wxEVT_MENU, [this, handler](wxCommandEvent& event) { (this->*handler)(event); }, item.id);
     }
 }
 
@@ -116,11 +118,12 @@ void BackupCommands::OnBackUpNow(wxCommandEvent&)
     wxString error;
     if (!SqliteBackup::CopyToFile(backups.DatabaseFile(), path, error))
     {
-        MessageBoxes::Warn(_("The backup into the folder\n") + wxFileName(path).GetPath() + _("\nfailed: ") + error + ".",
-                           _("Warning"));
+        MessageBoxes::Warn(
+            wxString::Format(_("The backup into the folder\n%s\nfailed: %s."), wxFileName(path).GetPath(), error),
+            _("Warning"));
         return;
     }
-    SetStatus(_("Backed up to ") + path + ".");
+    SetStatus(wxString::Format(_("Backed up to %s."), path));
 }
 
 void BackupCommands::OnRestore(wxCommandEvent&)
@@ -153,15 +156,18 @@ bool BackupCommands::RestoreAfterQuestion(const wxString& path, const wxDateTime
     wxString reason;
     if (!DatabaseFileCheck::CheckRestorable(path, reason))
     {
-        MessageBoxes::ShowError(_("The file\n") + path + _("\ncannot be restored: ") + reason + ".",
+        MessageBoxes::ShowError(wxString::Format(_("The file\n%s\ncannot be restored: %s."), path, reason),
                                 wxGetTranslation(RESTORE_CAPTION));
         return false;
     }
-    const wxString question = _("Replace the current quotes with the backup of ") + TimeText(time) +
-                              _("? The current database is backed up first.");
-    if (!MessageBoxes::Ask(question, wxGetTranslation(RESTORE_CAPTION), wxICON_WARNING, MessageBoxes::DefaultAnswer::No))
+    const wxString question = wxString::Format(
+        _("Replace the current quotes with the backup of %s? The current database is backed up first."),
+        TimeText(time));
+    if (!MessageBoxes::Ask(question, wxGetTranslation(RESTORE_CAPTION), wxICON_WARNING,
+                           MessageBoxes::DefaultAnswer::No))
         return false;
-    if (!frame->ConfirmDiscardUnsavedOnEveryPage(_("restore the backup")))
+    if (!frame->ConfirmDiscardUnsavedOnEveryPage(
+            _("Following rows are unsaved, are you sure you want to restore the backup?")))
         return false;
     return Restore(path, time);
 }
@@ -170,37 +176,45 @@ bool BackupCommands::ExplainServerBackups() const
 {
     if (backups.AppliesToFile())
         return false;
-    const wxString where = backups.ServerName().empty() ? wxString(_("The database path is not usable"))
-                                                        : _("The quotes are kept on the PostgreSQL server (") +
-                                                              backups.ServerName() + ")";
-    MessageBoxes::Explain(where + _(".\n\nTessaly makes no copies of them: the server's own backups apply. Back the database up "
-                      "on the server with pg_dump and bring it back with pg_restore, as the README's section "
-                      "\"Backups on a server\" describes."),
-            _("Backups"));
+    const wxString where =
+        backups.ServerName().empty()
+            ? wxString(_("The database path is not usable."))
+            : wxString::Format(_("The quotes are kept on the PostgreSQL server (%s)."), backups.ServerName());
+    MessageBoxes::Explain(where + "\n\n" +
+                              _("Tessaly makes no copies of them: the server's own backups apply. Back the database up "
+                                "on the server with pg_dump and bring it back with pg_restore, as the README's section "
+                                "\"Backups on a server\" describes."),
+                          _("Backups"));
     return true;
 }
 
 void BackupCommands::WarnBackupFailed(const wxString& reason) const
 {
-    MessageBoxes::Warn(_("The backup of the database into the folder\n") + backups.Folder().Path() + _("\nfailed: ") +
-                           reason + _(".\n\nTessaly goes on without it; the database itself is unchanged."),
-                       _("Warning"));
+    MessageBoxes::Warn(
+        wxString::Format(_("The backup of the database into the folder\n%s\nfailed: %s.\n\nTessaly goes on "
+                           "without it; the database itself is unchanged."),
+                         backups.Folder().Path(), reason),
+        _("Warning"));
 }
 
 void BackupCommands::OfferRestoreOfDamaged(const wxString& problem)
 {
-    const wxString damaged = _("The database file\n") + backups.DatabaseFile() + _("\nis damaged:\n") + problem;
+    const wxString damaged =
+        wxString::Format(_("The database file\n%s\nis damaged:\n%s"), backups.DatabaseFile(), problem);
     const auto newest = backups.NewestSound();
     if (!newest)
     {
-        MessageBoxes::ShowError(damaged + _("\n\nThere is no sound backup of it in\n") + backups.Folder().Path() + ".",
-                                _("Error"));
+        MessageBoxes::ShowError(
+            damaged + "\n\n" + wxString::Format(_("There is no sound backup of it in\n%s."), backups.Folder().Path()),
+            _("Error"));
         return;
     }
-    const wxString question = damaged + _("\n\nThe newest backup is\n") + newest->path + _("\nof ") +
-                              TimeText(newest->time) +
-                              _(".\n\nRestore replaces the damaged file by that backup and keeps the damaged one in the "
-                                "backup folder; Continue opens it as it is.");
+    const wxString question =
+        damaged + "\n\n" +
+        wxString::Format(
+            _("The newest backup is\n%s\nof %s.\n\nRestore replaces the damaged file by that backup and keeps "
+              "the damaged one in the backup folder; Continue opens it as it is."),
+            newest->path, TimeText(newest->time));
     if (MessageBoxes::Choose(question, _("Error"), wxICON_ERROR, _("&Restore"), _("&Continue"),
                              MessageBoxes::DefaultAnswer::No))
         Restore(newest->path, newest->time);
@@ -212,13 +226,14 @@ bool BackupCommands::Restore(const wxString& path, const wxDateTime& time)
     wxString error;
     if (!backups.Restore(path, wxDateTime::Now(), safetyCopy, error))
     {
-        MessageBoxes::ShowError(_("The backup was not restored: ") + error + _(".\n\nThe database is unchanged."),
-                                wxGetTranslation(RESTORE_CAPTION));
+        MessageBoxes::ShowError(
+            wxString::Format(_("The backup was not restored: %s.\n\nThe database is unchanged."), error),
+            wxGetTranslation(RESTORE_CAPTION));
         return false;
     }
     frame->DatabaseReplaced();
-    SetStatus(_("Restored the backup of ") + TimeText(time) + _(". The replaced database was kept as ") + safetyCopy +
-              ".");
+    SetStatus(wxString::Format(_("Restored the backup of %s. The replaced database was kept as %s."), TimeText(time),
+                               safetyCopy));
     return true;
 }
 
@@ -250,9 +265,9 @@ DatabaseFacts BackupCommands::DescribeDatabase() const
     facts.lines = {
         {_("Database file:"), file.GetFullPath()},
         {_("Quotes:"), CountQuotes()},
-        {_("File size:"), bytes == wxInvalidSize ? _("no file yet")
-                                                  : file.GetHumanReadableSize() + " (" + bytes.ToString() +
-                                                        _(" bytes)")},
+        {_("File size:"), bytes == wxInvalidSize
+                              ? _("no file yet")
+                              : wxString::Format(_("%s (%s bytes)"), file.GetHumanReadableSize(), bytes.ToString())},
         {_("Newest backup:"), newest ? TimeText(newest->time) : _("none yet")},
         {_("Backup folder:"), backups.Folder().Path()},
         {_("Backups kept:"), FormatCount(backups.Keep())},

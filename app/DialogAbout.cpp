@@ -104,7 +104,7 @@ wxWindow* DialogAbout::CreateIdentityText(wxWindow* identityPanel)
     auto* textPanel = CreatePanel(identityPanel);
     auto* column = new wxBoxSizer(wxVERTICAL);
     // Translated as a whole so that a catalogue can reorder the words around the version.
-    const wxString versionLine = wxGetTranslation("Tessaly (64-bit) " + APP_VERSION + "\n");
+    const wxString versionLine = wxString::Format(_("Tessaly (64-bit) %s\n"), APP_VERSION);
     column->Add(CreateText(textPanel, versionLine), 0, wxEXPAND | wxALL, 1);
     // An empty label makes the control show its mailto: target.
     column->Add(new wxHyperlinkCtrl(textPanel, wxID_ANY, wxEmptyString, "mailto:" + ABOUT_CONTACT_EMAIL), 0);

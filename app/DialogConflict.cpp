@@ -25,12 +25,12 @@ struct ChoiceButton
 };
 
 const std::array<ChoiceButton, 6> CHOICE_BUTTONS = {{
-    {ConflictChoice::KeepBoth, wxID_HIGHEST + 5, "Keep both changes"},
-    {ConflictChoice::KeepMine, wxID_HIGHEST + 1, "Keep mine"},
-    {ConflictChoice::TakeTheirs, wxID_HIGHEST + 2, "Take theirs"},
-    {ConflictChoice::SaveAsNew, wxID_HIGHEST + 3, "Save mine as a new quote"},
-    {ConflictChoice::DiscardMine, wxID_HIGHEST + 4, "Discard mine"},
-    {ConflictChoice::Cancel, wxID_CANCEL, "Cancel"},
+    {ConflictChoice::KeepBoth, wxID_HIGHEST + 5, wxTRANSLATE("Keep both changes")},
+    {ConflictChoice::KeepMine, wxID_HIGHEST + 1, wxTRANSLATE("Keep mine")},
+    {ConflictChoice::TakeTheirs, wxID_HIGHEST + 2, wxTRANSLATE("Take theirs")},
+    {ConflictChoice::SaveAsNew, wxID_HIGHEST + 3, wxTRANSLATE("Save mine as a new quote")},
+    {ConflictChoice::DiscardMine, wxID_HIGHEST + 4, wxTRANSLATE("Discard mine")},
+    {ConflictChoice::Cancel, wxID_CANCEL, wxTRANSLATE("Cancel")},
 }};
 
 enum class Look

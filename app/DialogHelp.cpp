@@ -57,7 +57,7 @@ wxWindow* DialogHelp::CreatePageView(wxWindow* panel)
 void DialogHelp::LoadPage()
 {
     if (webView)
-        webView->SetPage(HELP_PAGE_HTML, HELP_BASE_URL);
+        webView->SetPage(HelpPageHtml(), HELP_BASE_URL);
     else
-        htmlWindow->SetPage(HELP_PAGE_HTML);
+        htmlWindow->SetPage(HelpPageHtml());
 }

@@ -37,8 +37,8 @@ DialogRestore::DialogRestore(wxWindow* parent, const wxString& folder, const std
       entries(backups)
 {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    const wxString heading = entries.empty() ? _("There are no backups in ") + folder + "."
-                                             : _("Backups in ") + folder + ":";
+    const wxString heading = entries.empty() ? wxString::Format(_("There are no backups in %s."), folder)
+                                             : wxString::Format(_("Backups in %s:"), folder);
     sizer->Add(new wxStaticText(this, wxID_ANY, heading), wxSizerFlags().Border(wxALL, BORDER));
     list = new wxListCtrl(this, wxID_ANY, wxDefaultPosition, LIST_SIZE, wxLC_REPORT | wxLC_SINGLE_SEL);
     FillList();

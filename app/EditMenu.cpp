@@ -27,10 +27,10 @@ Page* PageToActOn(const EditMenu::ShownPage& shownPage)
 }
 
 /// Says in the status bar what Undo or Redo did.
-void ReportStep(wxFrame* frame, const wxString& done, const wxString& name)
+void ReportStep(wxFrame* frame, const wxString& doneFormat, const wxString& name)
 {
     if (frame->GetStatusBar() && !name.empty())
-        frame->SetStatusText(done + " " + name + ".");
+        frame->SetStatusText(wxString::Format(doneFormat, name));
 }
 
 // A menu command reached while a cell editor is open (its shortcut fired before the item was greyed) takes back
@@ -49,7 +49,7 @@ void OnUndo(wxFrame* frame, const EditMenu::ShownPage& shownPage)
     }
     const wxString name = page->GetHistory().UndoName();
     if (page->GetHistory().Undo())
-        ReportStep(frame, _("Undone:"), name);
+        ReportStep(frame, _("Undone: %s."), name);
 }
 
 void OnRedo(wxFrame* frame, const EditMenu::ShownPage& shownPage)
@@ -59,7 +59,7 @@ void OnRedo(wxFrame* frame, const EditMenu::ShownPage& shownPage)
         return;
     const wxString name = page->GetHistory().RedoName();
     if (page->GetHistory().Redo())
-        ReportStep(frame, _("Redone:"), name);
+        ReportStep(frame, _("Redone: %s."), name);
 }
 
 void OnRevert(const EditMenu::ShownPage& shownPage, wxCommandEvent& event)

@@ -8,10 +8,13 @@
 #include "data/DatabaseSchema.h"
 #include "data/ServerCopy.h"
 #include "data/ServerSetting.h"
+#include "ui/Translations.h"
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/init.h>
+#include <wx/stdpaths.h>
+#include <wx/translation.h>
 
 #include <cstdio>
 #include <fstream>
@@ -49,10 +52,10 @@ bool ConfiguredDatabasePath(const ConfigReadResult& config, wxString& path)
     return true;
 }
 
-void ReportCreated(const wxString& what, const wxString& path)
+/// Names a file this run created; created is the sentence with %s for the path.
+void ReportCreated(const wxString& created, const wxString& path)
 {
-    std::printf("Created %s: %s\n", what.utf8_string().c_str(),
-                wxFileName(path).GetAbsolutePath().utf8_string().c_str());
+    std::printf("%s\n", wxString::Format(created, wxFileName(path).GetAbsolutePath()).utf8_string().c_str());
 }
 
 int Fail(const wxString& message)
@@ -61,24 +64,30 @@ int Fail(const wxString& message)
     return 1;
 }
 
-const char USAGE[] = "usage: tessaly-init DIRECTORY\n"
-                     "       tessaly-init --copy-to-server [--replace-invalid] CONNINFO FILE.db\n"
-                     "       tessaly-init --help\n"
-                     "\n"
-                     "Prepares DIRECTORY for Tessaly: writes config.ini when it is missing and creates the configured\n"
-                     "database with the quote tables when that file is missing. Existing files are never changed.\n"
-                     "\n"
-                     "--copy-to-server CONNINFO FILE.db  copies the quotes of FILE.db onto the empty PostgreSQL\n"
-                     "                                   database that CONNINFO names\n"
-                     "--replace-invalid                  copies values that cannot be stored as they are with\n"
-                     "                                   replacements, and lists them\n"
-                     "--help                             shows this text\n";
+const char* const USAGE =
+    wxTRANSLATE("usage: tessaly-init DIRECTORY\n"
+                "       tessaly-init --copy-to-server [--replace-invalid] CONNINFO FILE.db\n"
+                "       tessaly-init --help\n"
+                "\n"
+                "Prepares DIRECTORY for Tessaly: writes config.ini when it is missing and creates the configured\n"
+                "database with the quote tables when that file is missing. Existing files are never changed.\n"
+                "\n"
+                "--copy-to-server CONNINFO FILE.db  copies the quotes of FILE.db onto the empty PostgreSQL\n"
+                "                                   database that CONNINFO names\n"
+                "--replace-invalid                  copies values that cannot be stored as they are with\n"
+                "                                   replacements, and lists them\n"
+                "--help                             shows this text\n");
+
+std::string Usage()
+{
+    return wxGetTranslation(USAGE).utf8_string();
+}
 
 constexpr int EXIT_USAGE = 2;
 
-int RefuseUsage(const std::string& problem)
+int RefuseUsage(const wxString& problem)
 {
-    std::fprintf(stderr, "tessaly-init: %s\n%s", problem.c_str(), USAGE);
+    std::fprintf(stderr, "tessaly-init: %s\n%s", problem.utf8_string().c_str(), Usage().c_str());
     return EXIT_USAGE;
 }
 
@@ -92,14 +101,15 @@ bool IsOption(const std::string& argument)
 int CopyToServer(const wxString& connection, const wxString& file, bool replaceInvalid)
 {
     if (!wxFileName::FileExists(file))
-        return Fail("no database file " + file);
+        return Fail(wxString::Format(_("no database file %s"), file));
     const ServerSetting setting(connection);
     if (!setting.IsValid())
-        return Fail("not a valid connection setting: " + setting.Display());
+        return Fail(wxString::Format(_("not a valid connection setting: %s"), setting.Display()));
     if (setting.HadSecret())
-        return Fail("the connection setting holds " + wxString::FromUTF8(setting.DroppedSecrets().front()) +
-                    "; secrets do not belong on the command line: put a password in ~/.pgpass and any other "
-                    "secret in the PostgreSQL service file");
+        return Fail(
+            wxString::Format(_("the connection setting holds %s; secrets do not belong on the command line: put "
+                               "a password in ~/.pgpass and any other secret in the PostgreSQL service file"),
+                             wxString::FromUTF8(setting.DroppedSecrets().front())));
     wxString message;
     if (!ServerCopy::Run(file, setting, replaceInvalid, message))
         return Fail(message);
@@ -110,39 +120,42 @@ int CopyToServer(const wxString& connection, const wxString& file, bool replaceI
 
 int main(int argc, char** argv)
 {
+    wxInitializer initializer(argc, argv);
+    if (!initializer.IsOk())
+        return Fail("cannot initialise the toolkit");
+    Translations::UseDesktopLanguage(wxStandardPaths::Get().GetExecutablePath());
+
     // The arguments are checked before anything is created, so a mistyped option never becomes a folder's name.
     const std::string first = argc > 1 ? argv[1] : "";
     if ((first == "--help" || first == "-h") && argc == 2)
     {
-        std::fputs(USAGE, stdout);
+        std::fputs(Usage().c_str(), stdout);
         return 0;
     }
     const bool replaceInvalid = argc == 5 && std::string(argv[2]) == REPLACE_INVALID;
     if (first == "--copy-to-server" && argc != 4 && !replaceInvalid)
-        return RefuseUsage("--copy-to-server needs CONNINFO and FILE.db");
+        return RefuseUsage(_("--copy-to-server needs CONNINFO and FILE.db"));
     if (first != "--copy-to-server" && IsOption(first))
-        return RefuseUsage(first == "--help" || first == "-h" ? "--help takes no arguments"
-                                                              : "unknown option " + first);
+        return RefuseUsage(first == "--help" || first == "-h"
+                               ? _("--help takes no arguments")
+                               : wxString::Format(_("unknown option %s"), wxString::FromUTF8(first)));
     if (first != "--copy-to-server" && argc != 2)
-        return RefuseUsage(argc < 2 ? "no DIRECTORY given" : "too many arguments");
+        return RefuseUsage(argc < 2 ? _("no DIRECTORY given") : _("too many arguments"));
 
-    wxInitializer initializer(argc, argv);
-    if (!initializer.IsOk())
-        return Fail("cannot initialise the toolkit");
     if (first == "--copy-to-server")
         return CopyToServer(wxString::FromUTF8(argv[argc - 2]), wxString::FromUTF8(argv[argc - 1]), replaceInvalid);
 
     const wxString directory = wxString::FromUTF8(argv[1]);
     if (!wxFileName::Mkdir(directory, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL))
-        return Fail("cannot create " + directory);
+        return Fail(wxString::Format(_("cannot create %s"), directory));
     if (!wxSetWorkingDirectory(directory))
-        return Fail("cannot enter " + directory);
+        return Fail(wxString::Format(_("cannot enter %s"), directory));
 
     if (!wxFileName::FileExists(CONFIG_FILE_NAME))
     {
         if (!WriteDefaultConfig(CONFIG_FILE_NAME))
-            return Fail("cannot write " + CONFIG_FILE_NAME);
-        ReportCreated("the configuration", CONFIG_FILE_NAME);
+            return Fail(wxString::Format(_("cannot write %s"), CONFIG_FILE_NAME));
+        ReportCreated(_("Created the configuration: %s"), CONFIG_FILE_NAME);
     }
 
     ConfigReadResult config;
@@ -152,13 +165,13 @@ int main(int argc, char** argv)
         return 0;
     wxString databasePath;
     if (!ConfiguredDatabasePath(config, databasePath))
-        return Fail(CONFIG_KEY_DATABASE_PATH + " in " + CONFIG_FILE_NAME + " is not valid UTF-8");
+        return Fail(wxString::Format(_("%s in %s is not valid UTF-8"), CONFIG_KEY_DATABASE_PATH, CONFIG_FILE_NAME));
     if (wxFileName::FileExists(databasePath))
         return 0;
     DataStore store(databasePath);
     const wxString errors = DatabaseSchema::RunSetup(store);
     if (!errors.empty())
         return Fail(errors);
-    ReportCreated("a blank quote database", databasePath);
+    ReportCreated(_("Created a blank quote database: %s"), databasePath);
     return 0;
 }

@@ -13,8 +13,8 @@
 
 namespace
 {
-const char* const QUOTES_MENU = "&Quotes";
-const char* const FILE_MENU = "&File";
+const char* const QUOTES_MENU = wxTRANSLATE("&Quotes");
+const char* const FILE_MENU = wxTRANSLATE("&File");
 
 /// The page's own handler as a command's action; nothing runs on a page of another kind.
 template <typename PageClass> PageCommand::Action Run(void (PageClass::*handler)(wxCommandEvent&))
@@ -31,35 +31,43 @@ struct MenuCommand
     const char* menu; // title of the menu that lists the item; a new title makes a new menu before "&Help"
     wxWindowID id;    // the page's button with this id, if any, runs the same handler
     const char* label;
-    const char* shortcut; // as the menu and the button's tooltip show it; "" for none
-    const char* help;     // shown in the status bar's first field
+    const char* shortcut;       // as the menu and the button's tooltip show it; "" for none
+    const char* help;           // shown in the status bar's first field
     PageCommand::Action action; // runs on the page shown; a quotes-only action is greyed on the other pages
     bool quotesOnly;
 };
 
 // Items appear in this order; items for a menu that already exists go above its own items.
 const MenuCommand MENU_COMMANDS[] = {
-    {QUOTES_MENU, wxID_FIND, "S&earch", "F5", "Search quotes", Run(&TablePage::OnSearch), false},
-    {QUOTES_MENU, wxID_RESET, "&Reset search fields", "Ctrl+R", "Reset search fields", Run(&Page::OnReset), false},
-    {QUOTES_MENU, wxID_ADD, "&Add quote", "Ctrl+N", "Add a new quote entry", Run(&TablePage::OnAdd), false},
-    {QUOTES_MENU, wxID_SAVE, "&Save", "Ctrl+S", "Save changes", Run(&TablePage::OnSave), false},
-    {QUOTES_MENU, wxID_DELETE, "&Delete selected", "Ctrl+Delete", "Delete selected quotes", Run(&TablePage::OnDelete), false},
-    {QUOTES_MENU, wxID_CLEAR, "&Clear view", "Ctrl+L", "Clear quotes view", Run(&Page::OnClear), false},
-    {QUOTES_MENU, wxID_PRINT, "&Print quote...", "Ctrl+P", "Print the selected quotes", Run(&QuotesPage::OnPrintQuotes), true},
-    {QUOTES_MENU, ID_EXPORT_QUOTES_PDF, "E&xport quote as PDF...", "",
-     "Save the selected quotes as one PDF file per customer", Run(&QuotesPage::OnExportQuotesPdf), true},
-    {QUOTES_MENU, ID_EMAIL_QUOTE, "E&mail quote...", "", "Send the selected quotes of one customer by email",
-     Run(&QuotesPage::OnEmailQuote), true},
-    {QUOTES_MENU, ID_MARK_SENT, "Mark as sen&t", "Ctrl+Shift+S", "Mark the selected quotes sent and save them",
-     Run(&QuotesPage::OnMarkSent), true},
-    {QUOTES_MENU, ID_MARK_ACCEPTED, "Mar&k as accepted", "", "Mark the selected quotes accepted and save them",
-     Run(&QuotesPage::OnMarkAccepted), true},
-    {QUOTES_MENU, ID_MARK_DECLINED, "Mark as dec&lined", "", "Mark the selected quotes declined and save them",
-     Run(&QuotesPage::OnMarkDeclined), true},
-    {QUOTES_MENU, ID_RESOLVE_CONFLICT, "Resolve co&nflict...", "",
-     "Compare a quote another user changed meanwhile and choose a version", Run(&Page::OnResolveConflict), false},
-    {FILE_MENU, ID_EXPORT_VIEW_CSV, "&Export view as CSV...", "", "Save every row of the view as a CSV file",
-     Run(&TablePage::OnExportViewCsv), false},
+    {QUOTES_MENU, wxID_FIND, wxTRANSLATE("S&earch"), "F5", wxTRANSLATE("Search quotes"), Run(&TablePage::OnSearch),
+     false},
+    {QUOTES_MENU, wxID_RESET, wxTRANSLATE("&Reset search fields"), "Ctrl+R", wxTRANSLATE("Reset search fields"),
+     Run(&Page::OnReset), false},
+    {QUOTES_MENU, wxID_ADD, wxTRANSLATE("&Add quote"), "Ctrl+N", wxTRANSLATE("Add a new quote entry"),
+     Run(&TablePage::OnAdd), false},
+    {QUOTES_MENU, wxID_SAVE, wxTRANSLATE("&Save"), "Ctrl+S", wxTRANSLATE("Save changes"), Run(&TablePage::OnSave),
+     false},
+    {QUOTES_MENU, wxID_DELETE, wxTRANSLATE("&Delete selected"), "Ctrl+Delete", wxTRANSLATE("Delete selected quotes"),
+     Run(&TablePage::OnDelete), false},
+    {QUOTES_MENU, wxID_CLEAR, wxTRANSLATE("&Clear view"), "Ctrl+L", wxTRANSLATE("Clear quotes view"),
+     Run(&Page::OnClear), false},
+    {QUOTES_MENU, wxID_PRINT, wxTRANSLATE("&Print quote..."), "Ctrl+P", wxTRANSLATE("Print the selected quotes"),
+     Run(&QuotesPage::OnPrintQuotes), true},
+    {QUOTES_MENU, ID_EXPORT_QUOTES_PDF, wxTRANSLATE("E&xport quote as PDF..."), "",
+     wxTRANSLATE("Save the selected quotes as one PDF file per customer"), Run(&QuotesPage::OnExportQuotesPdf), true},
+    {QUOTES_MENU, ID_EMAIL_QUOTE, wxTRANSLATE("E&mail quote..."), "",
+     wxTRANSLATE("Send the selected quotes of one customer by email"), Run(&QuotesPage::OnEmailQuote), true},
+    {QUOTES_MENU, ID_MARK_SENT, wxTRANSLATE("Mark as sen&t"), "Ctrl+Shift+S",
+     wxTRANSLATE("Mark the selected quotes sent and save them"), Run(&QuotesPage::OnMarkSent), true},
+    {QUOTES_MENU, ID_MARK_ACCEPTED, wxTRANSLATE("Mar&k as accepted"), "",
+     wxTRANSLATE("Mark the selected quotes accepted and save them"), Run(&QuotesPage::OnMarkAccepted), true},
+    {QUOTES_MENU, ID_MARK_DECLINED, wxTRANSLATE("Mark as dec&lined"), "",
+     wxTRANSLATE("Mark the selected quotes declined and save them"), Run(&QuotesPage::OnMarkDeclined), true},
+    {QUOTES_MENU, ID_RESOLVE_CONFLICT, wxTRANSLATE("Resolve co&nflict..."), "",
+     wxTRANSLATE("Compare a quote another user changed meanwhile and choose a version"), Run(&Page::OnResolveConflict),
+     false},
+    {FILE_MENU, ID_EXPORT_VIEW_CSV, wxTRANSLATE("&Export view as CSV..."), "",
+     wxTRANSLATE("Save every row of the view as a CSV file"), Run(&TablePage::OnExportViewCsv), false},
 };
 
 /// The menu with the title, created before the last menu (Help) when the bar has none of that title yet.

@@ -6,10 +6,12 @@
 #include "data/DataStore.h"
 #include "resources/Resources.h"
 #include "ui/MessageBoxes.h"
+#include "ui/Translations.h"
 
 #include <wx/image.h>
 #include <wx/sharedptr.h>
 #include <wx/splash.h>
+#include <wx/stdpaths.h>
 #include <wx/utils.h>
 
 namespace
@@ -27,6 +29,7 @@ void ShowSplashScreen()
 
 bool TessalyApp::OnInit()
 {
+    Translations::UseDesktopLanguage(wxStandardPaths::Get().GetExecutablePath());
     wxInitAllImageHandlers();
     MessageBoxes::ShowDataLayerMessages();
     ShowSplashScreen();

@@ -246,13 +246,14 @@ void TessalyFrame::PrepareDatabase()
     switch (StartupDatabase::Inspect(*dataStore))
     {
     case StartupDatabase::State::Missing:
-        CreateMissingTables(_("Created a new quote database:") + " " + path);
+        CreateMissingTables(wxString::Format(_("Created a new quote database: %s"), path));
         break;
     case StartupDatabase::State::WithoutQuotesTable:
         HideSplashScreens();
-        if (MessageBoxes::Ask(wxString::Format(_("The database %s holds no quotes table. Create the tables now?"), path),
-                              _("No quotes table"), wxICON_QUESTION, MessageBoxes::DefaultAnswer::Yes))
-            CreateMissingTables(_("Created the quote tables in") + " " + path);
+        if (MessageBoxes::Ask(
+                wxString::Format(_("The database %s holds no quotes table. Create the tables now?"), path),
+                _("No quotes table"), wxICON_QUESTION, MessageBoxes::DefaultAnswer::Yes))
+            CreateMissingTables(wxString::Format(_("Created the quote tables in %s"), path));
         break;
     default:
         break;
@@ -279,7 +280,7 @@ void TessalyFrame::SetupDatabase(wxCommandEvent&)
     const wxString errors = DatabaseSchema::RunSetup(*dataStore);
     ReloadPriceList();
     if (errors.empty())
-        MessageBoxes::Inform("ALHAMDOLILLAAH, database setup successful.", "BISMILLAAHIRRAHMAANIRRAHEEM");
+        MessageBoxes::Inform(_("ALHAMDOLILLAAH, database setup successful."), "BISMILLAAHIRRAHMAANIRRAHEEM");
     else
         MessageBoxes::Inform(errors);
 }
@@ -288,11 +289,12 @@ void TessalyFrame::DropTables(wxCommandEvent&)
 {
     // One stray click would otherwise wipe every quote; on a server, those of every PC.
     const wxString server = dataStore->ServerLocation();
-    const wxString question = server.empty()
-                                  ? wxString("All quotes would be permanently deleted from the database. Are you sure?")
-                                  : "All quotes on the server " + server +
-                                        " would be permanently deleted for every PC that uses it. Are you sure?";
-    if (!MessageBoxes::Ask(question, "Are you sure?", wxICON_WARNING, MessageBoxes::DefaultAnswer::No))
+    const wxString question =
+        server.empty() ? wxString(_("All quotes would be permanently deleted from the database. Are you sure?"))
+                       : wxString::Format(_("All quotes on the server %s would be permanently deleted for "
+                                            "every PC that uses it. Are you sure?"),
+                                          server);
+    if (!MessageBoxes::Ask(question, _("Are you sure?"), wxICON_WARNING, MessageBoxes::DefaultAnswer::No))
         return;
     backupCommands->BackUpBeforeChange();
     const wxString statement = DatabaseSchema::DropTables();
@@ -302,7 +304,7 @@ void TessalyFrame::DropTables(wxCommandEvent&)
     // Without the Prices table no quote has a price any more.
     ReloadPriceList();
     if (dropped)
-        MessageBoxes::Inform("ALHAMDOLILLAAH, tables dropped successfully.\n\n" + text);
+        MessageBoxes::Inform(_("ALHAMDOLILLAAH, tables dropped successfully.") + "\n\n" + text);
     else
         ShowSqlError(text, statement);
 }
@@ -310,7 +312,8 @@ void TessalyFrame::DropTables(wxCommandEvent&)
 void TessalyFrame::OnClose(wxCloseEvent& event)
 {
     // When the desktop session ends the close cannot be refused, so there is no point in asking.
-    if (event.CanVeto() && !ConfirmDiscardUnsavedOnEveryPage("quit"))
+    if (event.CanVeto() &&
+        !ConfirmDiscardUnsavedOnEveryPage(_("Following rows are unsaved, are you sure you want to quit?")))
     {
         event.Veto();
         return;
@@ -318,7 +321,7 @@ void TessalyFrame::OnClose(wxCloseEvent& event)
     Destroy();
 }
 
-bool TessalyFrame::ConfirmDiscardUnsavedOnEveryPage(const wxString& action)
+bool TessalyFrame::ConfirmDiscardUnsavedOnEveryPage(const wxString& question)
 {
     for (size_t index = 0; index < pages.size(); ++index)
     {
@@ -326,7 +329,7 @@ bool TessalyFrame::ConfirmDiscardUnsavedOnEveryPage(const wxString& action)
             continue;
         // The question lists rows by their place in the grid, so their page is shown while it asks.
         notebook->SetSelection(index);
-        if (!pages[index]->ConfirmDiscardUnsaved(action))
+        if (!pages[index]->ConfirmDiscardUnsaved(question))
             return false;
     }
     return true;

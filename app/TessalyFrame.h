@@ -38,7 +38,7 @@ public:
     void PrepareDatabase();
 
     /// Asks, page by page with its tab shown, before unsaved rows are lost to the action; false when the user said No.
-    bool ConfirmDiscardUnsavedOnEveryPage(const wxString& action);
+    bool ConfirmDiscardUnsavedOnEveryPage(const wxString& question);
     /// After the database was replaced (by a restore): brings an older file up to the current schema, reads the price
     /// list again and shows every page's search anew.
     void DatabaseReplaced();

@@ -74,4 +74,6 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The runtime dependencies (wxWidgets, its web view, SQLite, ...) come from the
 # libraries the binaries actually link, via dpkg-shlibdeps.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The toolkit's catalogues, which no library links: its stock texts (Yes, No, Cancel) in the desktop's language.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "wx3.2-i18n")
 include(CPack)

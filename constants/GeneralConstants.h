@@ -4,6 +4,7 @@
 #include <wx/colour.h>
 #include <wx/gdicmn.h>
 #include <wx/string.h>
+#include <wx/translation.h>
 
 #include <vector>
 
@@ -77,7 +78,7 @@ inline const wxString STATUS_ERROR = "4-ERROR-";
 inline const wxString STATUS_SAVED = "5-SAVED-";
 inline const wxString STATUS_TO_BE_SAVED = "6-TO-BE-SAVED-";
 /// The message of a row whose stored quote another user changed since it was loaded.
-inline const wxString MSG_CHANGED_MEANWHILE = "The entry has changed meanwhile.";
+inline const wxString MSG_CHANGED_MEANWHILE = wxTRANSLATE("The entry has changed meanwhile.");
 
 inline const wxColour COLOUR_NEW = *wxCYAN;
 inline const wxColour COLOUR_IDLE = *wxWHITE;

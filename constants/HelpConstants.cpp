@@ -1,7 +1,14 @@
 // Texts of the help and about dialogs.
 #include "constants/HelpConstants.h"
 
-const wxString HELP_PAGE_HTML = LR"HTML(<!DOCTYPE html>
+#include <wx/translation.h>
+
+#include <functional>
+
+namespace
+{
+// The page around its sections: never translated.
+const char HELP_PAGE_HEAD[] = R"HTML(<!DOCTYPE html>
 <html>
     <head>
         <meta charset="utf-8">
@@ -19,20 +26,29 @@ const wxString HELP_PAGE_HTML = LR"HTML(<!DOCTYPE html>
         <h1>BISMILLAAHIRRAHMAANIRRAHEEM</h1>
         <h2>IN THE NAME OF ALLAAH, THE MOST BENEFICENT, THE MOST MERCIFUL</h2>
 
-        <h3>Introduction</h3>
+)HTML";
+const char HELP_PAGE_TAIL[] = R"HTML(    </body>
+</html>
+)HTML";
+
+// One entry per section, each translated as a whole so that a language can word and order it freely.
+const char* const HELP_PAGE_SECTIONS[] = {
+    wxTRANSLATE(R"HTML(        <h3>Introduction</h3>
         <p>
             <b>Tessaly</b> is an application to generate quotes for window panels. A quote records a name,
             a customer, the panel material and the panel size; the price follows from material and size.
         </p>
 
-        <h3>Requirements and dependencies</h3>
+)HTML"),
+    wxTRANSLATE(R"HTML(        <h3>Requirements and dependencies</h3>
         <p>
             <b>Tessaly</b> is based on the <b>SQLite</b> database. It keeps the quotes in the database file that
             <i>DatabasePath</i> in <i>config.ini</i> names, or, when <i>DatabaseServer</i> is set there, on that
             PostgreSQL server, which several PCs can share.
         </p>
 
-        <h3>Database Setup</h3>
+)HTML"),
+    wxTRANSLATE(R"HTML(        <h3>Database Setup</h3>
         <p><b>Tessaly</b> ships with a ready-to-use blank database file, <i>database1.db</i>.</p>
         <p>To reset the database file to a blank database:</p>
         <p>
@@ -43,7 +59,8 @@ const wxString HELP_PAGE_HTML = LR"HTML(<!DOCTYPE html>
         <p class="warning">Warning: All data would be permanently lost.</p>
         <p>3. Afterwards open <i>config.ini</i> again, set <i>Debug</i> back to 0 and save the file.</p>
 
-        <h3>Usage</h3>
+)HTML"),
+    wxTRANSLATE(R"HTML(        <h3>Usage</h3>
 
         <h4>View/ Search quotes</h4>
         <p>
@@ -111,7 +128,8 @@ const wxString HELP_PAGE_HTML = LR"HTML(<!DOCTYPE html>
             phone of a stored customer of exactly that name.
         </p>
 
-        <h3>Backups and restore</h3>
+)HTML"),
+    wxTRANSLATE(R"HTML(        <h3>Backups and restore</h3>
         <p>
             Once a day, when it starts, <b>Tessaly</b> copies the database into the folder <i>backups</i>
             beside the database file (or the folder that <i>Folder</i> in the <i>[Backup]</i> section of
@@ -140,7 +158,8 @@ const wxString HELP_PAGE_HTML = LR"HTML(<!DOCTYPE html>
             <b>Tessaly</b> makes no copies.
         </p>
 
-        <h3>Keyboard</h3>
+)HTML"),
+    wxTRANSLATE(R"HTML(        <h3>Keyboard</h3>
         <p>
             <i>Tab</i> and <i>Shift+Tab</i> move through the search fields, the buttons and the table; in the
             table they move from cell to cell and leave it after a row's last cell for the page tabs. <i>Space</i> selects or
@@ -151,7 +170,8 @@ const wxString HELP_PAGE_HTML = LR"HTML(<!DOCTYPE html>
             menu lists every command with its shortcut.
         </p>
 
-        <h3>Undo</h3>
+)HTML"),
+    wxTRANSLATE(R"HTML(        <h3>Undo</h3>
         <p>
             Every change that is not saved yet can be taken back. <b>Edit &gt; Undo</b> (<i>Ctrl+Z</i>) names
             the change it takes back, for example <i>Undo Customer change</i>, and <b>Edit &gt; Redo</b>
@@ -171,14 +191,16 @@ const wxString HELP_PAGE_HTML = LR"HTML(<!DOCTYPE html>
             quotes and on quotes another user changed meanwhile, and it can be undone too.
         </p>
 
-        <h3>Quote numbers</h3>
+)HTML"),
+    wxTRANSLATE(R"HTML(        <h3>Quote numbers</h3>
         <p>
             A quote's number (its <i>ID</i>) is never given twice. A new quote always gets a number above every
             number given before, also after the quote with the highest number was deleted, so the number on a
             customer's quote always means that quote.
         </p>
 
-        <h3>Quote documents</h3>
+)HTML"),
+    wxTRANSLATE(R"HTML(        <h3>Quote documents</h3>
         <p>
             <i>Print quote</i> and <i>Export quote as PDF</i> make one document per customer of the selected
             stored quotes: the customer's quotes are its lines, with the totals below. For one customer the PDF
@@ -202,7 +224,8 @@ const wxString HELP_PAGE_HTML = LR"HTML(<!DOCTYPE html>
             shop's name. When no mail program can take it, an error box offers to save the PDF instead.
         </p>
 
-        <h3>Quotes, customers and prices</h3>
+)HTML"),
+    wxTRANSLATE(R"HTML(        <h3>Quotes, customers and prices</h3>
         <p>
             The window holds three pages, one tab each: <b>Quotes</b> (shown at start), <b>Customers</b> and
             <b>Prices</b>. <i>Ctrl+1</i>, <i>Ctrl+2</i> and <i>Ctrl+3</i> switch between them. Every page works
@@ -224,7 +247,8 @@ const wxString HELP_PAGE_HTML = LR"HTML(<!DOCTYPE html>
             the same name; an email, when given, must contain an @. The quotes page offers these names while
             you type a customer, and a printed quote shows the customer's details.</dd>
         </dl>
-
+)HTML"),
+    wxTRANSLATE(R"HTML(
         <h3>A quote's life</h3>
         <p>
             Every quote has a stage in the <i>Status</i> column: <i>Draft</i>, <i>Sent</i>, <i>Accepted</i> or
@@ -244,7 +268,8 @@ const wxString HELP_PAGE_HTML = LR"HTML(<!DOCTYPE html>
             mark them sent. The status bar's right field sums the quotes shown: how many, what is still open
             (drafts and sent quotes not expired) and what was accepted, in the shop's currency.
         </p>
-
+)HTML"),
+    wxTRANSLATE(R"HTML(
         <h3>Shop details</h3>
         <p>
             <i>File &gt; Shop details...</i> shows the shop's details that every quote document prints: name,
@@ -256,7 +281,8 @@ const wxString HELP_PAGE_HTML = LR"HTML(<!DOCTYPE html>
             kept in config.ini and is refused with a message that names the field. <i>Cancel</i> or <i>Escape</i>
             changes nothing. When config.ini cannot be written, an error box says why and the file stays unchanged.
         </p>
-
+)HTML"),
+    wxTRANSLATE(R"HTML(
         <h3>Overview</h3>
         <p>
             <i>Quotes &gt; Overview...</i> opens a window with a bar chart of the quotes generated per month: the
@@ -275,9 +301,32 @@ const wxString HELP_PAGE_HTML = LR"HTML(<!DOCTYPE html>
             <i>Escape</i> closes the window. Choose <i>Overview...</i> again after a new search to bring the
             window up to date.
         </p>
-    </body>
-</html>
-)HTML";
+)HTML"),
+    wxTRANSLATE(R"HTML(
+        <h3>Languages</h3>
+        <p>
+            <b>Tessaly</b> speaks the language of your desktop: German on a German desktop, French on a French one,
+            English on any other. Only the texts change: materials, sizes and everything else you store stay as you
+            typed them, and prices are typed with a decimal point as before.
+        </p>
+)HTML"),
+};
+
+wxString JoinedPage(const std::function<wxString(const char*)>& section)
+{
+    wxString page = wxString::FromUTF8(HELP_PAGE_HEAD);
+    for (const char* text : HELP_PAGE_SECTIONS)
+        page += section(text);
+    return page + wxString::FromUTF8(HELP_PAGE_TAIL);
+}
+} // namespace
+
+const wxString HELP_PAGE_HTML = JoinedPage([](const char* text) { return wxString::FromUTF8(text); });
+
+wxString HelpPageHtml()
+{
+    return JoinedPage([](const char* text) { return wxGetTranslation(wxString::FromUTF8(text)); });
+}
 
 const wxString APP_VERSION = "0.1.2";
 

@@ -3,8 +3,10 @@
 
 #include <wx/string.h>
 
-/// The complete usage page shown by the help dialog; it is never read from or written to disk.
+/// The complete usage page in English; it is never read from or written to disk.
 extern const wxString HELP_PAGE_HTML;
+/// The usage page the help dialog shows: each section in the language of the program's texts.
+wxString HelpPageHtml();
 
 /// The application version shown in the about dialog.
 extern const wxString APP_VERSION;

@@ -29,5 +29,6 @@ struct TableDescription
     wxString updatedColumnName;
     /// The fields a new entry is compared on to find a stored duplicate; empty compares every field.
     std::vector<wxString> duplicateColumns = {};
-    wxString entryNoun = "quote";
+    /// The row message when the stored entry could not be read back, in English; shown translated.
+    wxString storedNotRead = "The stored quote could not be read, so nothing was saved.";
 };

@@ -9,6 +9,7 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/log.h>
+#include <wx/translation.h>
 
 #include <algorithm>
 
@@ -43,7 +44,7 @@ wxString WhyNoFolder(const wxString& folder)
     {
         const wxString path = part.GetPath();
         if (wxFileName::FileExists(path))
-            return path + " is a file, not a folder";
+            return wxString::Format(_("%s is a file, not a folder"), path);
         if (wxFileName::DirExists(path))
             break;
     }
@@ -147,7 +148,7 @@ bool BackupFolder::Create(const wxDateTime& moment, wxString& createdPath, wxStr
         wxLogNull quiet;
         if (!wxFileName::DirExists(folderPath) && !wxFileName::Mkdir(folderPath, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL))
         {
-            error = "the folder cannot be created (" + WhyNoFolder(folderPath) + ")";
+            error = wxString::Format(_("the folder cannot be created (%s)"), WhyNoFolder(folderPath));
             return false;
         }
     }
@@ -164,7 +165,7 @@ bool BackupFolder::Create(const wxDateTime& moment, wxString& createdPath, wxStr
         createdPath = path;
         return true;
     }
-    error = "every name for this minute is taken";
+    error = _("every name for this minute is taken");
     return false;
 }
 

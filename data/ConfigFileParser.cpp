@@ -6,6 +6,7 @@
 #include <array>
 #include <fstream>
 #include <sstream>
+#include <wx/translation.h>
 
 namespace
 {
@@ -69,7 +70,7 @@ wxString Trimmed(wxString text)
 
 wxString InvalidEntryText(const wxString& line)
 {
-    return "Invalid format for configuration entry section \"" + line + "\".";
+    return wxString::Format(_("Invalid format for configuration entry section \"%s\"."), line);
 }
 
 // The state of one pass over the lines of a file.
@@ -116,7 +117,8 @@ private:
     {
         section = line;
         if (result.configuration.count(section))
-            Warn(REPEATED_SECTION, "Configuration section \"" + section + "\" already parsed. Overwriting...");
+            Warn(REPEATED_SECTION,
+                 wxString::Format(_("Configuration section \"%s\" already parsed. Overwriting..."), section));
         result.configuration[section].clear();
         auto& undecoded = result.undecodedLines;
         auto it = undecoded.lower_bound({section, wxString()});
@@ -129,7 +131,7 @@ private:
         if (warned[kind] < ConfigFileParser::WARNINGS_PER_KIND)
         {
             ++warned[kind];
-            result.warnings.push_back({text, "Warning"});
+            result.warnings.push_back({text, _("Warning")});
         }
         else
             ++result.moreWarnings;

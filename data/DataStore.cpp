@@ -16,6 +16,7 @@
 #include <wx/datetime.h>
 #include <wx/filename.h>
 #include <wx/stdpaths.h>
+#include <wx/translation.h>
 
 namespace
 {
@@ -63,7 +64,7 @@ std::unique_ptr<DatabaseEngine> DataStore::CreateConfiguredEngine() const
         return std::make_unique<SqliteEngine>(databasePath);
     const ServerSetting setting(server);
     for (const auto& keyword : setting.DroppedSecrets())
-        ShowConfigMessage(ServerSetting::SecretAdvice(keyword), "Warning");
+        ShowConfigMessage(ServerSetting::SecretAdvice(keyword), _("Warning"));
     return std::make_unique<PostgresEngine>(setting);
 }
 
@@ -113,7 +114,9 @@ void DataStore::LoadConfiguration()
 {
     if (!wxFileName::FileExists(configFileName))
     {
-        ShowConfigMessage("Configuration file `" + configFileName + "` not found. Using default parameters.", "Error");
+        ShowConfigMessage(
+            wxString::Format(_("Configuration file `%s` not found. Using default parameters."), configFileName),
+            _("Error"));
         return;
     }
     ConfigReadResult result;
@@ -124,9 +127,9 @@ void DataStore::LoadConfiguration()
         ShowConfigMessage(warning.text, warning.caption);
     // A damaged or huge file would otherwise bury the window under one box per line.
     if (result.moreWarnings > 0)
-        ShowConfigMessage(FormatCount(result.moreWarnings) + " more invalid lines in " + configFileName +
-                              " were ignored.",
-                          "Warning");
+        ShowConfigMessage(wxString::Format(_("%s more invalid lines in %s were ignored."),
+                                           FormatCount(result.moreWarnings), configFileName),
+                          _("Warning"));
     databasePathLine = result.UndecodedLine(CONFIG_SECTION_APPLICATION, CONFIG_KEY_DATABASE_PATH);
 
     if (LeadingInteger(GetConfigValue(CONFIG_SECTION_APPLICATION, CONFIG_KEY_DEBUG)) != 0)
@@ -145,15 +148,16 @@ void DataStore::RejectUndecodedDatabasePath()
     if (databasePathLine == 0 || !ConfiguredServer().empty())
         return;
     // The decoded text names some other file; opening it would create a file of a mangled name.
-    databasePathError = "The database path is invalid: " + CONFIG_KEY_DATABASE_PATH + " on line " +
-                        FormatCount(databasePathLine) + " of " + configFileName + " is not valid UTF-8 (\"" +
-                        databasePath + "\"). No database file is used until the setting is fixed.";
-    ShowConfigMessage(databasePathError, "Warning");
+    databasePathError =
+        wxString::Format(_("The database path is invalid: %s on line %s of %s is not valid UTF-8 "
+                           "(\"%s\"). No database file is used until the setting is fixed."),
+                         CONFIG_KEY_DATABASE_PATH, FormatCount(databasePathLine), configFileName, databasePath);
+    ShowConfigMessage(databasePathError, _("Warning"));
 }
 
 void DataStore::ShowConfigurationSummary() const
 {
-    wxString summary = "ALHAMDOLILLAAH successfully loaded configuration:\n\n";
+    wxString summary = _("ALHAMDOLILLAAH successfully loaded configuration:") + "\n\n";
     // With a server the path is not used, so the server setting stands in its place.
     const bool serverSet = !ConfiguredServer().empty();
     for (const auto& [sectionName, entries] : configuration)

@@ -8,6 +8,7 @@
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/translation.h>
 
 namespace
 {
@@ -79,12 +80,12 @@ bool DatabaseBackups::Restore(const wxString& backupPath, const wxDateTime& now,
     safetyCopy.clear();
     if (!AppliesToFile())
     {
-        error = "the quotes are on a server";
+        error = _("the quotes are on a server");
         return false;
     }
     if (wxFileName(backupPath).SameAs(wxFileName(databaseFile)))
     {
-        error = "it is the database file itself";
+        error = _("it is the database file itself");
         return false;
     }
     if (!DatabaseFileCheck::CheckRestorable(backupPath, error))
@@ -114,6 +115,6 @@ bool DatabaseBackups::KeepCurrent(const wxDateTime& now, wxString& safetyCopy, w
         return true;
     if (folder.Create(now, safetyCopy, error, BackupFolder::CopyKind::BYTES))
         return true;
-    error = "the current database could not be backed up first (" + onlineError + ")";
+    error = wxString::Format(_("the current database could not be backed up first (%s)"), onlineError);
     return false;
 }

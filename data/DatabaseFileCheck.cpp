@@ -2,11 +2,12 @@
 #include "data/DatabaseFileCheck.h"
 
 #include "constants/GeneralConstants.h"
-#include "data/SqliteConnection.h"
 #include "data/SqlText.h"
+#include "data/SqliteConnection.h"
 #include "data/TextUtil.h"
 
 #include <wx/filefn.h>
+#include <wx/translation.h>
 
 #include <sqlite3.h>
 
@@ -25,7 +26,7 @@ bool FirstColumn(const wxString& path, const wxString& statement, std::vector<wx
     values.clear();
     if (!wxFileExists(path))
     {
-        error = "the file does not exist";
+        error = _("the file does not exist");
         return false;
     }
     SqliteConnection connection(path.utf8_string(), SqliteConnection::Mode::READ_ONLY);
@@ -70,19 +71,20 @@ bool DatabaseFileCheck::CheckRestorable(const wxString& path, wxString& reason)
     wxString problem;
     if (!RunCheck(path, INTEGRITY_CHECK, problem))
     {
-        reason = "it is damaged or not a database (" + problem + ")";
+        reason = wxString::Format(_("it is damaged or not a database (%s)"), problem);
         return false;
     }
     std::vector<wxString> tables;
-    const wxString statement = "SELECT name FROM sqlite_master WHERE type = 'table' AND name = " + SqlLiteral(TABLE_QUOTES);
+    const wxString statement =
+        "SELECT name FROM sqlite_master WHERE type = 'table' AND name = " + SqlLiteral(TABLE_QUOTES);
     if (!FirstColumn(path, statement, tables, problem))
     {
-        reason = "it cannot be read (" + problem + ")";
+        reason = wxString::Format(_("it cannot be read (%s)"), problem);
         return false;
     }
     if (tables.empty())
     {
-        reason = "it holds no " + TABLE_QUOTES + " table";
+        reason = wxString::Format(_("it holds no %s table"), TABLE_QUOTES);
         return false;
     }
     return true;

@@ -1,6 +1,8 @@
 // The rules for the values of the price list's and the customers' fields.
 #include "data/FieldChecks.h"
 
+#include <wx/translation.h>
+
 namespace
 {
 constexpr size_t MAX_DECIMALS = 2;
@@ -23,10 +25,10 @@ wxString FieldChecks::PriceProblem(const wxString& price)
     const wxString decimals = price.AfterFirst('.');
     const bool valid = !whole.empty() && AllDigits(whole) &&
                        (!hasPoint || (!decimals.empty() && decimals.length() <= MAX_DECIMALS && AllDigits(decimals)));
-    return valid ? wxString() : wxString("Price must be a number such as 30 or 12.50.");
+    return valid ? wxString() : wxString(_("Price must be a number such as 30 or 12.50."));
 }
 
 wxString FieldChecks::EmailProblem(const wxString& email)
 {
-    return email.Find('@') == wxNOT_FOUND ? wxString("Email must look like name@example.com.") : wxString();
+    return email.Find('@') == wxNOT_FOUND ? wxString(_("Email must look like name@example.com.")) : wxString();
 }

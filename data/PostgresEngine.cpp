@@ -8,12 +8,12 @@
 #include "data/TextUtil.h"
 
 #include <libpq-fe.h>
+#include <wx/translation.h>
 
 #include <vector>
 
 namespace
 {
-const wxString CANT_OPEN = "Can't open database: ";
 
 std::string LowerCase(std::string text)
 {
@@ -58,7 +58,8 @@ bool PostgresEngine::RunWithParameters(const wxString& statement, const std::vec
     error.clear();
     if (!setting.IsValid())
     {
-        error = CANT_OPEN + "the DatabaseServer setting is not a valid connection string.";
+        error = wxString::Format(_("Can't open database: %s"),
+                                 _("the DatabaseServer setting is not a valid connection string."));
         return false;
     }
     bool fresh = false;
@@ -87,7 +88,8 @@ bool PostgresEngine::RunWithParameters(const wxString& statement, const std::vec
     }
     if (outcome == Outcome::DONE)
         return true;
-    error = "SQL error: " + FromUtf8Lenient(failure.c_str()) + "\n\nQuery: " + statement;
+    error =
+        wxString::Format(_("SQL error: %s"), FromUtf8Lenient(failure.c_str())) + "\n\n" + _("Query:") + " " + statement;
     return false;
 }
 
@@ -96,7 +98,7 @@ bool PostgresEngine::Connect(wxString& error)
     connection = std::make_unique<PostgresConnection>(setting);
     if (!connection->IsOpen())
     {
-        error = CANT_OPEN + FromUtf8Lenient(connection->ErrorMessage().c_str());
+        error = wxString::Format(_("Can't open database: %s"), FromUtf8Lenient(connection->ErrorMessage().c_str()));
         connection.reset();
         return false;
     }

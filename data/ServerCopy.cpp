@@ -13,6 +13,7 @@
 
 #include <libpq-fe.h>
 #include <sqlite3.h>
+#include <wx/translation.h>
 
 #include <cstring>
 #include <memory>
@@ -65,10 +66,10 @@ wxString ValueProblem(const char* data, size_t length)
     const bool hasNul = std::memchr(data, 0, length) != nullptr;
     const bool valid = IsValidUtf8(data, length);
     if (hasNul && !valid)
-        return "not valid UTF-8 and holds a NUL byte";
+        return _("not valid UTF-8 and holds a NUL byte");
     if (hasNul)
-        return "holds a NUL byte";
-    return valid ? wxString() : wxString("not valid UTF-8");
+        return _("holds a NUL byte");
+    return valid ? wxString() : wxString(_("not valid UTF-8"));
 }
 
 // The server side of the copy: one connection, one transaction, one COPY fed in chunks.
@@ -81,7 +82,7 @@ public:
     {
         if (connection.IsOpen())
             return true;
-        message = "cannot connect to the server: " + ConnectionError();
+        message = wxString::Format(_("cannot connect to the server: %s"), ConnectionError());
         return false;
     }
 
@@ -236,7 +237,7 @@ public:
     {
         if (count <= LISTED_PROBLEMS)
             return lines;
-        return lines + "\n... and " + FormatCount(count - LISTED_PROBLEMS) + " more";
+        return lines + "\n" + wxString::Format(_("... and %s more"), FormatCount(count - LISTED_PROBLEMS));
     }
 
 private:
@@ -281,13 +282,15 @@ bool StreamRows(sqlite3_stmt* read, const SchemaTable& table, bool replaceInvali
         sending = sending && (replaceInvalid || problems.Count() == 0);
         if (sending && !server.Put(line))
         {
-            message = "cannot send the rows of " + table.name + " to the server: " + server.ConnectionError();
+            message = wxString::Format(_("cannot send the rows of %s to the server: %s"), table.name,
+                                       server.ConnectionError());
             return false;
         }
         ++rows;
     }
     if (step != SQLITE_DONE && step != SQLITE_ROW)
-        message = "cannot read the file: " + FromUtf8Lenient(sqlite3_errmsg(sqlite3_db_handle(read)));
+        message =
+            wxString::Format(_("cannot read the file: %s"), FromUtf8Lenient(sqlite3_errmsg(sqlite3_db_handle(read))));
     return step == SQLITE_DONE;
 }
 
@@ -301,7 +304,8 @@ bool OpenSource(const wxString& sourceFile, std::unique_ptr<SqliteConnection>& s
         ("SELECT " + ColumnList(table.AllColumns()) + " FROM " + table.name + " ORDER BY " + table.key).utf8_string();
     if (!source->IsOpen() || sqlite3_prepare_v2(source->Handle(), text.c_str(), -1, &statement, nullptr) != SQLITE_OK)
     {
-        message = "cannot read " + sourceFile + ": " + FromUtf8Lenient(source->ErrorMessage().c_str());
+        message =
+            wxString::Format(_("cannot read %s: %s"), sourceFile, FromUtf8Lenient(source->ErrorMessage().c_str()));
         return false;
     }
     read.reset(statement);
@@ -322,7 +326,7 @@ bool CopyTable(const wxString& sourceFile, std::unique_ptr<SqliteConnection>& so
     wxString copyMessage;
     if (!server.EndCopy(abandon, copyMessage) && !abandon)
     {
-        message = copyMessage + " (nothing was copied)";
+        message = copyMessage + " " + _("(nothing was copied)");
         return false;
     }
     return readAll;
@@ -344,8 +348,8 @@ bool ServerCopy::Run(const wxString& sourceFile, const ServerSetting& setting, b
     {
         if (existing[i] > 0)
         {
-            message = wxString::Format("the server database already holds %ld ", existing[i]) + tables[i].name.Lower() +
-                      "; nothing was copied.";
+            message = wxString::Format(_("the server database already holds %ld %s; nothing was copied."), existing[i],
+                                       tables[i].name.Lower());
             return false;
         }
     }
@@ -365,20 +369,23 @@ bool ServerCopy::Run(const wxString& sourceFile, const ServerSetting& setting, b
     }
     if (problems.Count() > 0 && !replaceInvalid)
     {
-        message = FormatCount(problems.Count()) +
-                  " values cannot be stored on the server as they are; nothing was copied:" + problems.Lines() +
-                  "\nRun again with --replace-invalid to copy them with U+FFFD in place of each bad byte.";
+        message = wxString::Format(_("%s values cannot be stored on the server as they are; nothing was copied:"),
+                                   FormatCount(problems.Count())) +
+                  problems.Lines() + "\n" +
+                  _("Run again with --replace-invalid to copy them with U+FFFD in place of each bad byte.");
         return false;
     }
     if (!server.Commit(message))
     {
-        message += " (nothing was copied)";
+        message += " " + _("(nothing was copied)");
         return false;
     }
-    message = wxString::Format("copied %zu quotes, %zu prices and %zu customers to the server.", copied[0], copied[1],
-                               copied[2]);
+    message = wxString::Format(_("copied %zu quotes, %zu prices and %zu customers to the server."), copied[0],
+                               copied[1], copied[2]);
     if (problems.Count() > 0)
-        message += " " + FormatCount(problems.Count()) +
-                   " values were changed, U+FFFD in place of each bad byte:" + problems.Lines();
+        message += " " +
+                   wxString::Format(_("%s values were changed, U+FFFD in place of each bad byte:"),
+                                    FormatCount(problems.Count())) +
+                   problems.Lines();
     return true;
 }

@@ -2,6 +2,7 @@
 #include "data/ServerSetting.h"
 
 #include <libpq-fe.h>
+#include <wx/translation.h>
 
 #include <algorithm>
 #include <memory>
@@ -69,12 +70,13 @@ ServerSetting::ServerSetting(const wxString& connectionString)
 wxString ServerSetting::SecretAdvice(const std::string& keyword)
 {
     if (keyword == PASSWORD_KEYWORD)
-        return "The DatabaseServer setting in config.ini holds a password. Passwords do not belong in config.ini: "
-               "put it in ~/.pgpass or in the PostgreSQL service file. Connecting without it.";
+        return _("The DatabaseServer setting in config.ini holds a password. Passwords do not belong in config.ini: "
+                 "put it in ~/.pgpass or in the PostgreSQL service file. Connecting without it.");
     // sslpassword, the passphrase of the client key, is the one other such keyword libpq knows today.
-    return "The DatabaseServer setting in config.ini holds " + wxString::FromUTF8(keyword) +
-           ", which must stay private.\nPut it in the PostgreSQL service file (~/.pg_service.conf, readable only by "
-           "you) instead. Connecting without it.";
+    return wxString::Format(_("The DatabaseServer setting in config.ini holds %s, which must stay private.\nPut it in "
+                              "the PostgreSQL service file (~/.pg_service.conf, readable only by you) instead. "
+                              "Connecting without it."),
+                            wxString::FromUTF8(keyword));
 }
 
 ServerSetting::Parameters ServerSetting::ConnectParameters() const
@@ -104,7 +106,7 @@ bool ServerSetting::SetsStatementTimeout() const
 wxString ServerSetting::Display() const
 {
     if (!valid)
-        return "(not a valid connection setting)";
+        return _("(not a valid connection setting)");
     std::string text;
     for (const auto& [keyword, value] : given)
         text += (text.empty() ? "" : " ") + keyword + "=" + Quoted(value);

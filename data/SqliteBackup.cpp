@@ -9,6 +9,7 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/log.h>
+#include <wx/translation.h>
 
 #include <sqlite3.h>
 
@@ -53,7 +54,7 @@ bool OpenSource(const wxString& path, SqliteConnection& connection, wxString& er
 {
     if (!connection.IsOpen())
     {
-        error = "cannot open " + path + ": " + EngineText(connection.ErrorMessage());
+        error = wxString::Format(_("cannot open %s: %s"), path, EngineText(connection.ErrorMessage()));
         return false;
     }
     return true;
@@ -72,7 +73,7 @@ bool SqliteBackup::CopyToFile(const wxString& source, const wxString& target, wx
 {
     if (!wxFileExists(source))
     {
-        error = "there is no database file " + source;
+        error = wxString::Format(_("there is no database file %s"), source);
         return false;
     }
     SqliteConnection from(source.utf8_string(), SqliteConnection::Mode::EXISTING);
@@ -86,8 +87,8 @@ bool SqliteBackup::CopyToFile(const wxString& source, const wxString& target, wx
     {
         SqliteConnection to(temporary.utf8_string(), SqliteConnection::Mode::EXISTING);
         // A new file needs no journal: when the copy fails the whole file goes.
-        copied = to.IsOpen() && sqlite3_exec(to.Handle(), "PRAGMA journal_mode = OFF", nullptr, nullptr, nullptr) ==
-                                    SQLITE_OK;
+        copied = to.IsOpen() &&
+                 sqlite3_exec(to.Handle(), "PRAGMA journal_mode = OFF", nullptr, nullptr, nullptr) == SQLITE_OK;
         if (!copied)
             error = EngineText(to.ErrorMessage());
         else
@@ -107,7 +108,7 @@ bool SqliteBackup::CopyOver(const wxString& source, const wxString& target, wxSt
 {
     if (!wxFileExists(source))
     {
-        error = "there is no database file " + source;
+        error = wxString::Format(_("there is no database file %s"), source);
         return false;
     }
     SqliteConnection from(source.utf8_string(), SqliteConnection::Mode::READ_ONLY);
@@ -116,7 +117,7 @@ bool SqliteBackup::CopyOver(const wxString& source, const wxString& target, wxSt
     SqliteConnection to(target.utf8_string(), SqliteConnection::Mode::EXISTING);
     if (!to.IsOpen())
     {
-        error = "cannot open " + target + ": " + EngineText(to.ErrorMessage());
+        error = wxString::Format(_("cannot open %s: %s"), target, EngineText(to.ErrorMessage()));
         return false;
     }
     return Transfer(from, to, error);

@@ -9,6 +9,7 @@
 #include "data/TextUtil.h"
 
 #include <sqlite3.h>
+#include <wx/translation.h>
 
 #include <vector>
 
@@ -19,7 +20,7 @@ bool SqliteEngine::IsOpen(const SqliteConnection& connection, wxString& error)
     error.clear();
     if (connection.IsOpen())
         return true;
-    error = "Can't open database: " + FromUtf8Lenient(connection.ErrorMessage().c_str());
+    error = wxString::Format(_("Can't open database: %s"), FromUtf8Lenient(connection.ErrorMessage().c_str()));
     return false;
 }
 
@@ -36,7 +37,7 @@ bool SqliteEngine::Run(const wxString& statement, RowSink& sink, wxString& error
         return true;
     const wxString engineMessage = message ? FromUtf8Lenient(message) : FromUtf8Lenient(sqlite3_errstr(result));
     sqlite3_free(message);
-    error = "SQL error: " + engineMessage + "\n\nQuery: " + statement;
+    error = wxString::Format(_("SQL error: %s"), engineMessage) + "\n\n" + _("Query:") + " " + statement;
     return false;
 }
 

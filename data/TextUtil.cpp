@@ -1,6 +1,7 @@
 // Text helpers shared by the data store and the pages.
 #include "data/TextUtil.h"
 
+#include <wx/translation.h>
 #include <wx/wxcrt.h>
 
 #include <algorithm>
@@ -94,7 +95,8 @@ wxString ShortenForDisplay(const wxString& text, size_t fullLength)
 {
     if (fullLength <= DISPLAY_LINE_CHARS && text.length() <= DISPLAY_LINE_CHARS)
         return text;
-    return text.Left(DISPLAY_LINE_CHARS) + wxUniChar(ELLIPSIS) + " (" + FormatCount(fullLength) + " characters)";
+    return text.Left(DISPLAY_LINE_CHARS) + wxUniChar(ELLIPSIS) + " " +
+           wxString::Format(_("(%s characters)"), FormatCount(fullLength));
 }
 
 bool IsValidUtf8(const char* data, size_t length)

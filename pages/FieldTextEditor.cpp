@@ -65,8 +65,8 @@ void FieldTextEditor::ShowStartValue()
         Text()->ChangeValue(wxString());
     }
     Text()->SetHint(held ? wxString()
-                         : "Value of " + FormatCount(startValue.length()) +
-                               " characters, too long to edit here: type to replace it");
+                         : wxString::Format(_("Value of %s characters, too long to edit here: type to replace it"),
+                                            FormatCount(startValue.length())));
     Text()->SetInsertionPointEnd();
     edited = false;
 }
@@ -121,7 +121,7 @@ void FieldTextEditor::OnPaste(wxClipboardTextEvent&)
     Text()->GetSelection(&from, &to);
     const size_t kept = Text()->GetValue().length() - static_cast<size_t>(to - from);
     if (kept + pasted.length() > maxLength)
-        RefuseInput("The pasted text has " + FormatCount(pasted.length()) + " characters. ");
+        RefuseInput(wxString::Format(_("The pasted text has %s characters. "), FormatCount(pasted.length())));
     else
         Text()->WriteText(pasted);
 }
@@ -133,8 +133,10 @@ void FieldTextEditor::OnTooLong(wxCommandEvent&)
 
 void FieldTextEditor::RefuseInput(const wxString& what) const
 {
-    const wxString message = what + "A field holds at most " + FormatCount(maxLength) +
-                             " characters, so the text was not inserted; nothing was cut.";
+    const wxString message =
+        what +
+        wxString::Format(_("A field holds at most %s characters, so the text was not inserted; nothing was cut."),
+                         FormatCount(maxLength));
     // The box comes after the key or paste has been handled, not from inside the control's own handling.
-    wxTheApp->CallAfter([message] { MessageBoxes::Warn(message, "Warning"); });
+    wxTheApp->CallAfter([message] { MessageBoxes::Warn(message, _("Warning")); });
 }

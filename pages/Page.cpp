@@ -35,7 +35,8 @@ wxSizerFlags ControlFlags()
 } // namespace
 
 Page::Page(wxWindow* parent, wxSharedPtr<DataStore> store, const wxString& name)
-    : dataStore(store), pageName(name), topSizer(new wxBoxSizer(wxVERTICAL)), controlRowSizer(new wxWrapSizer(wxHORIZONTAL, 0))
+    : dataStore(store), pageName(name), topSizer(new wxBoxSizer(wxVERTICAL)),
+      controlRowSizer(new wxWrapSizer(wxHORIZONTAL, 0))
 {
     Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, name);
     debugMode = dataStore->IsDebug();
@@ -74,7 +75,7 @@ void Page::BuildSearchRow()
         const bool taken = std::any_of(controls.begin(), controls.end(),
                                        [&field](const PageControl& c) { return c.name == field.columnName; });
         if (taken)
-            MessageBoxes::Inform("Column field already exists", "Error");
+            MessageBoxes::Inform(_("Column field already exists"), _("Error"));
         else if (field.gap)
             controls.push_back(PageControl{"Gap" + FormatInt(static_cast<int>(i)), nullptr, false, 0});
         else if (field.searchable)
@@ -82,9 +83,19 @@ void Page::BuildSearchRow()
     }
 }
 
+namespace
+{
+wxString SearchLabelText(const wxString& label)
+{
+    // TRANSLATORS: a search field's label before its field, e.g. "Name:".
+    return wxString::Format(_("%s:"), Translated(label));
+}
+} // namespace
+
 void Page::BuildSearchField(const ColumnField& field)
 {
-    auto* label = new wxStaticText(this, wxID_ANY, field.searchLabel + ":", wxDefaultPosition, field.labelSize, 0);
+    auto* label =
+        new wxStaticText(this, wxID_ANY, SearchLabelText(field.searchLabel), wxDefaultPosition, field.labelSize, 0);
     controls.push_back(PageControl{field.columnName + "Static", label, false, 0});
 
     wxWindow* control = nullptr;
@@ -105,7 +116,7 @@ void Page::BuildSearchField(const ColumnField& field)
         entry = text;
         KeepGrownToBestSize(text, field.fieldSize);
     }
-    NativeControl::SetAccessibleName(control, field.searchLabel);
+    NativeControl::SetAccessibleName(control, Translated(field.searchLabel));
     controls.push_back(PageControl{field.columnName, control, true, 0});
     if (!searchFields.count(field.columnName))
         searchFields[field.columnName] = SearchField{entry, field.fieldKind};
@@ -181,7 +192,7 @@ void Page::ConfigureGridColumns()
     {
         const ColumnField& field = columnFields[i];
         const int col = static_cast<int>(i);
-        grid->SetColLabelValue(col, field.gridLabel);
+        grid->SetColLabelValue(col, Translated(field.gridLabel));
         grid->SetColSize(col, field.width);
         if (field.readOnly)
         {
@@ -233,8 +244,9 @@ bool Page::IsEntryDeletable(int row, wxString& id, wxString& messages)
             return false;
         if (!rows.empty())
         {
-            messages +=
-                "(Row: " + FormatInt(row) + ") Unable to delete. Entry in use in table: " + referringTable + "\n";
+            messages += wxString::Format(_("(Row: %s) Unable to delete. Entry in use in table: %s"), FormatInt(row),
+                                         referringTable) +
+                        "\n";
             return false;
         }
     }
@@ -255,9 +267,8 @@ bool Page::DeleteLoadedVersion(int row, const wxString& id, wxString& messages)
     record.row = row;
     record.id = id;
     RecordLoadedVersion(record);
-    const wxString statement =
-        dataStore->Engine().CountChanges("DELETE FROM " + tableName + " WHERE " +
-                                         RowWriter(*dataStore, Description()).UnchangedSinceLoad(record));
+    const wxString statement = dataStore->Engine().CountChanges(
+        "DELETE FROM " + tableName + " WHERE " + RowWriter(*dataStore, Description()).UnchangedSinceLoad(record));
     QueryResult rows;
     if (!RunDeleteStatement(statement, rows))
         return false;
@@ -269,10 +280,11 @@ bool Page::DeleteLoadedVersion(int row, const wxString& id, wxString& messages)
         return false;
     if (rows.empty())
         return true;
-    SetRowStatus(row, STATUS_OBSOLETE, MSG_CHANGED_MEANWHILE);
-    messages += "(Row: " + FormatInt(row) +
-                ") Not deleted: another user changed it meanwhile. Double-click its ID "
-                "to compare.\n";
+    SetRowStatus(row, STATUS_OBSOLETE, wxGetTranslation(MSG_CHANGED_MEANWHILE));
+    messages += wxString::Format(_("(Row: %s) Not deleted: another user changed it meanwhile. Double-click its ID to "
+                                   "compare."),
+                                 FormatInt(row)) +
+                "\n";
     return false;
 }
 
@@ -318,7 +330,7 @@ void Page::SelectListedRows(std::vector<int> rows)
 
 void Page::OnClear(wxCommandEvent&)
 {
-    if (!ConfirmDiscardUnsaved("clear"))
+    if (!ConfirmDiscardUnsaved(_("Following rows are unsaved, are you sure you want to clear?")))
     {
         ReportStatus(wxString());
         return;
@@ -340,7 +352,7 @@ std::vector<int> Page::UnsavedRows() const
     return rows;
 }
 
-bool Page::ConfirmDiscardUnsaved(const wxString& action)
+bool Page::ConfirmDiscardUnsaved(const wxString& question)
 {
     // Text still in a cell editor counts as an edit of its row; closing the window would otherwise drop it.
     if (grid->IsCellEditControlEnabled())
@@ -351,8 +363,7 @@ bool Page::ConfirmDiscardUnsaved(const wxString& action)
     wxString list;
     for (const int row : rows)
         list += "\n" + FormatInt(row);
-    if (MessageBoxes::Ask("Following rows are unsaved, are you sure you want to " + action + "?\n" + list,
-                          "Are you sure?", wxICON_QUESTION, MessageBoxes::DefaultAnswer::No))
+    if (MessageBoxes::Ask(question + "\n" + list, _("Are you sure?"), wxICON_QUESTION, MessageBoxes::DefaultAnswer::No))
         return true;
     SelectListedRows(rows);
     return false;

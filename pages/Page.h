@@ -8,10 +8,10 @@
 #include "pages/PageTypes.h"
 #include "pages/RowImage.h"
 
+#include <wx/containr.h>
 #include <wx/grid.h>
 #include <wx/sharedptr.h>
 #include <wx/sizer.h>
-#include <wx/containr.h>
 #include <wx/window.h>
 
 #include <functional>
@@ -130,9 +130,9 @@ public:
     /// Grid indices, top row first, of the rows whose work is not in the database: new, modified, obsolete and
     /// error rows.
     std::vector<int> UnsavedRows() const;
-    /// When rows hold unsaved work, asks "Following rows are unsaved, are you sure you want to <action>?" with
+    /// When rows hold unsaved work, asks the question ("Following rows are unsaved, are you sure you want to …?") with
     /// their list; true when there are none or the user answered Yes. A cell being edited is committed first.
-    bool ConfirmDiscardUnsaved(const wxString& action);
+    bool ConfirmDiscardUnsaved(const wxString& question);
 
     // Sorting
     /// A click on a column's label: sorts the rows by that column, the other way round when the rows are sorted by
@@ -201,9 +201,8 @@ protected:
     std::vector<wxString> duplicateColumns;
     /// The page's own rule for the values of its fields, beyond being given and not too long.
     FieldCheck checkField;
-    /// What one row and several rows of the table are called in the page's messages.
-    wxString entryNoun = "quote";
-    wxString entriesNoun = "quotes";
+    /// What the page says about its entries.
+    PageWords words;
     wxString tableName;
     wxString keyColumnName;
     int generatedColumnIndex = 0;

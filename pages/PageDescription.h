@@ -19,9 +19,8 @@ struct PageDescription
     /// The fields a new entry is compared on to find a stored duplicate; empty compares every field.
     std::vector<wxString> duplicateColumns;
     FieldCheck checkField;
-    /// What one row and several rows are called in messages and tooltips: "quote" and "quotes".
-    wxString entryNoun;
-    wxString entriesNoun;
+    /// What the page says about its entries in messages and tooltips.
+    PageWords words;
     /// Grid columns Delete's question names for each row, beside its ID.
     std::vector<int> deleteListColumns;
     /// Grid columns that share the spare width of a wide window.

@@ -38,20 +38,22 @@ ColumnField TextSearch(const wxString& name, const wxString& label, int width, i
 std::vector<ColumnField> LeadingColumns(const wxString& keyColumn, bool debug)
 {
     std::vector<ColumnField> fields = {
-        Column(COLUMN_INDICATOR, "", 5, true, false),  Column(COLUMN_STAGE, "Stage", 60, true, !debug),
-        Column(COLUMN_MESSAGE, "Message", 50, true, !debug), Column(COLUMN_CONTROLS, "Controls", 60, true, !debug),
-        Column(keyColumn, "ID", 30, true, false),
+        Column(COLUMN_INDICATOR, "", 5, true, false),
+        Column(COLUMN_STAGE, wxTRANSLATE("Stage"), 60, true, !debug),
+        Column(COLUMN_MESSAGE, wxTRANSLATE("Message"), 50, true, !debug),
+        Column(COLUMN_CONTROLS, wxTRANSLATE("Controls"), 60, true, !debug),
+        Column(keyColumn, wxTRANSLATE("ID"), 30, true, false),
     };
-    fields.back().searchLabel = "ID";
+    fields.back().searchLabel = wxTRANSLATE("ID");
     return fields;
 }
 
 /// The two time stamps and the Status column, which every page ends with.
 void AppendTrailingColumns(std::vector<ColumnField>& fields, bool debug)
 {
-    fields.push_back(Column(COLUMN_DATETIME_GENERATED, "Generated", 150, true, false));
-    fields.push_back(Column(COLUMN_DATETIME_UPDATED, "Updated", 150, true, false));
-    fields.push_back(Column(COLUMN_STATUS, "Status", 120, true, !debug));
+    fields.push_back(Column(COLUMN_DATETIME_GENERATED, wxTRANSLATE("Generated"), 150, true, false));
+    fields.push_back(Column(COLUMN_DATETIME_UPDATED, wxTRANSLATE("Updated"), 150, true, false));
+    fields.push_back(Column(COLUMN_STATUS, wxTRANSLATE("Status"), 120, true, !debug));
     // The row marker and the debug columns keep their widths; the user may widen the entry's own columns.
     for (const size_t column : {size_t{0}, size_t{1}, size_t{2}, size_t{3}, fields.size() - 1})
         fields[column].fixedWidth = true;
@@ -80,21 +82,20 @@ PageDescription PageDescriptions::Quotes(bool debug)
     description.references = QUOTES_REFERENCES;
     description.columnFields = LeadingColumns(COLUMN_QID, debug);
     for (const ColumnField& field : {
-             TextSearch(COLUMN_NAME, "Name", 200, 200),
-             TextSearch(COLUMN_CUSTOMER, "Customer", 250, 200),
-             SearchableColumn(Column(COLUMN_MATERIAL, "Material", 80, false, false), FIELD_CHOICE, wxSize(50, -1)),
-             SearchableColumn(Column(COLUMN_SIZE, "Size", 80, false, false), FIELD_CHOICE, wxSize(50, -1)),
-             SearchableColumn(Column(COLUMN_PRICE, "Price", 70, true, false), FIELD_TEXT, wxSize(80, -1)),
+             TextSearch(COLUMN_NAME, wxTRANSLATE("Name"), 200, 200),
+             TextSearch(COLUMN_CUSTOMER, wxTRANSLATE("Customer"), 250, 200),
+             SearchableColumn(Column(COLUMN_MATERIAL, wxTRANSLATE("Material"), 80, false, false), FIELD_CHOICE,
+                              wxSize(50, -1)),
+             SearchableColumn(Column(COLUMN_SIZE, wxTRANSLATE("Size"), 80, false, false), FIELD_CHOICE, wxSize(50, -1)),
+             SearchableColumn(Column(COLUMN_PRICE, wxTRANSLATE("Price"), 70, true, false), FIELD_TEXT, wxSize(80, -1)),
          })
         description.columnFields.push_back(field);
     AppendTrailingColumns(description.columnFields, debug);
     // A quote's stage is the user's to set and to search by.
-    ColumnField status = SearchableColumn(Column(COLUMN_STATUS, "Status", 110, false, false), FIELD_CHOICE,
-                                          wxSize(90, -1));
+    ColumnField status = SearchableColumn(Column(COLUMN_STATUS, wxTRANSLATE("Status"), 110, false, false),
+                                          FIELD_CHOICE, wxSize(90, -1));
     description.columnFields.back() = status;
     description.duplicateColumns = QUOTES_DUPLICATE_COLUMNS;
-    description.entryNoun = "quote";
-    description.entriesNoun = "quotes";
     description.deleteListColumns = {5};
     description.stretchColumns = {5, 6};
     return description;
@@ -105,17 +106,27 @@ PageDescription PageDescriptions::Prices(bool debug)
     PageDescription description = Table(TABLE_PRICES, COLUMN_PID, PRICES_COLUMN_TABLE);
     description.columnFields = LeadingColumns(COLUMN_PID, debug);
     for (const ColumnField& field : {
-             TextSearch(COLUMN_MATERIAL, "Material", 160, 120),
-             TextSearch(COLUMN_SIZE, "Size", 100, 80),
-             TextSearch(COLUMN_PRICE, "Price", 100, 80),
+             TextSearch(COLUMN_MATERIAL, wxTRANSLATE("Material"), 160, 120),
+             TextSearch(COLUMN_SIZE, wxTRANSLATE("Size"), 100, 80),
+             TextSearch(COLUMN_PRICE, wxTRANSLATE("Price"), 100, 80),
          })
         description.columnFields.push_back(field);
     AppendTrailingColumns(description.columnFields, debug);
     description.duplicateColumns = PRICES_DUPLICATE_COLUMNS;
     description.checkField = [](const wxString& column, const wxString& value)
     { return column == COLUMN_PRICE ? FieldChecks::PriceProblem(value) : wxString(); };
-    description.entryNoun = "price";
-    description.entriesNoun = "prices";
+    description.words = PageWords{wxTRANSLATE("Search prices"),
+                                  wxTRANSLATE("Clear prices view"),
+                                  wxTRANSLATE("Add a new price entry"),
+                                  wxTRANSLATE("Delete selected prices"),
+                                  wxTRANSLATE("No prices found."),
+                                  PLURAL_TEXT("%s price found.", "%s prices found."),
+                                  wxTRANSLATE("New price added at the top."),
+                                  PLURAL_TEXT("%s price saved.", "%s prices saved."),
+                                  PLURAL_TEXT("%s price deleted.", "%s prices deleted."),
+                                  wxTRANSLATE("Another user changed these prices after you loaded them; they were not "
+                                              "saved:\n"),
+                                  wxTRANSLATE("The stored price could not be read, so nothing was saved.")};
     description.deleteListColumns = {5, 6};
     description.stretchColumns = {5};
     return description;
@@ -126,18 +137,28 @@ PageDescription PageDescriptions::Customers(bool debug)
     PageDescription description = Table(TABLE_CUSTOMERS, COLUMN_CID, CUSTOMERS_COLUMN_TABLE);
     description.columnFields = LeadingColumns(COLUMN_CID, debug);
     for (const ColumnField& field : {
-             TextSearch(COLUMN_NAME, "Name", 200, 160),
-             TextSearch(COLUMN_ADDRESS, "Address", 300, 200),
-             TextSearch(COLUMN_EMAIL, "Email", 200, 160),
-             TextSearch(COLUMN_PHONE, "Phone", 130, 110),
+             TextSearch(COLUMN_NAME, wxTRANSLATE("Name"), 200, 160),
+             TextSearch(COLUMN_ADDRESS, wxTRANSLATE("Address"), 300, 200),
+             TextSearch(COLUMN_EMAIL, wxTRANSLATE("Email"), 200, 160),
+             TextSearch(COLUMN_PHONE, wxTRANSLATE("Phone"), 130, 110),
          })
         description.columnFields.push_back(field);
     AppendTrailingColumns(description.columnFields, debug);
     description.duplicateColumns = CUSTOMERS_DUPLICATE_COLUMNS;
     description.checkField = [](const wxString& column, const wxString& value)
     { return column == COLUMN_EMAIL ? FieldChecks::EmailProblem(value) : wxString(); };
-    description.entryNoun = "customer";
-    description.entriesNoun = "customers";
+    description.words = PageWords{wxTRANSLATE("Search customers"),
+                                  wxTRANSLATE("Clear customers view"),
+                                  wxTRANSLATE("Add a new customer entry"),
+                                  wxTRANSLATE("Delete selected customers"),
+                                  wxTRANSLATE("No customers found."),
+                                  PLURAL_TEXT("%s customer found.", "%s customers found."),
+                                  wxTRANSLATE("New customer added at the top."),
+                                  PLURAL_TEXT("%s customer saved.", "%s customers saved."),
+                                  PLURAL_TEXT("%s customer deleted.", "%s customers deleted."),
+                                  wxTRANSLATE("Another user changed these customers after you loaded them; they were "
+                                              "not saved:\n"),
+                                  wxTRANSLATE("The stored customer could not be read, so nothing was saved.")};
     description.deleteListColumns = {5};
     description.stretchColumns = {5, 6};
     return description;

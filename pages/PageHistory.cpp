@@ -49,7 +49,8 @@ RowImage Page::RowBeforeEdit(const wxGridEvent& event) const
 void Page::RecordCellEdit(const wxGridEvent& event, const RowImage& before)
 {
     const wxString label = grid->GetColLabelValue(event.GetCol());
-    history->RecordChange(label.empty() ? _("Cell change") : label + " " + _("change"), event.GetRow(), before);
+    history->RecordChange(label.empty() ? _("Cell change") : wxString::Format(_("%s change"), label), event.GetRow(),
+                          before);
 }
 
 void Page::RecordConflictChoice(int row, ConflictChoice choice, const RowImage& before, int rowsBefore)
@@ -99,11 +100,12 @@ void Page::OnRevertRow(wxCommandEvent&)
     }
     history->RecordChanges(befores.size() == 1 ? _("Revert row") : _("Revert rows"), befores);
     if (!befores.empty())
-        ReportStatus(FormatQuantity(befores.size(), _("row"), _("rows")) + " " + _("shown as stored."));
+        ReportStatus(wxString::Format(wxPLURAL("%s row shown as stored.", "%s rows shown as stored.", befores.size()),
+                                      FormatCount(befores.size())));
     else if (gone.empty())
         ReportStatus(_("No row to revert: only stored quotes with unsaved changes can be reverted."));
     if (!gone.empty())
-        MessageBoxes::Warn("Following rows could not be reverted: another user deleted their quotes meanwhile.\n" +
+        MessageBoxes::Warn(_("Following rows could not be reverted: another user deleted their quotes meanwhile.\n") +
                                gone,
-                           "Revert row");
+                           _("Revert row"));
 }

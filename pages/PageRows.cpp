@@ -15,7 +15,8 @@
 namespace
 {
 constexpr long TOOLTIP_DELAY_MS = 300;
-const wxString MSG_RESOLVE_CONFLICT = "Changed by another user meanwhile: double-click its ID to compare and choose.";
+const char* const MSG_RESOLVE_CONFLICT =
+    wxTRANSLATE("Changed by another user meanwhile: double-click its ID to compare and choose.");
 } // namespace
 
 bool Page::IsValidRow(int row) const
@@ -141,7 +142,7 @@ void Page::OnGridMotion(wxMouseEvent& event)
     if (stage == STATUS_ERROR)
         tip = grid->GetCellValue(row, MESSAGE_COLUMN);
     else if (stage == STATUS_OBSOLETE)
-        tip = MSG_RESOLVE_CONFLICT;
+        tip = wxGetTranslation(MSG_RESOLVE_CONFLICT);
     else if (IsValidCell(row, column))
         tip = CellTip(row, column);
     // A text cut to fit its cell shows whole in the tooltip.

@@ -18,9 +18,9 @@ const wxString STORED_NULL_TEXT = "NULL";
 wxString FieldProblem(const wxString& value, const PageColumn& column, const FieldCheck& check)
 {
     if (value.empty() && !column.canBeEmpty)
-        return "Field must not be empty.";
+        return _("Field must not be empty.");
     if (value.length() > FIELD_MAX_LENGTH)
-        return "Field is longer than " + FormatCount(FIELD_MAX_LENGTH) + " characters.";
+        return wxString::Format(_("Field is longer than %s characters."), FormatCount(FIELD_MAX_LENGTH));
     if (!value.empty() && check)
         return check(column.columnName, value);
     return wxString();
@@ -30,14 +30,14 @@ wxString FieldProblem(const wxString& value, const PageColumn& column, const Fie
 bool Page::IsDeletedMeanwhile(int row) const
 {
     return GetStage(row) == STATUS_ERROR && IsValidRow(row) &&
-           grid->GetCellValue(row, MESSAGE_COLUMN) == RowWriter::MSG_ID_NOT_FOUND &&
+           grid->GetCellValue(row, MESSAGE_COLUMN) == wxGetTranslation(RowWriter::MSG_ID_NOT_FOUND) &&
            !GetTrimmedCellValue(row, KEY_COLUMN).empty();
 }
 
 bool Page::IsSavedButNotReadBack(int row) const
 {
     return GetStage(row) == STATUS_ERROR && IsValidRow(row) &&
-           grid->GetCellValue(row, MESSAGE_COLUMN) == RowWriter::MSG_NOT_READ_BACK &&
+           grid->GetCellValue(row, MESSAGE_COLUMN) == wxGetTranslation(RowWriter::MSG_NOT_READ_BACK) &&
            !GetTrimmedCellValue(row, KEY_COLUMN).empty();
 }
 
@@ -60,7 +60,9 @@ bool Page::ValidateRow(int row, SaveRecord& record, wxString& message, bool vali
         const wxString problem = validate ? FieldProblem(value, column, checkField) : wxString();
         if (!problem.empty())
         {
-            message += "(Row: " + FormatInt(row) + ", Col: \"" + column.columnName + "\"): " + problem + "\n";
+            message += wxString::Format(_("(Row: %s, Col: \"%s\"): %s"), FormatInt(row),
+                                        Translated(columnFields[static_cast<size_t>(index)].gridLabel), problem) +
+                       "\n";
             valid = false;
             continue;
         }
@@ -121,9 +123,12 @@ void Page::SaveRows(const std::vector<int>* onlyRows)
     if (!CollectRowsForSave(records, errorText, true, onlyRows))
     {
         const std::vector<int> failedRows = RowsThatFailedValidation(records);
-        ReportStatus(_("Nothing saved:") + " " + FormatQuantity(failedRows.size(), _("row has"), _("rows have")) + " " +
-                     _("errors, see the marked rows."));
-        MessageBoxes::ShowError("One or more rows have errors. Data not saved:\n\n" + errorText, "Error saving data");
+        ReportStatus(
+            wxString::Format(wxPLURAL("Nothing saved: %s row has errors, see the marked rows.",
+                                      "Nothing saved: %s rows have errors, see the marked rows.", failedRows.size()),
+                             FormatCount(failedRows.size())));
+        MessageBoxes::ShowError(_("One or more rows have errors. Data not saved:\n\n") + errorText,
+                                _("Error saving data"));
         SelectListedRows(failedRows);
         return;
     }
@@ -145,15 +150,15 @@ void Page::SaveRows(const std::vector<int>* onlyRows)
     const bool anyError = std::any_of(records.begin(), records.end(),
                                       [](const SaveRecord& record) { return record.saveStatus == STATUS_ERROR; });
     if (anyError)
-        MessageBoxes::Inform("One or more errors occurred.", "Error");
+        MessageBoxes::Inform(_("One or more errors occurred."), _("Error"));
     ShowWriteConflicts(records);
 }
 
 std::vector<int> Page::RowsThatFailedValidation(const std::vector<SaveRecord>& records) const
 {
     // A row that failed lacks the values of the fields that failed.
-    const auto fieldCount = static_cast<size_t>(
-        std::count_if(columnTable.begin(), columnTable.end(), [](const auto& column) { return column.second.isField; }));
+    const auto fieldCount = static_cast<size_t>(std::count_if(
+        columnTable.begin(), columnTable.end(), [](const auto& column) { return column.second.isField; }));
     std::vector<int> rows;
     for (const auto& record : records)
     {
@@ -176,10 +181,9 @@ void Page::ShowWriteConflicts(const std::vector<SaveRecord>& records)
     std::sort(rows.begin(), rows.end());
     wxString list;
     for (const int row : rows)
-        list += "(Row: " + FormatInt(row) + ") Double-click its ID to compare and choose.\n";
+        list += wxString::Format(_("(Row: %s) Double-click its ID to compare and choose."), FormatInt(row)) + "\n";
     // Without it a yellow row is easily taken for a saved one.
-    MessageBoxes::Warn("Another user changed these " + entriesNoun + " after you loaded them; they were not saved:\n" + list,
-                       "Write conflict");
+    MessageBoxes::Warn(wxGetTranslation(words.changedMeanwhile) + list, _("Write conflict"));
     SelectListedRows(rows);
 }
 
@@ -188,17 +192,17 @@ void Page::ReportSaved(const std::vector<SaveRecord>& records) const
     const auto saved = static_cast<size_t>(std::count_if(records.begin(), records.end(),
                                                          [this](const SaveRecord& record)
                                                          { return GetStage(record.row) == STATUS_SAVED; }));
-    wxString status =
-        FormatQuantity(saved, wxGetTranslation(entryNoun), wxGetTranslation(entriesNoun)) + " " + _("saved.");
+    wxString status = TranslatePlural(words.saved, saved, FormatCount(saved));
     if (saved < records.size())
-        status += " " + FormatCount(records.size() - saved) + " " + _("not saved, see the marked rows.");
+        status += " " + wxString::Format(_("%s not saved, see the marked rows."), FormatCount(records.size() - saved));
     ReportStatus(status);
 }
 
 TableDescription Page::Description() const
 {
-    return TableDescription{tableName,        keyColumnName, ColumnNameAt(generatedColumnIndex),
-                            ColumnNameAt(updatedColumnIndex), duplicateColumns, entryNoun};
+    return TableDescription{
+        tableName,        keyColumnName,      ColumnNameAt(generatedColumnIndex), ColumnNameAt(updatedColumnIndex),
+        duplicateColumns, words.storedNotRead};
 }
 
 wxString Page::ColumnNameAt(int index) const

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "constants/TableDescription.h"
+#include "constants/TranslatedText.h"
 #include "data/SearchCriterion.h"
 
 #include <wx/gdicmn.h>
@@ -72,4 +73,22 @@ struct SaveRecord
     // For a stored row: its fields and time stamps as it was loaded or last saved, by column name. The write only
     // goes ahead while the database still holds exactly these.
     std::map<wxString, wxString> loaded;
+};
+
+/// The sentences a page says about its entries, each whole and marked for the catalogue, so that every language can
+/// word them: gender and number change the words around "quote", "price" or "customer".
+struct PageWords
+{
+    const char* searchTip = wxTRANSLATE("Search quotes");
+    const char* clearTip = wxTRANSLATE("Clear quotes view");
+    const char* addTip = wxTRANSLATE("Add a new quote entry");
+    const char* deleteTip = wxTRANSLATE("Delete selected quotes");
+    const char* noneFound = wxTRANSLATE("No quotes found.");
+    PluralText found = PLURAL_TEXT("%s quote found.", "%s quotes found.");
+    const char* added = wxTRANSLATE("New quote added at the top.");
+    PluralText saved = PLURAL_TEXT("%s quote saved.", "%s quotes saved.");
+    PluralText deleted = PLURAL_TEXT("%s quote deleted.", "%s quotes deleted.");
+    const char* changedMeanwhile =
+        wxTRANSLATE("Another user changed these quotes after you loaded them; they were not saved:\n");
+    const char* storedNotRead = wxTRANSLATE("The stored quote could not be read, so nothing was saved.");
 };

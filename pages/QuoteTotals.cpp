@@ -94,6 +94,7 @@ long long QuoteTotals::AcceptedCents() const
 wxString QuoteTotals::Text(const wxString& currency, const ReaderLocale& locale) const
 {
     const wxString separator = wxString::FromUTF8(" \xC2\xB7 ");
-    return FormatQuantity(count, _("quote"), _("quotes")) + separator + _("open") + " " +
-           locale.Total(OpenCents(), currency) + separator + _("accepted") + " " + locale.Total(AcceptedCents(), currency);
+    return wxString::Format(wxPLURAL("%s quote", "%s quotes", count), FormatCount(count)) + separator +
+           wxString::Format(_("open %s"), locale.Total(OpenCents(), currency)) + separator +
+           wxString::Format(_("accepted %s"), locale.Total(AcceptedCents(), currency));
 }

@@ -23,7 +23,7 @@
 
 namespace
 {
-const wxString PDF_WILDCARD = "PDF files (*.pdf)|*.pdf";
+const char* const PDF_WILDCARD = wxTRANSLATE("PDF files (*.pdf)|*.pdf");
 
 void ShowWarning(const wxString& message)
 {
@@ -51,7 +51,8 @@ void QuotesPage::OnPrintQuotes(wxCommandEvent&)
     size_t quotes = 0;
     for (const CustomerDocument& document : documents)
         quotes += document.quotes.size();
-    ReportStatus(_("Print preview of") + " " + FormatQuantity(quotes, _("quote"), _("quotes")) + ".");
+    ReportStatus(wxString::Format(wxPLURAL("Print preview of %s quote.", "Print preview of %s quotes.", quotes),
+                                  FormatCount(quotes)));
     OfferToMarkSent();
 }
 
@@ -67,7 +68,8 @@ void QuotesPage::OnExportQuotesPdf(wxCommandEvent&)
 
 bool QuotesPage::ExportToFile(const CustomerDocument& document, const ShopDetails& shop)
 {
-    const wxString path = ChooseSaveFile(_("Export quote as PDF"), document.FileName(false), PDF_WILDCARD);
+    const wxString path =
+        ChooseSaveFile(_("Export quote as PDF"), document.FileName(false), wxGetTranslation(PDF_WILDCARD));
     if (path.empty())
     {
         ReportStatus(wxString());
@@ -79,7 +81,7 @@ bool QuotesPage::ExportToFile(const CustomerDocument& document, const ShopDetail
         ReportFileNotWritten(path, error);
         return false;
     }
-    ReportStatus(_("Saved") + " " + wxFileName(path).GetFullName() + ".");
+    ReportStatus(wxString::Format(_("Saved %s."), wxFileName(path).GetFullName()));
     return true;
 }
 
@@ -104,11 +106,12 @@ void QuotesPage::OnEmailQuote(wxCommandEvent&)
         error = _("No temporary folder could be made for the attachment.");
     wxString subject = document.Title();
     if (!shop.name.empty())
-        subject += " " + _("from") + " " + shop.name;
+        // TRANSLATORS: an email's subject: the quote's title and the shop's name.
+        subject = wxString::Format(_("%s from %s"), subject, shop.name);
     if (!path.empty() && QuotePdfWriter::Write(path, {document}, shop, error) &&
         QuoteMailer::Compose(path, subject, document.contact.email, error))
     {
-        ReportStatus(_("Handed") + " " + document.FileName(false) + " " + _("to the mail program."));
+        ReportStatus(wxString::Format(_("Handed %s to the mail program."), document.FileName(false)));
         OfferToMarkSent();
         return;
     }
@@ -153,8 +156,8 @@ bool QuotesPage::ExportToFolder(const std::vector<CustomerDocument>& documents, 
             return false;
         }
     }
-    ReportStatus(_("Saved") + " " + FormatQuantity(documents.size(), _("PDF file"), _("PDF files")) + " " + _("in") +
-                 " " + folder + ".");
+    ReportStatus(wxString::Format(wxPLURAL("Saved %s PDF file in %s.", "Saved %s PDF files in %s.", documents.size()),
+                                  FormatCount(documents.size()), folder));
     return true;
 }
 
@@ -224,7 +227,7 @@ bool QuotesPage::CollectSelectedQuotes(std::vector<QuoteDocument>& quotes)
         }
         else
         {
-            unsaved += "\n(Row: " + FormatInt(row) + ") " + _("Save the quote before printing it.");
+            unsaved += "\n" + wxString::Format(_("(Row: %s) Save the quote before printing it."), FormatInt(row));
             refused.push_back(row);
         }
     }

@@ -7,13 +7,18 @@
 #include "data/SqlText.h"
 #include "data/UniqueInsert.h"
 
+#include <wx/translation.h>
+
 #include <algorithm>
 
-const wxString RowWriter::MSG_ID_NOT_FOUND = "ID not found in database.";
-const wxString RowWriter::MSG_NO_KEY_RETURNED = "The entry was inserted, but the database returned no ID for it.";
-const wxString RowWriter::MSG_STORED_NOT_READ = "The stored quote could not be read, so nothing was saved.";
-const wxString RowWriter::MSG_NOT_READ_BACK = "Saved, but it could not be read back: search again to see it.";
-const wxString RowWriter::MSG_NOT_SAVED = "Not saved: ";
+const wxString RowWriter::MSG_ID_NOT_FOUND = wxTRANSLATE("ID not found in database.");
+const wxString RowWriter::MSG_NO_KEY_RETURNED =
+    wxTRANSLATE("The entry was inserted, but the database returned no ID for it.");
+const wxString RowWriter::MSG_STORED_NOT_READ =
+    wxTRANSLATE("The stored quote could not be read, so nothing was saved.");
+const wxString RowWriter::MSG_NOT_READ_BACK =
+    wxTRANSLATE("Saved, but it could not be read back: search again to see it.");
+const wxString RowWriter::MSG_NOT_SAVED = wxTRANSLATE("Not saved: ");
 
 namespace
 {
@@ -79,9 +84,9 @@ std::vector<SaveOutcome> RowWriter::Classify(std::vector<SaveRecord>& records)
                                             return key != row.end() && key->second == record.id;
                                         });
         if (match == stored.end())
-            outcomes.push_back(Reject(record, STATUS_ERROR, MSG_ID_NOT_FOUND));
+            outcomes.push_back(Reject(record, STATUS_ERROR, wxGetTranslation(MSG_ID_NOT_FOUND)));
         else if (!StoredVersionMatches(record, *match))
-            outcomes.push_back(Reject(record, STATUS_OBSOLETE, MSG_CHANGED_MEANWHILE));
+            outcomes.push_back(Reject(record, STATUS_OBSOLETE, wxGetTranslation(MSG_CHANGED_MEANWHILE)));
         else
         {
             record.saveStatus = STATUS_MODIFIED;
@@ -111,7 +116,7 @@ SaveOutcome RowWriter::Reject(SaveRecord& record, const wxString& status, const 
 
 wxString RowWriter::StoredNotRead() const
 {
-    return "The stored " + table.entryNoun + " could not be read, so nothing was saved.";
+    return wxGetTranslation(table.storedNotRead);
 }
 
 SaveOutcome RowWriter::Write(SaveRecord& record)
@@ -145,14 +150,14 @@ SaveOutcome RowWriter::Insert(SaveRecord& record)
     {
         // The check and the insert failed together, so nothing was stored without being checked.
         ShowSqlError(inserted.error, inserted.statement);
-        return Reject(record, STATUS_ERROR, MSG_NOT_SAVED + inserted.error.BeforeFirst('\n'));
+        return Reject(record, STATUS_ERROR, wxGetTranslation(MSG_NOT_SAVED) + inserted.error.BeforeFirst('\n'));
     }
     if (inserted.kind == InsertOutcome::Kind::DUPLICATE)
         return Reject(record, STATUS_ERROR,
-                      "Data already exists in database (ID: " + inserted.key + "): \n\n" +
+                      wxString::Format(_("Data already exists in database (ID: %s): \n\n"), inserted.key) +
                           UniqueInsert::Conditions(compared));
     if (inserted.key.empty())
-        return Reject(record, STATUS_ERROR, MSG_NO_KEY_RETURNED);
+        return Reject(record, STATUS_ERROR, wxGetTranslation(MSG_NO_KEY_RETURNED));
     record.id = inserted.key;
     return ReadBack(record);
 }
@@ -177,8 +182,8 @@ SaveOutcome RowWriter::NotUpdated(SaveRecord& record)
     QueryResult rows;
     if (!dataStore.ExecuteOrReport(check, rows))
         return Reject(record, STATUS_ERROR, StoredNotRead());
-    return rows.empty() ? Reject(record, STATUS_ERROR, MSG_ID_NOT_FOUND)
-                        : Reject(record, STATUS_OBSOLETE, MSG_CHANGED_MEANWHILE);
+    return rows.empty() ? Reject(record, STATUS_ERROR, wxGetTranslation(MSG_ID_NOT_FOUND))
+                        : Reject(record, STATUS_OBSOLETE, wxGetTranslation(MSG_CHANGED_MEANWHILE));
 }
 
 wxString RowWriter::UnchangedSinceLoad(const SaveRecord& record) const
@@ -222,7 +227,7 @@ SaveOutcome RowWriter::ReadBack(SaveRecord& record)
     record.saveStatus = STATUS_ERROR;
     outcome.result = SaveOutcome::Result::SavedUnread;
     outcome.status = STATUS_ERROR;
-    outcome.message = MSG_NOT_READ_BACK;
+    outcome.message = wxGetTranslation(MSG_NOT_READ_BACK);
     outcome.generated = record.generated;
     outcome.updated = inserted ? record.newUpdated : ValueOr(record.values, table.updatedColumnName);
     outcome.values = record.values;

@@ -19,7 +19,7 @@ namespace
 {
 constexpr int REFRESH_COMMAND = 999;
 const wxSize SMALL_BUTTON(50, -1);
-const wxString CSV_WILDCARD = "CSV files (*.csv)|*.csv";
+const char* const CSV_WILDCARD = wxTRANSLATE("CSV files (*.csv)|*.csv");
 
 using Handler = void (TablePage::*)(wxCommandEvent&);
 
@@ -31,9 +31,9 @@ struct ButtonSpec
 };
 
 const ButtonSpec BUTTONS[] = {
-    {"btnReset", wxID_RESET, &Page::OnReset},       {"btnSearch", wxID_FIND, &TablePage::OnSearch},
-    {"btnClear", wxID_CLEAR, &Page::OnClear},       {"btnAdd", wxID_ADD, &TablePage::OnAdd},
-    {"btnSave", wxID_SAVE, &TablePage::OnSave},     {"btnDelete", wxID_DELETE, &TablePage::OnDelete},
+    {"btnReset", wxID_RESET, &Page::OnReset},   {"btnSearch", wxID_FIND, &TablePage::OnSearch},
+    {"btnClear", wxID_CLEAR, &Page::OnClear},   {"btnAdd", wxID_ADD, &TablePage::OnAdd},
+    {"btnSave", wxID_SAVE, &TablePage::OnSave}, {"btnDelete", wxID_DELETE, &TablePage::OnDelete},
 };
 } // namespace
 
@@ -61,8 +61,7 @@ void TablePage::Describe(const PageDescription& description)
     columnFields = description.columnFields;
     duplicateColumns = description.duplicateColumns;
     checkField = description.checkField;
-    entryNoun = description.entryNoun;
-    entriesNoun = description.entriesNoun;
+    words = description.words;
     deleteListColumns = description.deleteListColumns;
     const auto first = std::find_if(columnFields.begin() + FIRST_VALUE_COLUMN, columnFields.end(),
                                     [](const ColumnField& field) { return field.searchable; });
@@ -93,12 +92,12 @@ void TablePage::AddButton(const wxString& name, const wxString& label, wxWindowI
 void TablePage::BindHandlers()
 {
     const std::map<wxWindowID, wxString> tooltips = {
-        {wxID_RESET, "Reset search fields"},
-        {wxID_FIND, "Search " + entriesNoun},
-        {wxID_CLEAR, "Clear " + entriesNoun + " view"},
-        {wxID_ADD, "Add a new " + entryNoun + " entry"},
-        {wxID_SAVE, "Save changes"},
-        {wxID_DELETE, "Delete selected " + entriesNoun},
+        {wxID_RESET, _("Reset search fields")},
+        {wxID_FIND, wxGetTranslation(words.searchTip)},
+        {wxID_CLEAR, wxGetTranslation(words.clearTip)},
+        {wxID_ADD, wxGetTranslation(words.addTip)},
+        {wxID_SAVE, _("Save changes")},
+        {wxID_DELETE, wxGetTranslation(words.deleteTip)},
     };
     for (const auto& button : BUTTONS)
     {
@@ -115,14 +114,14 @@ void TablePage::BindHandlers()
     Bind(wxEVT_MENU, &Page::OnRefreshCommand, static_cast<Page*>(this), REFRESH_COMMAND);
 }
 
-wxString TablePage::Entries(size_t count) const
+wxString TablePage::EntriesFound(size_t count) const
 {
-    return FormatQuantity(count, wxGetTranslation(entryNoun), wxGetTranslation(entriesNoun));
+    return TranslatePlural(words.found, count, FormatCount(count));
 }
 
 void TablePage::OnSearch(wxCommandEvent&)
 {
-    if (!ConfirmDiscardUnsaved("search"))
+    if (!ConfirmDiscardUnsaved(_("Following rows are unsaved, are you sure you want to search?")))
     {
         ReportStatus(wxString());
         return;
@@ -131,9 +130,9 @@ void TablePage::OnSearch(wxCommandEvent&)
     if (!LoadQueryRows(BuildSearchQuery()))
         ReportStatus(_("The search failed."));
     else if (grid->GetNumberRows() == 0)
-        ReportStatus(_("No") + " " + wxGetTranslation(entriesNoun) + " " + _("found."));
+        ReportStatus(wxGetTranslation(words.noneFound));
     else
-        ReportStatus(Entries(static_cast<size_t>(grid->GetNumberRows())) + " " + _("found."));
+        ReportStatus(EntriesFound(static_cast<size_t>(grid->GetNumberRows())));
     RowsChanged();
 }
 
@@ -147,7 +146,7 @@ void TablePage::OnAdd(wxCommandEvent&)
     PrepareNewRow(0);
     SetRowStatus(0, STATUS_NEW, wxString());
     GetHistory().RecordInserted(_("Add row"), {0});
-    ReportStatus(_("New") + " " + wxGetTranslation(entryNoun) + " " + _("added at the top."));
+    ReportStatus(wxGetTranslation(words.added));
     // The first field can be typed at once; typing opens the cell's editor.
     grid->GoToCell(0, firstEditColumn);
     grid->SetFocus();
@@ -174,18 +173,18 @@ void TablePage::OnDelete(wxCommandEvent&)
     wxString list;
     for (const int row : rows)
     {
-        list += "\n(Row: " + FormatInt(row) + ", ID: " + GetTrimmedCellValue(row, KEY_COLUMN) + ")";
+        list += "\n" + wxString::Format(_("(Row: %s, ID: %s)"), FormatInt(row), GetTrimmedCellValue(row, KEY_COLUMN));
         for (size_t i = 0; i < deleteListColumns.size(); ++i)
         {
             const int column = deleteListColumns[i];
-            list += wxString(i == 0 ? ": " : ", ") + columnTable[column].columnName + ": \"" +
+            list += wxString(i == 0 ? ": " : ", ") + grid->GetColLabelValue(column) + ": \"" +
                     GetTrimmedCellValue(row, column) + "\"";
         }
     }
     if (list.empty())
         return;
-    if (!MessageBoxes::Ask("Following rows would be permanently deleted from the database. Are you sure?\n" + list,
-                           "Are you sure?", wxICON_INFORMATION, MessageBoxes::DefaultAnswer::No))
+    if (!MessageBoxes::Ask(_("Following rows would be permanently deleted from the database. Are you sure?\n") + list,
+                           _("Are you sure?"), wxICON_INFORMATION, MessageBoxes::DefaultAnswer::No))
     {
         ReportStatus(wxString());
         return;
@@ -216,7 +215,7 @@ void TablePage::OnDelete(wxCommandEvent&)
         NotifyTableChanged();
     if (messages.empty())
         return;
-    MessageBoxes::Warn("One or more entries could not be deleted:\n\n" + messages, "Error");
+    MessageBoxes::Warn(_("One or more entries could not be deleted:\n\n") + messages, _("Error"));
     // The box names the rows where they were; they have moved up past the rows that left.
     for (int& row : listed)
         row -= static_cast<int>(
@@ -237,7 +236,9 @@ bool TablePage::DeleteConfirmedRow(int row, wxString& messages)
         deletedStored = true;
         return DeleteEntry(row, messages);
     }
-    messages += "(Row: " + FormatInt(row) + ") Not deleted: the row has unsaved changes. Save or clear them first.\n";
+    messages += wxString::Format(_("(Row: %s) Not deleted: the row has unsaved changes. Save or clear them first."),
+                                 FormatInt(row)) +
+                "\n";
     return false;
 }
 
@@ -255,9 +256,9 @@ void TablePage::RecordDeletion()
 
 void TablePage::ReportDeleted(size_t deleted, size_t kept) const
 {
-    wxString status = Entries(deleted) + " " + _("deleted.");
+    wxString status = TranslatePlural(words.deleted, deleted, FormatCount(deleted));
     if (kept > 0)
-        status += " " + FormatCount(kept) + " " + _("not deleted.");
+        status += " " + wxString::Format(_("%s not deleted."), FormatCount(kept));
     ReportStatus(status);
 }
 
@@ -291,7 +292,7 @@ void TablePage::OnCellRightClick(wxGridEvent&) {}
 
 void TablePage::OnExportViewCsv(wxCommandEvent&)
 {
-    const wxString path = ChooseSaveFile(_("Export view as CSV"), pageName + ".csv", CSV_WILDCARD);
+    const wxString path = ChooseSaveFile(_("Export view as CSV"), pageName + ".csv", wxGetTranslation(CSV_WILDCARD));
     if (path.empty())
     {
         ReportStatus(wxString());
@@ -303,13 +304,14 @@ void TablePage::OnExportViewCsv(wxCommandEvent&)
         ReportFileNotWritten(path, error);
         return;
     }
-    ReportStatus(_("Exported") + " " + FormatQuantity(static_cast<size_t>(grid->GetNumberRows()), _("row"), _("rows")) +
-                 " " + _("to") + " " + wxFileName(path).GetFullName() + ".");
+    const auto rows = static_cast<size_t>(grid->GetNumberRows());
+    ReportStatus(wxString::Format(wxPLURAL("Exported %s row to %s.", "Exported %s rows to %s.", rows),
+                                  FormatCount(rows), wxFileName(path).GetFullName()));
 }
 
 void TablePage::ReportFileNotWritten(const wxString& path, const wxString& reason) const
 {
-    ReportStatus(wxFileName(path).GetFullName() + " " + _("was not written."));
+    ReportStatus(wxString::Format(_("%s was not written."), wxFileName(path).GetFullName()));
     MessageBoxes::ShowError(_("The file could not be written:\n") + path + "\n\n" + reason, _("Error"));
 }
 
@@ -318,7 +320,7 @@ std::vector<std::vector<wxString>> TablePage::ViewRows() const
     // The key, the table's fields and the time stamps, as the grid shows them.
     std::vector<std::vector<wxString>> rows(static_cast<size_t>(grid->GetNumberRows()) + 1);
     for (int column = KEY_COLUMN; column <= updatedColumnIndex; ++column)
-        rows.front().push_back(grid->GetColLabelValue(column));
+        rows.front().push_back(columnFields[static_cast<size_t>(column)].gridLabel);
     for (int row = 0; row < grid->GetNumberRows(); ++row)
     {
         auto& values = rows[static_cast<size_t>(row) + 1];

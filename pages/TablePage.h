@@ -49,8 +49,8 @@ protected:
     wxString ChooseSaveFile(const wxString& title, const wxString& defaultName, const wxString& wildcard);
     /// Says in the status bar and in a box that the file was not written, and why.
     void ReportFileNotWritten(const wxString& path, const wxString& reason) const;
-    /// A quantity of the page's entries, "1 quote" or "3 prices".
-    wxString Entries(size_t count) const;
+    /// "1 quote found." or "3 prices found." in the language of the program's texts.
+    wxString EntriesFound(size_t count) const;
 
     /// The grid column the cursor goes to in a new row.
     int firstEditColumn = FIRST_VALUE_COLUMN;

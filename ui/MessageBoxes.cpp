@@ -41,7 +41,7 @@ void ShowError(const wxString& message, const wxString& caption)
 
 void ShowSqlError(const wxString& error, const wxString& statement)
 {
-    wxMessageBox(FitSqlErrorForMessageBox(error, statement), "SQL query execution error",
+    wxMessageBox(FitSqlErrorForMessageBox(error, statement), _("SQL query execution error"),
                  wxOK | wxCENTRE | wxICON_ERROR);
 }
 

@@ -3,6 +3,7 @@
 
 #include "data/TextUtil.h"
 
+#include <wx/translation.h>
 #include <wx/wxcrt.h>
 
 #include <algorithm>
@@ -58,7 +59,7 @@ size_t DisplayRows(const wxString& line)
 
 wxString LengthNote(size_t fullLength)
 {
-    return wxString(wxUniChar(ELLIPSIS)) + " (" + FormatCount(fullLength) + " characters)";
+    return wxString(wxUniChar(ELLIPSIS)) + " " + wxString::Format(_("(%s characters)"), FormatCount(fullLength));
 }
 
 // Shortens every SQL text literal ('...', a quote inside doubled) that is too long to read in a box. An unclosed
@@ -121,7 +122,8 @@ wxString FitForMessageBox(const wxString& text)
     if (start <= text.length())
     {
         const size_t remaining = static_cast<size_t>(std::count(text.begin() + start, text.end(), '\n')) + 1;
-        fitted += "\n" + wxString(wxUniChar(ELLIPSIS)) + " (" + FormatCount(remaining) + " more lines)";
+        fitted +=
+            "\n" + wxString(wxUniChar(ELLIPSIS)) + " " + wxString::Format(_("(%s more lines)"), FormatCount(remaining));
     }
     return fitted;
 }
@@ -136,10 +138,11 @@ wxString FitStatementForMessageBox(const wxString& statement)
 
 wxString FitSqlErrorForMessageBox(const wxString& error, const wxString& statement)
 {
-    const wxString query = "\n\nQuery: " + FitStatementForMessageBox(statement);
+    const wxString queryLabel = "\n\n" + _("Query:") + " ";
+    const wxString query = queryLabel + FitStatementForMessageBox(statement);
     // An engine's error text ends with the statement already; that copy is fitted the same way.
     wxString head;
     const wxString message =
-        error.EndsWith("\n\nQuery: " + statement, &head) ? FitForMessageBox(head) + query : FitForMessageBox(error);
+        error.EndsWith(queryLabel + statement, &head) ? FitForMessageBox(head) + query : FitForMessageBox(error);
     return message + query;
 }

@@ -5,6 +5,7 @@
 #include "documents/QuotePdfWriter.h"
 #include "support/PdfText.h"
 #include "support/QuotesPageFixture.h"
+#include "support/ScopedEnvironment.h"
 #include "support/TestLocales.h"
 
 #include <wx/app.h>
@@ -511,31 +512,6 @@ TEST_F(QuoteDocuments, SaveDialogClosedWithoutAFileWritesNothing)
 
 namespace
 {
-// Sets an environment variable for the lifetime of the object.
-class ScopedEnvironment
-{
-public:
-    ScopedEnvironment(const char* variableName, const char* value) : name(variableName)
-    {
-        if (const char* old = getenv(name))
-            previous = old;
-        hadValue = getenv(name) != nullptr;
-        setenv(name, value, 1);
-    }
-    ~ScopedEnvironment()
-    {
-        if (hadValue)
-            setenv(name, previous.c_str(), 1);
-        else
-            unsetenv(name);
-    }
-
-private:
-    const char* name;
-    std::string previous;
-    bool hadValue = false;
-};
-
 CustomerDocument DocumentOf(const std::vector<wxString>& prices, const wxString& customer = "Ann")
 {
     std::vector<QuoteDocument> quotes;

@@ -10,6 +10,10 @@ fail() {
     exit 1
 }
 
+# The texts are English whatever the desktop running the tests speaks; the last checks choose a language.
+unset LANGUAGE LC_MESSAGES
+export LC_ALL=C.UTF-8
+
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
@@ -48,4 +52,14 @@ expect 2 err "$bench" --bogus
 # A directory name that merely looks odd is still a directory.
 (cd "$tmp" && "$init" ./--odd >/dev/null) || fail "tessaly-init refused ./--odd"
 [ -f "$tmp/--odd/config.ini" ] || fail "tessaly-init did not prepare ./--odd"
+# The usage and the refusals in the desktop's language (the option names stay as they are), English otherwise.
+usage_line() {
+    (cd "$tmp" && LC_ALL=$1 "$init" --help | head -n 1)
+}
+[ "$(usage_line de_DE.UTF-8)" = "Aufruf: tessaly-init VERZEICHNIS" ] || fail "German usage: $(usage_line de_DE.UTF-8)"
+usage_line fr_FR.UTF-8 | grep -q "tessaly-init DOSSIER$" || fail "French usage: $(usage_line fr_FR.UTF-8)"
+[ "$(usage_line es_ES.UTF-8)" = "usage: tessaly-init DIRECTORY" ] || fail "usage without a catalogue is not English"
+(cd "$tmp" && LC_ALL=de_DE.UTF-8 "$init" --bogus 2>"$tmp/err") && fail "German run accepted --bogus"
+grep -q "^tessaly-init: .*--bogus" "$tmp/err" || fail "German refusal does not name the option: $(cat "$tmp/err")"
+
 echo "arguments ok"

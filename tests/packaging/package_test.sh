@@ -40,7 +40,7 @@ for program in bin/tessaly libexec/tessaly/tessaly libexec/tessaly/tessaly-init;
     esac
 done
 for file in share/applications/org.example.Tessaly.desktop share/metainfo/org.example.Tessaly.metainfo.xml \
-    share/man/man1/tessaly.1.gz; do
+    share/man/man1/tessaly.1.gz share/locale/de/LC_MESSAGES/tessaly.mo share/locale/fr/LC_MESSAGES/tessaly.mo; do
     [ -n "$(listed "$file")" ] || fail "missing /usr/$file"
 done
 
@@ -70,7 +70,8 @@ esac
 [ -n "$(field Maintainer)" ] || fail "no maintainer"
 [ -n "$(field Description)" ] || fail "no description"
 depends=$(field Depends)
-for library in libwxgtk3.2- libwxgtk-webview3.2- libsqlite3- libpq5 libc6; do
+# wx3.2-i18n: the toolkit's own texts (Yes, No, the file dialog's buttons) in the desktop's language.
+for library in libwxgtk3.2- libwxgtk-webview3.2- libsqlite3- libpq5 libc6 wx3.2-i18n; do
     case "$depends" in
         *"$library"*) ;;
         *) fail "Depends lacks $library: $depends" ;;

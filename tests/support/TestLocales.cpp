@@ -17,7 +17,7 @@ struct CompiledLocales
         folder = wxFileName::GetTempDir() + "/tessaly-locales-" + wxString::Format("%ld", static_cast<long>(getpid()));
         wxFileName::Mkdir(folder, 0700, wxPATH_MKDIR_FULL);
         ok = true;
-        for (const char* name : {"de_DE", "en_US"})
+        for (const char* name : {"de_DE", "en_US", "fr_FR"})
         {
             // localedef warns (exit 1) about harmless things in some locale sources; the compiled folder decides.
             const std::string command = "localedef -i " + std::string(name) + " -f UTF-8 '" + folder.utf8_string() +

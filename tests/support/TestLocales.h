@@ -6,6 +6,6 @@
 
 namespace TestLocales
 {
-/// Compiles de_DE.UTF-8 and en_US.UTF-8 (once) and sets LOCPATH; false when localedef is missing or fails.
+/// Compiles de_DE.UTF-8, en_US.UTF-8 and fr_FR.UTF-8 (once) and sets LOCPATH; false when localedef is missing or fails.
 bool Prepare();
 } // namespace TestLocales

@@ -1,0 +1,203 @@
+// The program's texts follow the desktop's language: German under de_*, French under fr_*, English otherwise, from
+// the catalogues the build compiles. Data (materials, sizes, "-all-") stays as stored.
+#include "ui/Translations.h"
+#include "documents/QuotePdfWriter.h"
+#include "support/QuotesPageFixture.h"
+#include "support/ScopedEnvironment.h"
+#include "support/TestLocales.h"
+
+#include <wx/button.h>
+#include <wx/combobox.h>
+#include <wx/ctrlsub.h>
+#include <wx/menu.h>
+#include <wx/translation.h>
+
+#include <clocale>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+struct LanguageCase
+{
+    const char* desktop; // LANG
+    std::vector<std::string> menus;
+    std::string searchButton;
+    std::string resetButton;
+    std::string nameLabel;
+    std::string customerColumn;
+    std::string clearQuestion; // the first line of the box
+    std::string sureCaption;
+    std::string printRefusal; // the first line: the new row is not saved
+    std::string warningCaption;
+    std::string saveErrorCaption;
+    std::vector<std::string> documentWords;
+};
+
+void PrintTo(const LanguageCase& c, std::ostream* out)
+{
+    *out << c.desktop;
+}
+
+const LanguageCase GERMAN = {
+    "de_DE.UTF-8",
+    {"Datei", "Bearbeiten", "Angebote", "Hilfe"},
+    "Suchen",
+    "Zurücksetzen",
+    "Name:",
+    "Kunde",
+    "Die folgenden Zeilen sind nicht gespeichert. Möchten Sie die Ansicht wirklich leeren?",
+    "Sind Sie sicher?",
+    "Nur gespeicherte Angebote werden gedruckt:",
+    "Warnung",
+    "Fehler beim Speichern",
+    {"Angebot Nr. 1", "Netto", "MwSt. 19 %", "Gesamt"},
+};
+const LanguageCase FRENCH = {
+    "fr_FR.UTF-8",
+    {"Fichier", "Édition", "Devis", "Aide"},
+    "Rechercher",
+    "Réinitialiser",
+    "Nom :",
+    "Client",
+    "Les lignes suivantes ne sont pas enregistrées. Voulez-vous vraiment vider le tableau ?",
+    "Êtes-vous sûr ?",
+    "Seuls les devis enregistrés sont imprimés :",
+    "Avertissement",
+    "Erreur lors de l'enregistrement des données",
+    {"Devis n° 1", "Montant HT", "TVA 19 %", "Total"},
+};
+LanguageCase English(const char* desktop)
+{
+    return {desktop,
+            {"File", "Edit", "Quotes", "Help"},
+            "Search",
+            "Reset",
+            "Name:",
+            "Customer",
+            "Following rows are unsaved, are you sure you want to clear?",
+            "Are you sure?",
+            "Only saved quotes are printed:",
+            "Warning",
+            "Error saving data",
+            {"Quote no. 1", "Net", "VAT 19 %", "Total"}};
+}
+LanguageCase WithDesktop(LanguageCase c, const char* desktop)
+{
+    c.desktop = desktop;
+    return c;
+}
+
+// French typography puts a no-break space before the colon and the question mark; pdftotext and the tests compare
+// with plain spaces.
+wxString PlainSpaces(wxString text)
+{
+    text.Replace(wxString(wxUniChar(0x00A0)), " ");
+    text.Replace(wxString(wxUniChar(0x202F)), " ");
+    return text;
+}
+
+std::string PdfText(const wxString& path)
+{
+    std::string text;
+    if (FILE* pipe = popen(("pdftotext -enc UTF-8 '" + path + "' -").utf8_string().c_str(), "r"))
+    {
+        char buffer[4096];
+        size_t read = 0;
+        while ((read = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+            text.append(buffer, read);
+        pclose(pipe);
+    }
+    return PlainSpaces(wxString::FromUTF8(text)).utf8_string();
+}
+
+// The sources are UTF-8; a narrow literal would be read in the C library's locale.
+wxString Utf8(const std::string& text)
+{
+    return wxString::FromUTF8(text);
+}
+
+// The desktop's language set in the environment as a session would, then the program's start-up lookup.
+class Translated : public QuotesPageFixture, public testing::WithParamInterface<LanguageCase>
+{
+protected:
+    void SetUp() override
+    {
+        QuotesPageFixture::SetUp();
+        ASSERT_TRUE(TestLocales::Prepare()) << "localedef could not compile the test locales";
+        Translations::UseLanguage(wxString(), TESSALY_LOCALE_DIR);
+    }
+    void TearDown() override
+    {
+        wxTranslations::Set(nullptr);
+        std::setlocale(LC_MESSAGES, "C");
+    }
+
+    ScopedEnvironment language{"LANGUAGE", nullptr};
+    ScopedEnvironment all{"LC_ALL", nullptr};
+    ScopedEnvironment messages{"LC_MESSAGES", nullptr};
+    ScopedEnvironment lang{"LANG", GetParam().desktop};
+};
+
+TEST_P(Translated, MenusButtonsBoxesAndDocumentWords)
+{
+    const LanguageCase& c = GetParam();
+    CreateMainWindow();
+
+    wxMenuBar* menuBar = frame->GetMenuBar();
+    std::vector<std::string> menus;
+    for (size_t m = 0; m < menuBar->GetMenuCount(); ++m)
+        menus.push_back(menuBar->GetMenuLabelText(m).utf8_string());
+    EXPECT_EQ(menus, c.menus);
+    EXPECT_EQ(page->FindWindow(wxID_FIND)->GetLabel(), Utf8(c.searchButton));
+    EXPECT_EQ(page->FindWindow(wxID_RESET)->GetLabel(), Utf8(c.resetButton));
+    EXPECT_EQ(PlainSpaces(page->FindControl("NameStatic")->GetLabel()), PlainSpaces(Utf8(c.nameLabel)));
+    EXPECT_EQ(Grid()->GetColLabelValue(CUSTOMER), Utf8(c.customerColumn));
+    // Data is never translated: the search choices are the stored values.
+    auto* materials = dynamic_cast<wxItemContainer*>(page->GetSearchFields().at("Material").entry);
+    ASSERT_NE(materials, nullptr);
+    const wxArrayString offered = materials->GetStrings();
+    for (const char* stored : {"-all-", "Wood", "Metal"})
+        EXPECT_NE(offered.Index(stored), wxNOT_FOUND) << stored;
+
+    // A question (answered No: the row stays), a warning and an error box.
+    Click(wxID_ADD);
+    boxes.QueueAnswer(wxID_NO);
+    Click(wxID_CLEAR);
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(PlainSpaces(boxes.Last().message.BeforeFirst('\n')), PlainSpaces(Utf8(c.clearQuestion)));
+    EXPECT_EQ(PlainSpaces(boxes.Last().caption), PlainSpaces(Utf8(c.sureCaption)));
+    ASSERT_EQ(Rows(), 1);
+
+    wxCommandEvent print;
+    page->OnPrintQuotes(print);
+    ASSERT_EQ(boxes.Count(), 2u);
+    EXPECT_EQ(PlainSpaces(boxes.Last().message.BeforeFirst('\n')), PlainSpaces(Utf8(c.printRefusal)));
+    EXPECT_EQ(boxes.Last().caption, Utf8(c.warningCaption));
+
+    Click(wxID_SAVE);
+    ASSERT_GE(boxes.Count(), 3u);
+    EXPECT_EQ(boxes.Boxes()[2].caption, Utf8(c.saveErrorCaption));
+
+    ShopDetails shop;
+    shop.vatRate = "19";
+    const wxString path = dir.File("words.pdf");
+    wxString error;
+    ASSERT_TRUE(QuotePdfWriter::Write(
+        path, CustomerDocument::GroupByCustomer({{"1", "Bay window", "Ann", "Wood", "M", "30", "2024/03/05 09:15:00"}}),
+        shop, error))
+        << error;
+    const std::string text = PdfText(path);
+    for (const std::string& word : c.documentWords)
+        EXPECT_NE(text.find(word), std::string::npos) << word << "\n" << text;
+    // The stored data in the document stays as it is.
+    EXPECT_NE(text.find("Wood"), std::string::npos) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, Translated,
+                         testing::Values(GERMAN, WithDesktop(GERMAN, "de_AT.UTF-8"), FRENCH,
+                                         WithDesktop(FRENCH, "fr_CH.UTF-8"), English("C.UTF-8"), English("en_US.UTF-8"),
+                                         English("es_ES.UTF-8")));
+} // namespace
