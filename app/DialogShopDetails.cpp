@@ -25,7 +25,7 @@ const wxSize FIELD_SIZE(320, -1);
 const wxSize MULTI_LINE_SIZE(320, 62);
 const wxSize PREVIEW_SIZE(460, 180);
 const char* const LOGO_WILDCARD =
-    "Images (*.png;*.jpg;*.jpeg;*.svg)|*.png;*.PNG;*.jpg;*.JPG;*.jpeg;*.JPEG;*.svg;*.SVG|All files (*)|*";
+    wxTRANSLATE("Images (*.png;*.jpg;*.jpeg;*.svg)|*.png;*.PNG;*.jpg;*.JPG;*.jpeg;*.JPEG;*.svg;*.SVG|All files (*)|*");
 
 struct FormField
 {
@@ -36,17 +36,17 @@ struct FormField
 
 // In the order of the form; PricesIncludeVat is the check box after the VAT rate.
 const FormField FORM_FIELDS[] = {
-    {CONFIG_KEY_SHOP_NAME, "Name", false},
-    {CONFIG_KEY_SHOP_ADDRESS, "Address", true},
-    {CONFIG_KEY_SHOP_PHONE, "Phone", false},
-    {CONFIG_KEY_SHOP_EMAIL, "Email", false},
-    {CONFIG_KEY_SHOP_TAX_ID, "Tax number", false},
-    {CONFIG_KEY_SHOP_CURRENCY, "Currency", false},
-    {CONFIG_KEY_SHOP_VAT_RATE, "VAT rate (%)", false},
-    {CONFIG_KEY_SHOP_VALID_DAYS, "Valid for (days)", false},
-    {CONFIG_KEY_SHOP_LOGO, "Logo", false},
-    {CONFIG_KEY_SHOP_TERMS, "Terms", true},
-    {CONFIG_KEY_SHOP_FOOTER, "Footer", true},
+    {CONFIG_KEY_SHOP_NAME, wxTRANSLATE("Name"), false},
+    {CONFIG_KEY_SHOP_ADDRESS, wxTRANSLATE("Address"), true},
+    {CONFIG_KEY_SHOP_PHONE, wxTRANSLATE("Phone"), false},
+    {CONFIG_KEY_SHOP_EMAIL, wxTRANSLATE("Email"), false},
+    {CONFIG_KEY_SHOP_TAX_ID, wxTRANSLATE("Tax number"), false},
+    {CONFIG_KEY_SHOP_CURRENCY, wxTRANSLATE("Currency"), false},
+    {CONFIG_KEY_SHOP_VAT_RATE, wxTRANSLATE("VAT rate (%)"), false},
+    {CONFIG_KEY_SHOP_VALID_DAYS, wxTRANSLATE("Valid for (days)"), false},
+    {CONFIG_KEY_SHOP_LOGO, wxTRANSLATE("Logo"), false},
+    {CONFIG_KEY_SHOP_TERMS, wxTRANSLATE("Terms"), true},
+    {CONFIG_KEY_SHOP_FOOTER, wxTRANSLATE("Footer"), true},
 };
 
 // A configured value as a text control shows it: the lines of a multi-line value one under the other.
@@ -102,12 +102,12 @@ wxSizer* DialogShopDetails::CreateFields()
     grid->AddGrowableCol(1);
     for (const FormField& field : FORM_FIELDS)
     {
-        grid->Add(new wxStaticText(this, wxID_ANY, wxGetTranslation(field.label) + ":"),
+        grid->Add(new wxStaticText(this, wxID_ANY, wxString::Format(_("%s:"), wxGetTranslation(field.label))),
                   wxSizerFlags().Align(field.multiLine ? wxALIGN_TOP : wxALIGN_CENTRE_VERTICAL));
         const long style = field.multiLine ? wxTE_MULTILINE : 0;
-        auto* text = new wxTextCtrl(this, wxID_ANY, wxString(), wxDefaultPosition,
-                                    field.multiLine ? MULTI_LINE_SIZE : FIELD_SIZE, style, wxDefaultValidator,
-                                    field.key);
+        auto* text =
+            new wxTextCtrl(this, wxID_ANY, wxString(), wxDefaultPosition,
+                           field.multiLine ? MULTI_LINE_SIZE : FIELD_SIZE, style, wxDefaultValidator, field.key);
         fields[field.key] = text;
         text->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { UpdatePreview(); });
         if (field.key == CONFIG_KEY_SHOP_LOGO)
@@ -210,7 +210,8 @@ bool DialogShopDetails::CheckEntries(const ShopDetails& entered)
     }
     if (!entered.vatRate.empty() && !DocumentTotals::Of({}, entered.vatRate, false).hasVat)
     {
-        Refuse(CONFIG_KEY_SHOP_VAT_RATE, _("The VAT rate must be a percentage such as 19 or 7.7, or empty for no VAT."));
+        Refuse(CONFIG_KEY_SHOP_VAT_RATE,
+               _("The VAT rate must be a percentage such as 19 or 7.7, or empty for no VAT."));
         return false;
     }
     long days = 0;

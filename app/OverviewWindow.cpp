@@ -19,10 +19,12 @@
 
 namespace
 {
-const wxString PNG_WILDCARD = "PNG images (*.png)|*.png";
+const char* const PNG_WILDCARD = wxTRANSLATE("PNG images (*.png)|*.png");
 // The figures beside the chart, by the name FigureText knows them under, in the order they are shown.
-const std::pair<const char*, const char*> FIGURES[] = {
-    {"quotes", "Quotes:"}, {"value", "Total value:"}, {"rate", "Acceptance rate:"}, {"average", "Average quote:"}};
+const std::pair<const char*, const char*> FIGURES[] = {{"quotes", wxTRANSLATE("Quotes:")},
+                                                       {"value", wxTRANSLATE("Total value:")},
+                                                       {"rate", wxTRANSLATE("Acceptance rate:")},
+                                                       {"average", wxTRANSLATE("Average quote:")}};
 enum CustomerColumn
 {
     CUSTOMER_NAME,
@@ -180,7 +182,7 @@ void OverviewWindow::OnSavePng(wxCommandEvent&)
 {
     if (!chooseSaveFile)
         chooseSaveFile = SaveFileChooser::Dialog(this);
-    wxString path = chooseSaveFile(_("Save chart as PNG"), _("overview.png"), PNG_WILDCARD);
+    wxString path = chooseSaveFile(_("Save chart as PNG"), _("overview.png"), wxGetTranslation(PNG_WILDCARD));
     if (path.empty())
         return;
     wxString error;

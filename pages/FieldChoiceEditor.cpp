@@ -6,7 +6,12 @@
 
 #include <wx/combobox.h>
 
-FieldChoiceEditor::FieldChoiceEditor(const wxArrayString& choices) : wxGridCellChoiceEditor(choices, false) {}
+FieldChoiceEditor::FieldChoiceEditor(const wxArrayString& choices) : FieldChoiceEditor(choices, choices) {}
+
+FieldChoiceEditor::FieldChoiceEditor(const wxArrayString& storedValues, const wxArrayString& labels)
+    : wxGridCellChoiceEditor(labels, false), values(storedValues)
+{
+}
 
 void FieldChoiceEditor::Create(wxWindow* parent, wxWindowID id, wxEvtHandler* evtHandler)
 {
@@ -26,6 +31,7 @@ void FieldChoiceEditor::Create(wxWindow* parent, wxWindowID id, wxEvtHandler* ev
 void FieldChoiceEditor::BeginEdit(int row, int col, wxGrid* grid)
 {
     wxGridCellChoiceEditor::BeginEdit(row, col, grid);
+    Combo()->SetSelection(IndexOf(m_value));
     chosen = false;
 }
 
@@ -44,17 +50,20 @@ void FieldChoiceEditor::StartingKey(wxKeyEvent& event)
     // A letter no entry starts with leaves the cell's value shown, and unchanged unless an entry is picked.
 }
 
-bool FieldChoiceEditor::EndEdit(int row, int col, const wxGrid* grid, const wxString& oldval, wxString* newval)
+bool FieldChoiceEditor::EndEdit(int, int, const wxGrid*, const wxString& oldval, wxString* newval)
 {
-    return chosen && wxGridCellChoiceEditor::EndEdit(row, col, grid, oldval, newval);
+    const int index = Combo()->GetSelection();
+    if (!chosen || index == wxNOT_FOUND || values[static_cast<size_t>(index)] == oldval)
+        return false;
+    m_value = values[static_cast<size_t>(index)];
+    if (newval)
+        *newval = m_value;
+    return true;
 }
 
 void FieldChoiceEditor::Reset()
 {
     chosen = false;
     // The list's first entry would stand in for a value it does not hold, and closing would store it.
-    if (Combo()->FindString(m_value, true) == wxNOT_FOUND)
-        Combo()->SetSelection(wxNOT_FOUND);
-    else
-        wxGridCellChoiceEditor::Reset();
+    Combo()->SetSelection(IndexOf(m_value));
 }

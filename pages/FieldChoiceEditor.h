@@ -7,6 +7,8 @@ class FieldChoiceEditor : public wxGridCellChoiceEditor
 {
 public:
     explicit FieldChoiceEditor(const wxArrayString& choices);
+    /// Offers the labels (the values in the user's language) and stores the value at the chosen label's place.
+    FieldChoiceEditor(const wxArrayString& values, const wxArrayString& labels);
 
     void Create(wxWindow* parent, wxWindowID id, wxEvtHandler* evtHandler) override;
     void BeginEdit(int row, int col, wxGrid* grid) override;
@@ -15,8 +17,11 @@ public:
     bool EndEdit(int row, int col, const wxGrid* grid, const wxString& oldval, wxString* newval) override;
     /// Shows the cell's value, or no choice at all when the value is not one of the choices.
     void Reset() override;
-    wxGridCellEditor* Clone() const override { return new FieldChoiceEditor(m_choices); }
+    wxGridCellEditor* Clone() const override { return new FieldChoiceEditor(values, m_choices); }
 
 private:
-    bool chosen = false; // whether the user picked an entry since editing began
+    int IndexOf(const wxString& value) const { return values.Index(value, true); }
+
+    wxArrayString values; // what each entry of the list stores, in the list's order
+    bool chosen = false;  // whether the user picked an entry since editing began
 };

@@ -92,8 +92,8 @@ PageDescription PageDescriptions::Quotes(bool debug)
         description.columnFields.push_back(field);
     AppendTrailingColumns(description.columnFields, debug);
     // A quote's stage is the user's to set and to search by.
-    ColumnField status = SearchableColumn(Column(COLUMN_STATUS, wxTRANSLATE("Status"), 110, false, false),
-                                          FIELD_CHOICE, wxSize(90, -1));
+    ColumnField status =
+        SearchableColumn(Column(COLUMN_STATUS, wxTRANSLATE("Status"), 110, false, false), FIELD_CHOICE, wxSize(90, -1));
     description.columnFields.back() = status;
     description.duplicateColumns = QUOTES_DUPLICATE_COLUMNS;
     description.deleteListColumns = {5};

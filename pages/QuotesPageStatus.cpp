@@ -17,6 +17,8 @@
 
 #include <wx/combobox.h>
 
+#include <algorithm>
+
 namespace
 {
 /// The entries of the search row's Status box after "-all-", in the order of a quote's life.
@@ -27,11 +29,16 @@ const std::vector<wxString> STATUS_FILTERS = {QUOTE_STATUS_DRAFT, QUOTE_STATUS_S
 void QuotesPage::SetUpStatusColumn()
 {
     wxArrayString stages;
+    wxArrayString labels;
     for (const wxString& stage : QUOTE_STATUSES)
+    {
         stages.Add(stage);
+        labels.Add(wxGetTranslation(stage));
+    }
     auto* attr = new wxGridCellAttr;
-    attr->SetEditor(new FieldChoiceEditor(stages));
-    attr->SetRenderer(new QuoteStatusRenderer([this](int row) { return ShownStatus(row); }));
+    // The cell stores the stage as it is kept in the database and shows it in the user's language.
+    attr->SetEditor(new FieldChoiceEditor(stages, labels));
+    attr->SetRenderer(new QuoteStatusRenderer([this](int row) { return Translated(ShownStatus(row)); }));
     grid->SetColAttr(STATUS_COLUMN, attr);
 
     const auto field = searchFields.find(COLUMN_STATUS);
@@ -41,7 +48,7 @@ void QuotesPage::SetUpStatusColumn()
     {
         choice->Append(SEARCH_ALL);
         for (const wxString& entry : STATUS_FILTERS)
-            choice->Append(entry);
+            choice->Append(wxGetTranslation(entry));
         choice->SetSelection(0);
     }
     if (auto* window = dynamic_cast<wxWindow*>(field->second.entry); window && GrowToBestSize(window, wxSize(90, -1)))
@@ -75,8 +82,12 @@ SearchCriterion QuotesPage::CriterionFor(const wxString& columnName, const wxStr
 {
     if (columnName != COLUMN_STATUS)
         return TablePage::CriterionFor(columnName, value);
-    SearchCriterion criterion{value, true, true};
-    criterion.condition = QuoteStatusRules::Condition(value, ValidFrom());
+    // The box shows the entries in the user's language; the condition is built from the stored stage.
+    const auto stored = std::find_if(STATUS_FILTERS.begin(), STATUS_FILTERS.end(),
+                                     [&value](const wxString& entry) { return wxGetTranslation(entry) == value; });
+    const wxString stage = stored == STATUS_FILTERS.end() ? value : *stored;
+    SearchCriterion criterion{stage, true, true};
+    criterion.condition = QuoteStatusRules::Condition(stage, ValidFrom());
     return criterion;
 }
 
@@ -85,8 +96,8 @@ wxString QuotesPage::CellTip(int row, int column) const
     if (column != STATUS_COLUMN || ShownStatus(row) != QUOTE_STATUS_SENT_EXPIRED)
         return wxString();
     // The first day the quote no longer holds: the day after its last valid day.
-    return _("Expired on") + " " +
-           QuoteValidity::ValidUntil(grid->GetCellValue(row, GENERATED_COLUMN), ValidDays() + 1);
+    return wxString::Format(_("Expired on %s"),
+                            QuoteValidity::ValidUntil(grid->GetCellValue(row, GENERATED_COLUMN), ValidDays() + 1));
 }
 
 void QuotesPage::OnMarkSent(wxCommandEvent&)
