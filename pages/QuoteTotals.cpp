@@ -95,5 +95,6 @@ wxString QuoteTotals::Text(const wxString& currency, const ReaderLocale& locale)
 {
     const wxString separator = wxString::FromUTF8(" \xC2\xB7 ");
     return FormatQuantity(count, _("quote"), _("quotes")) + separator + _("open") + " " +
-           locale.Total(OpenCents(), currency) + separator + _("accepted") + " " + locale.Total(AcceptedCents(), currency);
+           locale.Total(OpenCents(), currency) + separator + _("accepted") + " " +
+           locale.Total(AcceptedCents(), currency);
 }
