@@ -5,7 +5,6 @@
 #include "constants/QuoteStatus.h"
 #include "data/SqlText.h"
 
-
 namespace
 {
 const wxString NULL_TEXT = "NULL";
