@@ -269,6 +269,7 @@ TEST(HelpPageHtml, HasTheHeadingsInOrderAndAtTheirLevels)
         "h3 Quote numbers",
         "h3 Quote documents",
         "h3 Quotes, customers and prices",
+        "h3 Overview",
     };
     std::vector<std::string> headings;
     const std::regex heading("<(h[1-6])>([^<]*)</\\1>");
