@@ -216,7 +216,7 @@ TEST_F(FrameTest, MenusHoldFileEditQuotesAndHelpItems)
     EXPECT_EQ("&Help", menuBar->GetMenuLabel(3));
     EXPECT_EQ(8u, menuBar->GetMenu(0)->GetMenuItemCount());
     EXPECT_EQ(4u, menuBar->GetMenu(1)->GetMenuItemCount());
-    EXPECT_EQ(13u, menuBar->GetMenu(2)->GetMenuItemCount());
+    EXPECT_EQ(15u, menuBar->GetMenu(2)->GetMenuItemCount());
     EXPECT_EQ(2u, menuBar->GetMenu(3)->GetMenuItemCount());
 
     struct Case
@@ -262,6 +262,8 @@ TEST_F(FrameTest, MenusHoldFileEditQuotesAndHelpItems)
          0},
         {2, 12, ID_RESOLVE_CONFLICT, "Resolve co&nflict...",
          "Compare a quote another user changed meanwhile and choose a version", wxACCEL_NORMAL, 0},
+        {2, 14, ID_QUOTES_OVERVIEW, "&Overview...",
+         "Show quotes, value and answers per month of the quotes the search fields select", wxACCEL_NORMAL, 0},
         {3, 0, 1001, "&Help\tF1", "Application usage documentation", wxACCEL_NORMAL, WXK_F1},
         {3, 1, 1002, "&About", "Show info about this application", wxACCEL_NORMAL, 0},
     };
