@@ -272,6 +272,7 @@ TEST(HelpPageHtml, HasTheHeadingsInOrderAndAtTheirLevels)
         "h3 A quote's life",
         "h3 Shop details",
         "h3 Overview",
+        "h3 Languages",
     };
     std::vector<std::string> headings;
     const std::regex heading("<(h[1-6])>([^<]*)</\\1>");
