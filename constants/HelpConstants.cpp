@@ -236,6 +236,16 @@ const wxString HELP_PAGE_HTML = LR"HTML(<!DOCTYPE html>
             kept in config.ini and is refused with a message that names the field. <i>Cancel</i> or <i>Escape</i>
             changes nothing. When config.ini cannot be written, an error box says why and the file stays unchanged.
         </p>
+
+        <h3>Sorting</h3>
+        <p>
+            Click a column's label to sort the rows in the table by it; click it again to sort the other way. An
+            arrow marks the column. Numbers such as the ID and the price sort by their value, dates by time, and
+            texts as your language sorts them (in German <i>&Auml;pfel</i> comes before <i>Zebra</i>). Rows that are
+            not saved yet stay at the top in their order. Every row keeps its colour, state and number, so Save
+            afterwards stores each row in its own entry. <i>Undo</i> puts the rows back in their order. The next
+            <i>Search</i> shows the rows in the usual order again, highest number first, without the arrow.
+        </p>
     </body>
 </html>
 )HTML";

@@ -270,6 +270,7 @@ TEST(HelpPageHtml, HasTheHeadingsInOrderAndAtTheirLevels)
         "h3 Quote documents",
         "h3 Quotes, customers and prices",
         "h3 Shop details",
+        "h3 Sorting",
     };
     std::vector<std::string> headings;
     const std::regex heading("<(h[1-6])>([^<]*)</\\1>");
