@@ -283,6 +283,17 @@ const char* const HELP_PAGE_SECTIONS[] = {
         </p>
 )HTML"),
     wxTRANSLATE(R"HTML(
+        <h3>Sorting</h3>
+        <p>
+            Click a column's label to sort the rows in the table by it; click it again to sort the other way. An
+            arrow marks the column. Numbers such as the ID and the price sort by their value, dates by time, and
+            texts as your language sorts them (in German <i>&Auml;pfel</i> comes before <i>Zebra</i>). Rows that are
+            not saved yet stay at the top in their order. Every row keeps its colour, state and number, so Save
+            afterwards stores each row in its own entry. <i>Undo</i> puts the rows back in their order. The next
+            <i>Search</i> shows the rows in the usual order again, highest number first, without the arrow.
+        </p>
+)HTML"),
+    wxTRANSLATE(R"HTML(
         <h3>Overview</h3>
         <p>
             <i>Quotes &gt; Overview...</i> opens a window with a bar chart of the quotes generated per month: the

@@ -143,6 +143,8 @@ void Page::BuildLayout()
     // The grid scrolls; its columns must not decide how narrow the window may be.
     grid->SetMinSize(grid->FromDIP(GRID_MIN_SIZE));
     grid->Bind(wxEVT_GRID_COL_SORT, &Page::OnColumnSort, this);
+    // The desktop's own header buttons, which show the arrow of the column the rows are sorted by.
+    grid->SetUseNativeColLabels(true);
 
     NativeControl::SetAccessibleName(grid, pageName);
     NativeControl::SetAccessibleName(grid->GetGridWindow(), pageName);

@@ -9,17 +9,6 @@
 #include "pages/RowSorter.h"
 #include "pages/RowStateTable.h"
 
-namespace
-{
-std::vector<std::uint32_t> Inverse(const std::vector<std::uint32_t>& order)
-{
-    std::vector<std::uint32_t> inverse(order.size());
-    for (size_t position = 0; position < order.size(); ++position)
-        inverse[order[position]] = static_cast<std::uint32_t>(position);
-    return inverse;
-}
-} // namespace
-
 void Page::OnColumnSort(wxGridEvent& event)
 {
     // The grid would mark the column itself after this handler; SortRows marks it, so the grid is told not to.
@@ -46,7 +35,7 @@ void Page::SortRows(int column, bool ascending)
     TextCollator collator(TextCollator::UserLocale());
     std::vector<std::uint32_t> order = RowSorter::Order(store, column, kind, ascending, pinned, collator);
 
-    const std::vector<std::uint32_t> placeOf = Inverse(order);
+    const std::vector<std::uint32_t> placeOf = RowSorter::Inverse(order);
     const int cursorRow = grid->GetGridCursorRow();
     const int cursorColumn = grid->GetGridCursorCol();
     const wxArrayInt selected = grid->GetSelectedRows();

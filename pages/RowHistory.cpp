@@ -3,6 +3,7 @@
 
 #include "pages/PageGridTable.h"
 #include "pages/RowDelta.h"
+#include "pages/RowSorter.h"
 
 #include <algorithm>
 #include <memory>
@@ -174,10 +175,7 @@ public:
     }
     bool Undo() override
     {
-        std::vector<std::uint32_t> inverse(order.size());
-        for (size_t position = 0; position < order.size(); ++position)
-            inverse[order[position]] = static_cast<std::uint32_t>(position);
-        history.Table().ReorderRows(inverse);
+        history.Table().ReorderRows(RowSorter::Inverse(order));
         Mark(before);
         return true;
     }

@@ -73,6 +73,14 @@ std::vector<std::uint32_t> Arrange(size_t rowCount, const std::vector<bool>& pin
 }
 } // namespace
 
+std::vector<std::uint32_t> RowSorter::Inverse(const std::vector<std::uint32_t>& order)
+{
+    std::vector<std::uint32_t> inverse(order.size());
+    for (size_t position = 0; position < order.size(); ++position)
+        inverse[order[position]] = static_cast<std::uint32_t>(position);
+    return inverse;
+}
+
 RowSorter::Kind RowSorter::KindOf(const GridRowStore& store, int column)
 {
     bool any = false;

@@ -24,6 +24,8 @@ public:
     /// The new order of the rows: position i is to hold the row now at order[i]. Pinned rows come first as they are;
     /// the others follow by the column, rows with equal cells keeping their order and blank cells (or cells that are
     /// no number or time stamp) last in either direction.
+    /// The order that undoes order: position p holds the place order gave the row that was at p.
+    static std::vector<std::uint32_t> Inverse(const std::vector<std::uint32_t>& order);
     static std::vector<std::uint32_t> Order(const GridRowStore& store, int column, Kind kind, bool ascending,
                                             const std::vector<bool>& pinned, TextCollator& collator);
 };

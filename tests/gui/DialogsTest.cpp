@@ -271,6 +271,7 @@ TEST(HelpPageHtml, HasTheHeadingsInOrderAndAtTheirLevels)
         "h3 Quotes, customers and prices",
         "h3 A quote's life",
         "h3 Shop details",
+        "h3 Sorting",
         "h3 Overview",
         "h3 Languages",
     };
