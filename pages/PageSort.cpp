@@ -46,7 +46,7 @@ void Page::SortRows(int column, bool ascending)
     rowTable->ReorderRows(order);
     grid->SetSortingColumn(column, ascending);
     const wxString label = grid->GetColLabelValue(column);
-    history->RecordReorder(_("Sort by") + " " + label, std::move(order), before, {column, ascending});
+    history->RecordReorder(wxString::Format(_("Sort by %s"), label), std::move(order), before, {column, ascending});
 
     grid->ClearSelection();
     for (const int row : selected)
