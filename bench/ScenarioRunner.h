@@ -91,6 +91,7 @@ private:
     MessageBoxRecorder& boxes;
     PageDriver startupDriver;
     long quoteCount = 0;
+    long overviewQuotes = 0; // the quotes of the year the overview scenario looks at
     double shellSeconds = -1;
     double bytesPerRow = 0;
     // Facts prepare and act hand on to verify

@@ -10,8 +10,8 @@
 #include "data/DatabaseBackups.h"
 #include "data/DatabaseFileCheck.h"
 #include "data/SqlText.h"
-#include "data/TextUtil.h"
 #include "data/TextCollator.h"
+#include "data/TextUtil.h"
 
 #include <wx/filename.h>
 #include <wx/grid.h>
@@ -306,6 +306,9 @@ void ScenarioRunner::PrepareOverview(int repetition)
 {
     if (repetition == 0)
         BenchDatabase::SetStatuses(databasePath);
+    // The scenarios before this one added quotes of today and deleted some of 2020.
+    overviewQuotes = BenchDatabase::CountQuotes(databasePath, "DateTimeGenerated >= '2020/01/01' AND "
+                                                              "DateTimeGenerated < '2021/01/01'");
     driver.CloseOverview();
     driver.SetSearchField(COLUMN_CUSTOMER, wxString());
     driver.Settle();
@@ -320,7 +323,8 @@ void ScenarioRunner::ActOverview(int)
 void ScenarioRunner::VerifyOverview(int)
 {
     const long shown = driver.OverviewQuotes();
-    Expect(shown == quoteCount, wxString::Format("the overview counts %ld quotes instead of %ld", shown, quoteCount));
+    Expect(shown == overviewQuotes,
+           wxString::Format("the overview counts %ld quotes instead of %ld", shown, overviewQuotes));
 }
 
 void ScenarioRunner::ExpectStage(int row, const wxString& stage) const

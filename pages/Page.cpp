@@ -143,8 +143,6 @@ void Page::BuildLayout()
     // The grid scrolls; its columns must not decide how narrow the window may be.
     grid->SetMinSize(grid->FromDIP(GRID_MIN_SIZE));
     grid->Bind(wxEVT_GRID_COL_SORT, &Page::OnColumnSort, this);
-    // The desktop's own header buttons, which show the arrow of the column the rows are sorted by.
-    grid->SetUseNativeColLabels(true);
 
     NativeControl::SetAccessibleName(grid, pageName);
     NativeControl::SetAccessibleName(grid->GetGridWindow(), pageName);
@@ -213,7 +211,7 @@ void Page::RemoveAllRows()
 {
     // The rows the steps knew are gone, and the rows that come next are in the order they are loaded in.
     history->Clear();
-    grid->UnsetSortingColumn();
+    grid->HideSortArrow();
     grid->ClearGrid();
     if (grid->GetNumberRows() > 0)
         grid->DeleteRows(0, grid->GetNumberRows());

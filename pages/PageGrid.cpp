@@ -154,3 +154,16 @@ void PageGrid::ShareLeftOverWidth()
         SetColSize(column, ownWidth + share);
     EndBatch();
 }
+
+void PageGrid::ShowSortArrow(int column, bool ascending)
+{
+    // Only the desktop's header buttons draw the arrow.
+    SetUseNativeColLabels(true);
+    SetSortingColumn(column, ascending);
+}
+
+void PageGrid::HideSortArrow()
+{
+    UnsetSortingColumn();
+    SetUseNativeColLabels(false);
+}

@@ -21,7 +21,13 @@ public:
     /// Whether the cell's text is wider than its column, so that it shows cut, ending with an ellipsis.
     bool IsCellTextCut(int row, int column);
 
-    /// The selected rows, in the order the grid reports them, or the cursor's row when no row is selected; none when the grid has no rows.
+    /// Marks the column the rows are sorted by with the arrow of the desktop's header buttons.
+    void ShowSortArrow(int column, bool ascending);
+    /// Takes the arrow away; the labels go back to their plain look, which paints faster while rows load.
+    void HideSortArrow();
+
+    /// The selected rows, in the order the grid reports them, or the cursor's row when no row is selected; none when
+    /// the grid has no rows.
     std::vector<int> RowsToActOn() const;
 
 private:

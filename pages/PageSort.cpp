@@ -44,7 +44,7 @@ void Page::SortRows(int column, bool ascending)
     if (grid->GetSortingColumn() != wxNOT_FOUND)
         before = {grid->GetSortingColumn(), grid->IsSortOrderAscending()};
     rowTable->ReorderRows(order);
-    grid->SetSortingColumn(column, ascending);
+    grid->ShowSortArrow(column, ascending);
     const wxString label = grid->GetColLabelValue(column);
     history->RecordReorder(wxString::Format(_("Sort by %s"), label), std::move(order), before, {column, ascending});
 

@@ -1,6 +1,7 @@
 // The steps of a page's history and the command processor that keeps them.
 #include "pages/RowHistory.h"
 
+#include "pages/PageGrid.h"
 #include "pages/PageGridTable.h"
 #include "pages/RowDelta.h"
 #include "pages/RowSorter.h"
@@ -183,13 +184,13 @@ public:
 private:
     void Mark(const RowHistory::SortMark& mark)
     {
-        wxGrid* grid = history.Table().GetView();
+        auto* grid = dynamic_cast<PageGrid*>(history.Table().GetView());
         if (!grid)
             return;
         if (mark.column < 0)
-            grid->UnsetSortingColumn();
+            grid->HideSortArrow();
         else
-            grid->SetSortingColumn(mark.column, mark.ascending);
+            grid->ShowSortArrow(mark.column, mark.ascending);
     }
 
     std::vector<std::uint32_t> order;
