@@ -4,6 +4,7 @@
 #include "constants/GeneralConstants.h"
 #include "constants/QuotesColumns.h"
 #include "data/MessagePresenter.h"
+#include "support/EngineStoreTest.h"
 #include "support/TempDir.h"
 #include "support/TestDatabase.h"
 #include "support/TestEngine.h"
@@ -24,15 +25,14 @@ constexpr int UPDATED_COLUMN = 11;
 const wxString LOADED_STAMP = "2024/01/01 10:00:00";
 const wxString THEIR_STAMP = "2024/01/02 10:00:00";
 
-class EngineConflictResolver : public testing::TestWithParam<EngineKind>
+class EngineConflictResolver : public EngineStoreTest
 {
 protected:
     void SetUp() override
     {
-        if (!TestTarget::Available(GetParam()))
-            GTEST_SKIP() << "no test server in this run";
-        target = std::make_unique<TestTarget>(GetParam(), dir.Path());
-        db = std::make_unique<TestDatabase>(target->NewStore());
+        EngineStoreTest::SetUp();
+        if (IsSkipped())
+            return;
         ASSERT_EQ(db->AddQuote("Window", "Anna", "Wood", "S", "10", LOADED_STAMP), 1);
         // Another user changed the customer after this row was loaded.
         db->Query("UPDATE Quotes SET Customer = 'Bea', DateTimeUpdated = '" + THEIR_STAMP + "' WHERE QID = 1");
@@ -69,9 +69,6 @@ protected:
         return row;
     }
 
-    TempDir dir;
-    std::unique_ptr<TestTarget> target;
-    std::unique_ptr<TestDatabase> db;
     std::vector<wxString> reported;
 };
 

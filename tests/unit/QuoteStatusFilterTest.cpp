@@ -3,6 +3,7 @@
 #include "constants/QuoteStatus.h"
 #include "data/QuoteStatusRules.h"
 #include "data/QuoteValidity.h"
+#include "support/EngineStoreTest.h"
 #include "support/TempDir.h"
 #include "support/TestDatabase.h"
 #include "support/TestEngine.h"
@@ -13,15 +14,14 @@
 
 namespace
 {
-class QuoteStatusFilterTest : public testing::TestWithParam<EngineKind>
+class QuoteStatusFilterTest : public EngineStoreTest
 {
 protected:
     void SetUp() override
     {
-        if (!TestTarget::Available(GetParam()))
-            GTEST_SKIP() << "no test server in this run";
-        target = std::make_unique<TestTarget>(GetParam(), dir.Path());
-        db = std::make_unique<TestDatabase>(target->NewStore());
+        EngineStoreTest::SetUp();
+        if (IsSkipped())
+            return;
         // Today is 2026/12/17 and quotes hold for 30 days: those generated before 2026/11/17 have run out.
         AddQuote("no status", "NULL", "2026/12/01 10:00:00");
         AddQuote("empty status", "''", "2026/12/01 10:00:00");
@@ -54,10 +54,6 @@ protected:
             names.insert(row.at(COLUMN_NAME));
         return names;
     }
-
-    TempDir dir;
-    std::unique_ptr<TestTarget> target;
-    std::unique_ptr<TestDatabase> db;
 };
 
 TEST_P(QuoteStatusFilterTest, EachEntryFindsItsQuotes)

@@ -3,6 +3,7 @@
 #include "data/UniqueInsert.h"
 
 #include "constants/GeneralConstants.h"
+#include "support/EngineStoreTest.h"
 #include "support/TempDir.h"
 #include "support/TestDatabase.h"
 #include "support/TestEngine.h"
@@ -17,17 +18,9 @@
 
 namespace
 {
-class UniqueInsertTest : public testing::TestWithParam<EngineKind>
+class UniqueInsertTest : public EngineStoreTest
 {
 protected:
-    void SetUp() override
-    {
-        if (!TestTarget::Available(GetParam()))
-            GTEST_SKIP() << "no test server in this run";
-        target = std::make_unique<TestTarget>(GetParam(), dir.Path());
-        db = std::make_unique<TestDatabase>(target->NewStore());
-    }
-
     static UniqueInsert::Values Quote(const wxString& name)
     {
         return {{COLUMN_CUSTOMER, "C"},
@@ -48,10 +41,6 @@ protected:
     {
         return static_cast<long>(db->Query("SELECT QID FROM Quotes WHERE Name = '" + name + "'").size());
     }
-
-    TempDir dir;
-    std::unique_ptr<TestTarget> target;
-    std::unique_ptr<TestDatabase> db;
 };
 
 // Lets two threads start their inserts at the same moment.
