@@ -34,6 +34,7 @@ struct LanguageCase
     std::string warningCaption;
     std::string saveErrorCaption;
     std::vector<std::string> documentWords;
+    std::vector<std::string> stages; // Draft, Sent, Accepted, Declined as the Status cell offers them
 };
 
 void PrintTo(const LanguageCase& c, std::ostream* out)
@@ -54,6 +55,7 @@ const LanguageCase GERMAN = {
     "Warnung",
     "Fehler beim Speichern",
     {"Angebot Nr. 1", "Netto", "MwSt. 19 %", "Gesamt"},
+    {"Entwurf", "Gesendet", "Angenommen", "Abgelehnt"},
 };
 const LanguageCase FRENCH = {
     "fr_FR.UTF-8",
@@ -68,6 +70,7 @@ const LanguageCase FRENCH = {
     "Avertissement",
     "Erreur lors de l'enregistrement des données",
     {"Devis n° 1", "Montant HT", "TVA 19 %", "Total"},
+    {"Brouillon", "Envoyé", "Accepté", "Refusé"},
 };
 LanguageCase English(const char* desktop)
 {
@@ -82,7 +85,8 @@ LanguageCase English(const char* desktop)
             "Only saved quotes are printed:",
             "Warning",
             "Error saving data",
-            {"Quote no. 1", "Net", "VAT 19 %", "Total"}};
+            {"Quote no. 1", "Net", "VAT 19 %", "Total"},
+            {"Draft", "Sent", "Accepted", "Declined"}};
 }
 LanguageCase WithDesktop(LanguageCase c, const char* desktop)
 {
@@ -194,6 +198,41 @@ TEST_P(Translated, MenusButtonsBoxesAndDocumentWords)
         EXPECT_NE(text.find(word), std::string::npos) << word << "\n" << text;
     // The stored data in the document stays as it is.
     EXPECT_NE(text.find("Wood"), std::string::npos) << text;
+}
+
+// The stages are shown in the user's language and stored as they always were: the Status box finds the stored
+// stage by its translated entry, the cell's list offers the translated stages and a choice stores the English one.
+TEST_P(Translated, StagesAreShownTranslatedAndStoredAsTheyAre)
+{
+    const LanguageCase& c = GetParam();
+    CreateMainWindow();
+    db->AddQuote("Bay window", "Ann", "Wood", "M", "30", "2026/12/01 10:00:00");
+    db->AddQuote("Door panel", "Ben", "Metal", "S", "20", "2026/12/01 10:00:00");
+    db->Query("UPDATE Quotes SET Status = 'Accepted' WHERE Name = 'Door panel'");
+
+    SetSearchField("Status", Utf8(c.stages[2]));
+    Click(wxID_FIND);
+    ASSERT_EQ(Rows(), 1);
+    EXPECT_EQ(Cell(0, NAME), "Door panel");
+    EXPECT_EQ(Cell(0, STATUS), "Accepted");
+
+    std::vector<wxString> offered;
+    for (const std::string& stage : c.stages)
+        offered.push_back(Utf8(stage));
+    EXPECT_EQ(ChoicesOffered(0, STATUS), offered);
+
+    // Choosing the translated "Declined" in the cell stores "Declined".
+    Grid()->SetGridCursor(0, STATUS);
+    Grid()->EnableCellEditControl();
+    const wxGridCellEditorPtr editor(Grid()->GetCellEditor(0, STATUS));
+    auto* combo = dynamic_cast<wxComboBox*>(editor->GetControl());
+    ASSERT_NE(combo, nullptr);
+    combo->SetSelection(3);
+    wxCommandEvent chosen(wxEVT_COMBOBOX, combo->GetId());
+    chosen.SetEventObject(combo);
+    combo->ProcessWindowEvent(chosen);
+    Grid()->DisableCellEditControl();
+    EXPECT_EQ(Cell(0, STATUS), "Declined");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Translated,
