@@ -57,6 +57,7 @@ inline const wxString COLUMN_STATUS = "Status";
 inline const wxString COLUMN_DATETIME_GENERATED = "DateTimeGenerated";
 inline const wxString COLUMN_DATETIME_UPDATED = "DateTimeUpdated";
 inline const wxString INDEX_QUOTES_FIELDS = "QuotesFields";
+inline const wxString INDEX_QUOTES_OVERVIEW = "QuotesOverview";
 // The shop's price list: one price per material and size.
 inline const wxString TABLE_PRICES = "Prices";
 inline const wxString COLUMN_PID = "PID";

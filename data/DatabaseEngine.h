@@ -53,6 +53,10 @@ public:
     virtual wxString ReserveNewKey(const wxString& table, const wxString& keyColumn) const = 0;
     /// The value for the key column of that insert: the key ReserveNewKey reserved; empty when it reserves none.
     virtual wxString ReservedKey(const wxString& table) const = 0;
+    /// The table as a statement that reads most of its rows anyway names it: one whose conditions an index only
+    /// partly answers. The file's engine, which keeps no statistics, would otherwise follow an index for its order
+    /// and look up every row it finds there one by one.
+    virtual wxString TableWithoutIndex(const wxString& table) const = 0;
     /// A statement that returns a row when the current database has an index of that name.
     virtual wxString FindIndex(const wxString& index) const = 0;
     /// A statement after which an INSERT without the key gets a key above every stored one (empty if automatic).

@@ -6,6 +6,7 @@
 #include "data/SqlText.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -135,6 +136,18 @@ wxString DatabaseSchema::CreateFieldIndex()
            COLUMN_CUSTOMER + ", " + COLUMN_MATERIAL + ", " + COLUMN_SIZE + ", " + COLUMN_PRICE + ");";
 }
 
+wxString DatabaseSchema::GeneratedMonth()
+{
+    return "substr(" + COLUMN_DATETIME_GENERATED + ", 1, 7)";
+}
+
+wxString DatabaseSchema::CreateOverviewIndex()
+{
+    // The expression in parentheses, as the server requires; the file's engine takes it either way.
+    return "CREATE INDEX IF NOT EXISTS " + INDEX_QUOTES_OVERVIEW + " ON " + TABLE_QUOTES + " ((" + GeneratedMonth() +
+           "), " + COLUMN_STATUS + ", " + COLUMN_PRICE + ", " + COLUMN_CUSTOMER + ");";
+}
+
 wxString DatabaseSchema::InsertVersion(const DatabaseEngine& engine)
 {
     // Only a table without a version row gets one, so running setup again adds no second row.
@@ -153,6 +166,7 @@ std::vector<wxString> DatabaseSchema::SetupStatements(const DatabaseEngine& engi
     return {CreateDatabaseTable(engine),
             CreateQuotesTable(engine),
             CreateFieldIndex(),
+            CreateOverviewIndex(),
             startingPrices ? CreateSeededPricesTable(engine) : CreateTable(engine, PricesTable()),
             CreateCustomersTable(engine),
             InsertVersion(engine)};
@@ -189,10 +203,17 @@ bool DatabaseSchema::AddMissingTables(DataStore& store)
 
 bool DatabaseSchema::AddMissingIndex(DataStore& store)
 {
-    QueryResult rows;
-    wxString error;
-    // Checked first: creating it, even with IF NOT EXISTS, needs a right that a shop's PCs may lack on a server.
-    if (!store.Execute(store.Engine().FindIndex(INDEX_QUOTES_FIELDS), rows, error))
-        return false;
-    return !rows.empty() || store.Execute(CreateFieldIndex(), rows, error);
+    const std::pair<wxString, wxString> indexes[] = {{INDEX_QUOTES_FIELDS, CreateFieldIndex()},
+                                                     {INDEX_QUOTES_OVERVIEW, CreateOverviewIndex()}};
+    bool allThere = true;
+    for (const auto& [name, create] : indexes)
+    {
+        QueryResult rows;
+        wxString error;
+        // Checked first: creating it, even with IF NOT EXISTS, needs a right that a shop's PCs may lack on a server.
+        const bool there = store.Execute(store.Engine().FindIndex(name), rows, error) &&
+                           (!rows.empty() || store.Execute(create, rows, error));
+        allThere = allThere && there;
+    }
+    return allThere;
 }

@@ -26,6 +26,12 @@ public:
     static wxString CreateQuotesTable(const DatabaseEngine& engine);
     /// The index on the fields a duplicate check compares, so that the check does not read every quote.
     static wxString CreateFieldIndex();
+    /// The month of a quote's generation stamp ("YYYY/MM") as an SQL expression, written as the overview index
+    /// holds it: a statement that groups or selects by this very text can be answered from that index.
+    static wxString GeneratedMonth();
+    /// The index in the order the overview groups by (month, status), holding the price and customer it sums, so
+    /// that the overview reads the index alone and needs no sort of every quote.
+    static wxString CreateOverviewIndex();
     /// Creates the Prices table and fills it with the starting price list, as one statement text, so that the
     /// prices are written only when the table was created by it.
     static wxString CreateSeededPricesTable(const DatabaseEngine& engine);
@@ -46,8 +52,8 @@ public:
     static std::vector<wxString> SetupStatements(const DatabaseEngine& engine, bool startingPrices = true);
     /// Runs every setup statement, each on its own; returns their error texts run together (empty on success).
     static wxString RunSetup(DataStore& store);
-    /// Creates the field index on a Quotes table that lacks it (one made before the index existed). Quietly
-    /// leaves it out when there is no Quotes table or no right to create it; true when the index is there.
+    /// Creates the field and overview indexes on a Quotes table that lacks them (one made before they existed).
+    /// Quietly leaves one out when there is no Quotes table or no right to create it; true when both are there.
     static bool AddMissingIndex(DataStore& store);
     /// On a database that has Quotes, creates the Prices (with the starting prices) and Customers tables that
     /// are missing, and then records the current schema version; Quotes is not touched. Quietly does nothing

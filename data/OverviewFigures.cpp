@@ -10,6 +10,13 @@ void OverviewAmount::Add(const OverviewAmount& other)
     cents += other.cents;
 }
 
+void OverviewAmount::Subtract(const OverviewAmount& other)
+{
+    quotes -= other.quotes;
+    priced -= other.priced;
+    cents -= other.cents;
+}
+
 OverviewAmount OverviewMonth::Total() const
 {
     OverviewAmount total;

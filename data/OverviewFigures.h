@@ -25,6 +25,7 @@ struct OverviewAmount
     long long cents = 0;
 
     void Add(const OverviewAmount& other);
+    void Subtract(const OverviewAmount& other);
 };
 
 struct OverviewMonth

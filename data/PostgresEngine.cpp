@@ -216,6 +216,12 @@ wxString PostgresEngine::ContinueKeysAfterHighest(const wxString& table, const w
            "), COALESCE(MAX(" + keyColumn + "), 0) + 1, false) FROM " + table;
 }
 
+wxString PostgresEngine::TableWithoutIndex(const wxString& table) const
+{
+    // The server weighs a scan against an index by the statistics it keeps.
+    return table;
+}
+
 wxString PostgresEngine::FindIndex(const wxString& index) const
 {
     // Looked up on the search path, as the statements name their tables.

@@ -31,6 +31,7 @@ public:
     wxString PrepareKeyReservation() const override;
     wxString ReserveNewKey(const wxString& table, const wxString& keyColumn) const override;
     wxString ReservedKey(const wxString& table) const override;
+    wxString TableWithoutIndex(const wxString& table) const override;
     wxString FindIndex(const wxString& index) const override;
     wxString ContinueKeysAfterHighest(const wxString& table, const wxString& keyColumn) const override;
     wxString ServerName() const override { return setting.Display(); }

@@ -1,9 +1,12 @@
-// The overview's two grouped statements, each with its values as parameters so it reads the same on both engines.
+// The overview's grouped statements, each with its values as parameters so it reads the same on both engines. They
+// group by the stored status and leave the answer to the code: a sent quote has expired when its month lies before the
+// month validity ends in, and only that one month needs a look at the stamps themselves.
 #include "data/QuoteOverview.h"
 
 #include "constants/GeneralConstants.h"
 #include "constants/QuoteStatus.h"
 #include "data/DataStore.h"
+#include "data/DatabaseSchema.h"
 #include "data/QuoteValidity.h"
 
 #include <cmath>
@@ -11,7 +14,7 @@
 
 namespace
 {
-const wxString DAY_FORMAT = "%Y/%m/%d";
+const wxString MONTH_FORMAT = "%Y/%m";
 
 wxDateTime FirstDayOfMonth(const wxDateTime& day, int monthsLater)
 {
@@ -48,6 +51,22 @@ int MonthIndex(int year, int month)
 {
     return year * 12 + month - 1;
 }
+
+OverviewAmount AmountOf(const QueryRow& row)
+{
+    return OverviewAmount{LongOf(row, "n"), LongOf(row, "priced"), CentsOf(row, "total")};
+}
+
+/// The answer a month's quotes of one stored status count as; sent ones of the month validity ends in count as open
+/// until ReadExpiredInMonth moves the expired ones.
+QuoteAnswer AnswerOf(const wxString& status, int month, int validFromMonth)
+{
+    if (status == QUOTE_STATUS_ACCEPTED)
+        return QuoteAnswer::ACCEPTED;
+    if (status == QUOTE_STATUS_DECLINED || (status == QUOTE_STATUS_SENT && month < validFromMonth))
+        return QuoteAnswer::DECLINED_OR_EXPIRED;
+    return QuoteAnswer::OPEN;
+}
 } // namespace
 
 bool QuoteOverview::Read(DataStore& store, const SearchCriteria& conditions, const wxDateTime& today, long validDays,
@@ -62,13 +81,15 @@ QuoteOverview::Selection QuoteOverview::Select(const DataStore& store, const Sea
                                                const wxDateTime& today, std::vector<wxString> parameters)
 {
     Selection selection;
+    // Without search fields the overview index answers every statement; with them most rows are read anyway.
+    selection.table = conditions.empty() ? TABLE_QUOTES : store.Engine().TableWithoutIndex(TABLE_QUOTES);
     selection.parameters = std::move(parameters);
-    selection.parameters.push_back(FirstDayOfMonth(today, 1 - MONTHS_SHOWN).Format(DAY_FORMAT));
+    selection.parameters.push_back(FirstDayOfMonth(today, 1 - MONTHS_SHOWN).Format(MONTH_FORMAT));
     const wxString from = wxString::Format("$%zu", selection.parameters.size());
-    selection.parameters.push_back(FirstDayOfMonth(today, 1).Format(DAY_FORMAT));
+    selection.parameters.push_back(FirstDayOfMonth(today, 1).Format(MONTH_FORMAT));
     const wxString until = wxString::Format("$%zu", selection.parameters.size());
-    selection.condition =
-        COLUMN_DATETIME_GENERATED + " >= " + from + " AND " + COLUMN_DATETIME_GENERATED + " < " + until;
+    const wxString month = DatabaseSchema::GeneratedMonth();
+    selection.condition = month + " >= " + from + " AND " + month + " < " + until;
     wxString search;
     store.BuildWhereWithParameters(search, conditions, selection.parameters);
     selection.condition += DataStore::PrefixIfNotEmpty(" AND ", search);
@@ -78,41 +99,43 @@ QuoteOverview::Selection QuoteOverview::Select(const DataStore& store, const Sea
 bool QuoteOverview::ReadMonths(DataStore& store, const SearchCriteria& conditions, const wxDateTime& today,
                                long validDays, OverviewFigures& figures, wxString& error)
 {
-    // Draft, empty and unknown statuses count as open; the answer is the bar's stacking position.
-    const wxString answer = "CASE WHEN " + COLUMN_STATUS + " = $1 THEN 0 WHEN " + COLUMN_STATUS + " = $2 OR (" +
-                            COLUMN_STATUS + " = $3 AND " + COLUMN_DATETIME_GENERATED + " < $4) THEN 2 ELSE 1 END";
-    const wxString month = "substr(" + COLUMN_DATETIME_GENERATED + ", 1, 7)";
     const wxString value = store.Engine().NumericValue(COLUMN_PRICE);
-    const Selection selection = Select(store, conditions, today,
-                                       {QUOTE_STATUS_ACCEPTED, QUOTE_STATUS_DECLINED, QUOTE_STATUS_SENT,
-                                        QuoteValidity::ValidFromDay(today, validDays)});
-    const wxString statement = "SELECT " + month + " AS month, " + answer + " AS answer, COUNT(*) AS n, COUNT(" +
-                               value + ") AS priced, SUM(" + value + ") AS total FROM " + TABLE_QUOTES + " WHERE " +
-                               selection.condition + " GROUP BY 1, 2";
+    const Selection selection = Select(store, conditions, today, {});
+    // Month first and then status, the overview index's order.
+    const wxString statement = "SELECT " + DatabaseSchema::GeneratedMonth() + " AS month, " + COLUMN_STATUS +
+                               ", COUNT(*) AS n, COUNT(" + value + ") AS priced, SUM(" + value +
+                               ") AS total FROM " + selection.table + " WHERE " + selection.condition +
+                               " GROUP BY 1, 2";
     QueryResult rows;
     if (!store.ExecuteWithParameters(statement, selection.parameters, rows, error))
         return false;
 
+    const wxString validFrom = QuoteValidity::ValidFromDay(today, validDays);
+    int validFromYear = 0;
+    int validFromMonthNumber = 0;
+    ParseMonth(validFrom.Left(7), validFromYear, validFromMonthNumber);
+    const int validFromMonth = MonthIndex(validFromYear, validFromMonthNumber);
     const int last = MonthIndex(today.GetYear(), today.GetMonth() + 1);
     int first = last;
     std::map<int, OverviewMonth> byMonth;
+    bool sentInValidFromMonth = false;
     for (const QueryRow& row : rows)
     {
         int year = 0;
         int monthNumber = 0;
-        const long group = LongOf(row, "answer");
-        if (!ParseMonth(ValueOr(row, "month"), year, monthNumber) || group < 0 ||
-            group >= static_cast<long>(QUOTE_ANSWER_COUNT))
+        if (!ParseMonth(ValueOr(row, "month"), year, monthNumber))
             continue;
         const int index = MonthIndex(year, monthNumber);
         if (index > last || index <= last - MONTHS_SHOWN)
             continue;
         first = std::min(first, index);
-        OverviewAmount& amount = byMonth[index].answers[static_cast<size_t>(group)];
-        amount.quotes += LongOf(row, "n");
-        amount.priced += LongOf(row, "priced");
-        amount.cents += CentsOf(row, "total");
+        const wxString status = ValueOr(row, COLUMN_STATUS);
+        byMonth[index].answers[static_cast<size_t>(AnswerOf(status, index, validFromMonth))].Add(AmountOf(row));
+        sentInValidFromMonth = sentInValidFromMonth || (index == validFromMonth && status == QUOTE_STATUS_SENT);
     }
+    if (sentInValidFromMonth &&
+        !ReadExpiredInMonth(store, conditions, today, validFrom, byMonth[validFromMonth], error))
+        return false;
     for (int index = first; index <= last; ++index)
     {
         OverviewMonth entry = byMonth[index];
@@ -123,13 +146,35 @@ bool QuoteOverview::ReadMonths(DataStore& store, const SearchCriteria& condition
     return true;
 }
 
+// Moves the sent quotes of the month validity ends in that were generated before its first valid day from open to
+// expired. Only that month's sent quotes are read, through the overview index.
+bool QuoteOverview::ReadExpiredInMonth(DataStore& store, const SearchCriteria& conditions, const wxDateTime& today,
+                                       const wxString& validFrom, OverviewMonth& month, wxString& error)
+{
+    const wxString value = store.Engine().NumericValue(COLUMN_PRICE);
+    const Selection selection = Select(store, conditions, today, {QUOTE_STATUS_SENT, validFrom.Left(7), validFrom});
+    const wxString statement = "SELECT COUNT(*) AS n, COUNT(" + value + ") AS priced, SUM(" + value +
+                               ") AS total FROM " + selection.table + " WHERE " + COLUMN_STATUS + " = $1 AND " +
+                               DatabaseSchema::GeneratedMonth() + " = $2 AND " + COLUMN_DATETIME_GENERATED +
+                               " < $3 AND " + selection.condition;
+    QueryResult rows;
+    if (!store.ExecuteWithParameters(statement, selection.parameters, rows, error))
+        return false;
+    if (rows.empty())
+        return true;
+    const OverviewAmount expired = AmountOf(rows.front());
+    month.answers[static_cast<size_t>(QuoteAnswer::OPEN)].Subtract(expired);
+    month.answers[static_cast<size_t>(QuoteAnswer::DECLINED_OR_EXPIRED)].Add(expired);
+    return true;
+}
+
 bool QuoteOverview::ReadTopCustomers(DataStore& store, const SearchCriteria& conditions, const wxDateTime& today,
                                      OverviewFigures& figures, wxString& error)
 {
     const wxString value = store.Engine().NumericValue(COLUMN_PRICE);
     const Selection selection = Select(store, conditions, today, {QUOTE_STATUS_ACCEPTED});
     const wxString statement = "SELECT " + COLUMN_CUSTOMER + ", COUNT(*) AS n, COALESCE(SUM(" + value +
-                               "), 0) AS total FROM " + TABLE_QUOTES + " WHERE " + COLUMN_STATUS + " = $1 AND " +
+                               "), 0) AS total FROM " + selection.table + " WHERE " + COLUMN_STATUS + " = $1 AND " +
                                selection.condition + " GROUP BY " + COLUMN_CUSTOMER + " ORDER BY total DESC, n DESC, " +
                                COLUMN_CUSTOMER + wxString::Format(" LIMIT %d", TOP_CUSTOMERS);
     QueryResult rows;

@@ -26,10 +26,11 @@ public:
                      OverviewFigures& figures, wxString& error);
 
 private:
-    /// The statement's parameters that every overview statement shares, in order: the period's first day and the
-    /// day after it, then the search fields' values.
+    /// What every overview statement reads: the table as the statements name it, the condition (the period's months
+    /// and the search fields) and the values of its parameters, the statement's own ones first.
     struct Selection
     {
+        wxString table;
         wxString condition;
         std::vector<wxString> parameters;
     };
@@ -38,6 +39,8 @@ private:
                             std::vector<wxString> parameters);
     static bool ReadMonths(DataStore& store, const SearchCriteria& conditions, const wxDateTime& today, long validDays,
                            OverviewFigures& figures, wxString& error);
+    static bool ReadExpiredInMonth(DataStore& store, const SearchCriteria& conditions, const wxDateTime& today,
+                                   const wxString& validFrom, OverviewMonth& month, wxString& error);
     static bool ReadTopCustomers(DataStore& store, const SearchCriteria& conditions, const wxDateTime& today,
                                  OverviewFigures& figures, wxString& error);
 };

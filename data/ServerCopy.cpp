@@ -151,6 +151,15 @@ public:
         return Run("COMMIT", message);
     }
 
+    // The planner's statistics of the filled tables at once rather than at the server's next automatic round, so
+    // that the first overview and searches are planned for the rows that are there. Nothing depends on it.
+    void Analyze()
+    {
+        wxString ignored;
+        for (const auto& table : DatabaseSchema::DataTables())
+            Run("ANALYZE " + table.name, ignored);
+    }
+
 private:
     bool Flush()
     {
@@ -380,6 +389,7 @@ bool ServerCopy::Run(const wxString& sourceFile, const ServerSetting& setting, b
         message += " " + _("(nothing was copied)");
         return false;
     }
+    server.Analyze();
     message = wxString::Format(_("copied %zu quotes, %zu prices and %zu customers to the server."), copied[0],
                                copied[1], copied[2]);
     if (problems.Count() > 0)

@@ -126,6 +126,11 @@ wxString SqliteEngine::ContinueKeysAfterHighest(const wxString&, const wxString&
     return wxString();
 }
 
+wxString SqliteEngine::TableWithoutIndex(const wxString& table) const
+{
+    return table + " NOT INDEXED";
+}
+
 wxString SqliteEngine::FindIndex(const wxString& index) const
 {
     return "SELECT name FROM sqlite_master WHERE type = 'index' AND name = " + SqlLiteral(index);

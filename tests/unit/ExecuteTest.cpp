@@ -274,22 +274,25 @@ TEST_P(EngineExecute, SearchIgnoresTheCaseOfAsciiLetters)
     EXPECT_EQ(rows[0].at(COLUMN_NAME), "Bay WINDOW");
 }
 
-TEST_P(EngineExecute, OpeningAddsTheFieldIndexThatAnOlderDatabaseLacks)
+TEST_P(EngineExecute, OpeningAddsTheIndexesThatAnOlderDatabaseLacks)
 {
-    const auto hasIndex = [&]
+    const auto hasIndex = [&](const wxString& index)
     {
-        EXPECT_TRUE(store->Execute(store->Engine().FindIndex(INDEX_QUOTES_FIELDS), rows, error)) << error;
+        EXPECT_TRUE(store->Execute(store->Engine().FindIndex(index), rows, error)) << error;
         return !rows.empty();
     };
-    // Setup makes it; a database set up before it existed lacks it until it is next opened.
+    // Setup makes them; a database set up before one existed lacks it until it is next opened.
     ASSERT_TRUE(DatabaseSchema::RunSetup(*store).empty());
-    EXPECT_TRUE(hasIndex());
-    ASSERT_TRUE(store->Execute("DROP INDEX " + INDEX_QUOTES_FIELDS, rows, error)) << error;
-    ASSERT_FALSE(hasIndex());
-    store->CompleteSchema();
-    EXPECT_TRUE(hasIndex());
-    store->CompleteSchema();
-    EXPECT_TRUE(hasIndex());
+    for (const wxString& index : {INDEX_QUOTES_FIELDS, INDEX_QUOTES_OVERVIEW})
+    {
+        EXPECT_TRUE(hasIndex(index)) << index;
+        ASSERT_TRUE(store->Execute("DROP INDEX " + index, rows, error)) << error;
+        ASSERT_FALSE(hasIndex(index)) << index;
+        store->CompleteSchema();
+        EXPECT_TRUE(hasIndex(index)) << index;
+        store->CompleteSchema();
+        EXPECT_TRUE(hasIndex(index)) << index;
+    }
     // The duplicate check's equality on every field is answered from it.
     // The server is told to avoid a scan, since with an empty table a scan would cost it nothing.
     const wxString plan =

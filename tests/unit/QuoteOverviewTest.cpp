@@ -67,11 +67,11 @@ protected:
             Insert(quote);
     }
 
-    OverviewFigures Read(const SearchCriteria& conditions = {}, const wxDateTime& today = TODAY)
+    OverviewFigures Read(const SearchCriteria& conditions = {}, const wxDateTime& today = TODAY, long validDays = 30)
     {
         OverviewFigures figures;
         wxString error;
-        EXPECT_TRUE(QuoteOverview::Read(*store, conditions, today, 30, figures, error)) << error;
+        EXPECT_TRUE(QuoteOverview::Read(*store, conditions, today, validDays, figures, error)) << error;
         return figures;
     }
 
@@ -175,6 +175,44 @@ TEST_P(QuoteOverviewRead, SearchFieldsNarrowTheQuotesAsTheSearchDoes)
         const OverviewFigures figures = Read(conditions);
         EXPECT_EQ(Amount(figures.Total()), c.total) << c.customer;
         EXPECT_EQ(Customers(figures), c.customers) << c.customer;
+    }
+}
+
+// Whether a sent quote has expired depends on its month alone, except in the month its validity ends in, where its
+// stamp decides; that month is read on its own, also when search fields narrow the quotes.
+TEST_P(QuoteOverviewRead, ASentQuoteExpiresByItsStampInEveryMonthAlsoWhenSearched)
+{
+    const FixtureQuote sent[] = {
+        {"Ann", "Sent", "1", "2026/04/20 10:00:00"},  {"Ann", "Sent", "2", "2026/05/15 23:59:59"},
+        {"Ann", "Sent", "4", "2026/05/16 00:00:00"},  {"Ann", "Sent", "8", "2026/06/01 10:00:00"},
+        {"Bob", "Sent", "16", "2026/05/10 10:00:00"}, {"Bob", "Sent", "xx", "2026/06/12 10:00:00"},
+    };
+    for (const FixtureQuote& quote : sent)
+        Insert(quote);
+    struct Case
+    {
+        long validDays;
+        const char* customer;
+        const char* expired;
+        const char* open;
+    };
+    const Case cases[] = {
+        {30, "", "3 3 1900", "3 2 1200"},   // valid from 2026/05/16: April's, and May's before the 16th
+        {30, "ann", "2 2 300", "2 2 1200"}, // Bob's expired May quote is not Ann's
+        {5, "", "5 5 3100", "1 0 0"},       // valid from 2026/06/10: only Bob's of the 12th is left
+        {5, "bob", "1 1 1600", "1 0 0"},
+        {400, "", "0 0 0", "6 5 3100"},     // valid from before the period: nothing has expired
+        {1, "", "6 5 3100", "0 0 0"},       // valid from 2026/06/14
+    };
+    for (const Case& c : cases)
+    {
+        SearchCriteria conditions;
+        if (*c.customer)
+            conditions[COLUMN_CUSTOMER] = SearchCriterion{c.customer, false, true};
+        const OverviewFigures figures = Read(conditions, TODAY, c.validDays);
+        EXPECT_EQ(Amount(figures.Of(QuoteAnswer::DECLINED_OR_EXPIRED)), c.expired)
+            << c.validDays << " days, " << c.customer;
+        EXPECT_EQ(Amount(figures.Of(QuoteAnswer::OPEN)), c.open) << c.validDays << " days, " << c.customer;
     }
 }
 
