@@ -117,6 +117,10 @@ void BenchDatabase::SetStatuses(const wxString& path)
             SqlLiteral(QUOTE_STATUS_SENT) + " WHEN 3 THEN " + SqlLiteral(QUOTE_STATUS_DRAFT) + " END WHERE " +
             COLUMN_STATUS + " IS NULL",
         ignored);
+    // On the server the update leaves a dead version of every row, which its autovacuum would clear in the middle of
+    // the timed runs; cleared at once, as on a server that has had a minute since.
+    if (!serverConnection.empty())
+        Run(path, "VACUUM ANALYZE " + TABLE_QUOTES, ignored);
 }
 
 void BenchDatabase::MoveToServer(const wxString& path, const wxString& connection)

@@ -34,6 +34,12 @@ public:
     /// one decimal point between digits ("30", "12.50"); NULL for any other text, so that sums and counts of it leave
     /// such text out.
     virtual wxString NumericValue(const wxString& column) const = 0;
+    /// The condition that holds when NumericValue of the column is not NULL, written as NumericValue itself tests it,
+    /// so that an engine that evaluates it once for a group can use it again inside NumericValue.
+    virtual wxString NumericTest(const wxString& column) const = 0;
+    /// True when the engine groups rows by hashing them, so that one more grouping term costs it little; false when
+    /// it sorts them unless an index gives their order, where any term outside that order means a sort of every row.
+    virtual bool GroupsByHashing() const = 0;
     /// Appended to an INSERT into a table with this key, so that the text returns one row holding the new key
     /// under SQL_LAST_INSERT_ROWID.
     virtual wxString ReturnNewKey(const wxString& keyColumn) const = 0;

@@ -195,8 +195,13 @@ wxString PostgresEngine::MatchCondition(const wxString& column, const wxString& 
 
 wxString PostgresEngine::NumericValue(const wxString& column) const
 {
+    return "CASE WHEN " + NumericTest(column) + " THEN CAST(" + column + " AS DOUBLE PRECISION) END";
+}
+
+wxString PostgresEngine::NumericTest(const wxString& column) const
+{
     // The texts SQLite's tessaly_decimal() takes: ASCII digits, at most one point, with digits on both sides.
-    return "CASE WHEN " + column + " ~ '^[0-9]+(\\.[0-9]+)?$' THEN CAST(" + column + " AS DOUBLE PRECISION) END";
+    return column + " ~ '^[0-9]+(\\.[0-9]+)?$'";
 }
 
 wxString PostgresEngine::ReturnNewKey(const wxString& keyColumn) const

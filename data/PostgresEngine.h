@@ -24,6 +24,8 @@ public:
     wxString KeyColumnType() const override;
     wxString MatchCondition(const wxString& column, const wxString& pattern) const override;
     wxString NumericValue(const wxString& column) const override;
+    wxString NumericTest(const wxString& column) const override;
+    bool GroupsByHashing() const override { return true; }
     wxString ReturnNewKey(const wxString& keyColumn) const override;
     wxString CountChanges(const wxString& update) const override;
     wxString BeginSerialized(const wxString& table) const override;

@@ -6,6 +6,7 @@
 #include "constants/GeneralConstants.h"
 #include "constants/QuoteStatus.h"
 #include "data/DataStore.h"
+#include "data/DatabaseEngine.h"
 #include "data/DatabaseSchema.h"
 #include "data/QuoteValidity.h"
 
@@ -52,9 +53,15 @@ int MonthIndex(int year, int month)
     return year * 12 + month - 1;
 }
 
+/// The quotes of a grouped row: its priced ones counted, or all or none of them when the row is a group of the
+/// numeric test (see ReadMonths).
 OverviewAmount AmountOf(const QueryRow& row)
 {
-    return OverviewAmount{LongOf(row, "n"), LongOf(row, "priced"), CentsOf(row, "total")};
+    const long quotes = LongOf(row, "n");
+    const auto test = row.find("numeric_price");
+    const long priced = test == row.end() ? LongOf(row, "priced")
+                                          : (test->second == "t" || test->second == "1" ? quotes : 0);
+    return OverviewAmount{quotes, priced, CentsOf(row, "total")};
 }
 
 /// The answer a month's quotes of one stored status count as; sent ones of the month validity ends in count as open
@@ -99,13 +106,17 @@ QuoteOverview::Selection QuoteOverview::Select(const DataStore& store, const Sea
 bool QuoteOverview::ReadMonths(DataStore& store, const SearchCriteria& conditions, const wxDateTime& today,
                                long validDays, OverviewFigures& figures, wxString& error)
 {
-    const wxString value = store.Engine().NumericValue(COLUMN_PRICE);
+    const DatabaseEngine& engine = store.Engine();
+    const wxString value = engine.NumericValue(COLUMN_PRICE);
+    // Month first and then status, the overview index's order. An engine that hashes groups tests each price once
+    // when the test is a group of its own, where the sum finds it again; one that sorts would sort every row for it.
+    const bool hashing = engine.GroupsByHashing();
+    const wxString priced =
+        hashing ? engine.NumericTest(COLUMN_PRICE) + " AS numeric_price" : "COUNT(" + value + ") AS priced";
     const Selection selection = Select(store, conditions, today, {});
-    // Month first and then status, the overview index's order.
-    const wxString statement = "SELECT " + DatabaseSchema::GeneratedMonth() + " AS month, " + COLUMN_STATUS +
-                               ", COUNT(*) AS n, COUNT(" + value + ") AS priced, SUM(" + value +
-                               ") AS total FROM " + selection.table + " WHERE " + selection.condition +
-                               " GROUP BY 1, 2";
+    const wxString statement = "SELECT " + DatabaseSchema::GeneratedMonth() + " AS month, " + COLUMN_STATUS + ", " +
+                               priced + ", COUNT(*) AS n, SUM(" + value + ") AS total FROM " + selection.table +
+                               " WHERE " + selection.condition + " GROUP BY 1, 2" + (hashing ? ", 3" : "");
     QueryResult rows;
     if (!store.ExecuteWithParameters(statement, selection.parameters, rows, error))
         return false;

@@ -110,6 +110,11 @@ wxString SqliteEngine::NumericValue(const wxString& column) const
     return wxString(SqliteDecimal::FUNCTION_NAME) + "(" + column + ")";
 }
 
+wxString SqliteEngine::NumericTest(const wxString& column) const
+{
+    return NumericValue(column) + " IS NOT NULL";
+}
+
 wxString SqliteEngine::ReturnNewKey(const wxString&) const
 {
     return "; SELECT " + SQL_LAST_INSERT_ROWID;

@@ -58,6 +58,8 @@ public:
         return inner->ReserveNewKey(table, keyColumn);
     }
     wxString ReservedKey(const wxString& table) const override { return inner->ReservedKey(table); }
+    wxString NumericTest(const wxString& column) const override { return inner->NumericTest(column); }
+    bool GroupsByHashing() const override { return inner->GroupsByHashing(); }
     wxString TableWithoutIndex(const wxString& table) const override { return inner->TableWithoutIndex(table); }
     wxString FindIndex(const wxString& index) const override { return inner->FindIndex(index); }
     wxString ContinueKeysAfterHighest(const wxString& table, const wxString& keyColumn) const override
