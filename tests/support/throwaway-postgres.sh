@@ -41,7 +41,7 @@ as_server_user() {
 }
 
 cmd_start() {
-    local state="$1" bin folder
+    local state="$1" bin folder workers
     bin="$(bin_dir)"
     cmd_stop "$state" # a server left over by an interrupted run
     mkdir -p "$state"
@@ -51,6 +51,10 @@ cmd_start() {
         chown "$SERVER_USER" "$folder"
     fi
     chmod 700 "$folder"
+    # The server shares the machine with the program it serves: its parallel queries take one worker per other core
+    # (the default of two workers per query overloads a two-core machine and makes every query slower there).
+    workers=$(($(nproc) - 1))
+    [ "$workers" -ge 1 ] || workers=1
     (
         cd "$folder"
         # A UTF-8 character type, as a shop's server has, so that ILIKE ignores the case of every letter; C.UTF-8
@@ -64,6 +68,7 @@ unix_socket_permissions = 0700
 fsync = off
 synchronous_commit = off
 full_page_writes = off
+max_parallel_workers_per_gather = $workers
 CONF
         as_server_user "$bin/pg_ctl" -D "$folder/data" -l "$folder/server.log" -w -t 60 start >/dev/null
         as_server_user "$bin/createdb" -h "$folder" -U "$ROLE" "$DATABASE"
