@@ -33,4 +33,7 @@ struct TableDescription
     wxString storedNotRead = "The stored quote could not be read, so nothing was saved.";
     /// The column that holds the sum of a quote's lines, which every write of the entry sets; empty when none.
     wxString totalColumn = {};
+    /// Columns of other tables, as (table, column) pairs, whose rows belong to the entry with that key: they are
+    /// deleted with it, in the same transaction.
+    TableReferences ownedRows = {};
 };

@@ -62,6 +62,10 @@ public:
     virtual wxString ReserveNewKey(const wxString& table, const wxString& keyColumn) const = 0;
     /// The value for the key column of that insert: the key ReserveNewKey reserved; empty when it reserves none.
     virtual wxString ReservedKey(const wxString& table) const = 0;
+    /// The key that an INSERT earlier in the same statement text gave its row (with ReservedKey as its key where the
+    /// engine reserves one), as an SQL expression for the statements after it. Evaluate it only where that INSERT
+    /// added a row: without one it may name no key or an older one.
+    virtual wxString InsertedKey(const wxString& table, const wxString& keyColumn) const = 0;
     /// The table as a statement that reads most of its rows anyway names it: one whose conditions an index only
     /// partly answers. The file's engine, which keeps no statistics, would otherwise follow an index for its order
     /// and look up every row it finds there one by one.

@@ -263,6 +263,12 @@ wxString PostgresEngine::ReservedKey(const wxString&) const
     return wxString();
 }
 
+wxString PostgresEngine::InsertedKey(const wxString& table, const wxString& keyColumn) const
+{
+    // The session's own last number of the key's sequence, whatever other sessions drew meanwhile.
+    return "currval(pg_get_serial_sequence(" + SqlLiteral(table) + ", " + SqlLiteral(keyColumn.Lower()) + "))";
+}
+
 wxString PostgresEngine::EndSerialized() const
 {
     return wxString();

@@ -34,6 +34,7 @@ public:
     wxString PrepareKeyReservation() const override;
     wxString ReserveNewKey(const wxString& table, const wxString& keyColumn) const override;
     wxString ReservedKey(const wxString& table) const override;
+    wxString InsertedKey(const wxString& table, const wxString& keyColumn) const override;
     wxString TableWithoutIndex(const wxString& table) const override;
     wxString FindIndex(const wxString& index) const override;
     wxString ContinueKeysAfterHighest(const wxString& table, const wxString& keyColumn) const override;

@@ -175,6 +175,12 @@ wxString SqliteEngine::ReservedKey(const wxString& table) const
            SqlLiteral(table) + ")";
 }
 
+wxString SqliteEngine::InsertedKey(const wxString& table, const wxString&) const
+{
+    // The insert took the reserved key, which stays reserved until the text ends.
+    return ReservedKey(table);
+}
+
 wxString SqliteEngine::EndSerialized() const
 {
     // A failure before this point leaves the transaction open, and closing the connection after the text undoes it.

@@ -285,8 +285,7 @@ bool Page::DeleteLoadedVersion(int row, const wxString& id, wxString& messages)
     record.row = row;
     record.id = id;
     RecordLoadedVersion(record);
-    const wxString statement = dataStore->Engine().CountChanges(
-        "DELETE FROM " + tableName + " WHERE " + RowWriter(*dataStore, Description()).UnchangedSinceLoad(record));
+    const wxString statement = RowWriter(*dataStore, Description()).GuardedDelete(record);
     QueryResult rows;
     if (!RunDeleteStatement(statement, rows))
         return false;

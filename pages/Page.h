@@ -179,6 +179,9 @@ protected:
     /// Runs a statement of Delete; on failure the rows deleted so far leave the grid before the error's box shows.
     bool RunDeleteStatement(const wxString& statement, QueryResult& rows);
 
+    /// The names the row writer needs of the page's table.
+    TableDescription Description() const;
+
     /// The condition a search field's value makes: a substring of the column's text unless the page says otherwise.
     virtual SearchCriterion CriterionFor(const wxString& columnName, const wxString& value) const;
     /// A tooltip the page has for a cell beyond the row's state and a cut text; empty when none.
@@ -199,6 +202,8 @@ protected:
     std::function<void(int row)> deriveValues;
     /// The fields a new entry is compared on to find a stored duplicate; empty compares every field.
     std::vector<wxString> duplicateColumns;
+    /// Rows of other tables that go with an entry when it is deleted.
+    std::vector<OwnedRows> ownedRows;
     /// The page's own rule for the values of its fields, beyond being given and not too long.
     FieldCheck checkField;
     /// What the page says about its entries.
@@ -240,8 +245,6 @@ private:
     /// is kept, its row marked obsolete and listed in messages. True when the entry is gone.
     bool DeleteLoadedVersion(int row, const wxString& id, wxString& messages);
     void RecordLoadedVersion(SaveRecord& record) const;
-    /// The names the row writer needs of the page's table.
-    TableDescription Description() const;
     /// The database column shown in the grid column; empty when the column has none.
     wxString ColumnNameAt(int index) const;
     /// Shows what became of a record of a save in its row.

@@ -23,6 +23,8 @@ struct PageDescription
     PageWords words;
     /// Grid columns Delete's question names for each row, beside its ID.
     std::vector<int> deleteListColumns;
+    /// Rows of other tables that go with an entry when it is deleted.
+    std::vector<OwnedRows> ownedRows;
     /// Grid columns that share the spare width of a wide window.
     std::vector<int> stretchColumns;
 };

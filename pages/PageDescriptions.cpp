@@ -103,6 +103,8 @@ PageDescription PageDescriptions::Quotes(bool debug)
     description.columnFields.push_back(total);
     description.duplicateColumns = QUOTES_DUPLICATE_COLUMNS;
     description.deleteListColumns = {5};
+    description.ownedRows = {
+        OwnedRows{TABLE_POSITIONS, COLUMN_POSITION_QUOTE, PLURAL_TEXT("and its %s position", "and its %s positions")}};
     description.stretchColumns = {5, 6};
     return description;
 }

@@ -208,6 +208,8 @@ TableDescription Page::Description() const
         if (column.columnName == COLUMN_TOTAL)
             description.totalColumn = COLUMN_TOTAL;
     }
+    for (const OwnedRows& owned : ownedRows)
+        description.ownedRows.emplace_back(owned.table, owned.column);
     return description;
 }
 

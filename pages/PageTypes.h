@@ -43,6 +43,17 @@ struct ColumnField
     wxString showAfter;
 };
 
+/// Rows of another table that belong to an entry (a quote's further positions): Delete removes them with it, and its
+/// question names how many there are.
+struct OwnedRows
+{
+    wxString table;
+    /// The column that holds the key of the entry the row belongs to.
+    wxString column;
+    /// Beside an entry in Delete's question: "and its %s positions".
+    PluralText listed;
+};
+
 /// What keeps a field's non-empty value from being saved, as the row's message; empty text when nothing does.
 using FieldCheck = std::function<wxString(const wxString& columnName, const wxString& value)>;
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 struct CustomerContact;
+struct SaveOutcome;
 struct CustomerDocument;
 class ShopDetails;
 struct QuoteDocument;
@@ -55,6 +56,14 @@ public:
     /// Where the totals go after every change of the rows (the status bar's second field).
     void SetTotalsReporter(const StatusReporter& reporter) { totalsReporter = reporter; }
 
+    // Combining and duplicating
+    /// Combines the selected stored quotes of one customer, after asking, into the first of them in grid order: the
+    /// others become its further positions and leave the grid, and the first shows as stored now.
+    void OnCombineQuotes(wxCommandEvent& event);
+    /// Stores a copy of the cursor's stored quote and of its positions as a new draft, and shows it selected at the
+    /// top of the grid.
+    void OnDuplicateQuote(wxCommandEvent& event);
+
 protected:
     void BeforeSearch() override;
     void BeforeAdd() override;
@@ -98,6 +107,20 @@ private:
     /// Writes the one document to a file the user names; false when the user cancelled or it failed.
     bool ExportToFile(const CustomerDocument& document, const ShopDetails& shop);
     QuoteDocument QuoteAt(int row) const;
+
+    /// Whether the row shows a stored quote as the database held it when it was loaded or saved.
+    bool IsStoredAsLoaded(int row) const;
+    /// The quotes of the rows with their loaded versions; false, after telling the user why, when they cannot be
+    /// combined.
+    bool CollectQuotesToCombine(const std::vector<int>& rows, std::vector<SaveRecord>& quotes);
+    /// Asks whether to combine the rows' quotes into the first; true on Yes.
+    bool ConfirmCombine(const std::vector<int>& rows, const wxString& firstId);
+    /// After a combine: the others leave the grid, the first shows as stored now.
+    void ShowCombined(const std::vector<int>& rows, const wxString& firstId);
+    /// Marks the rows of quotes another user changed or deleted meanwhile, and says that nothing was combined.
+    void ShowNotCombined(const std::vector<SaveOutcome>& changed);
+    /// Puts the stored copy at the top of the grid, selected.
+    void ShowDuplicate(const SaveOutcome& copy, const wxString& sourceId);
 
     SaveFileChooser::FolderFunction chooseFolder;
     // The rows of the quotes in the documents last collected.

@@ -200,6 +200,50 @@ wxString RowWriter::UnchangedSinceLoad(const SaveRecord& record) const
     return conditions;
 }
 
+wxString RowWriter::GuardedDelete(const SaveRecord& record) const
+{
+    const DatabaseEngine& engine = dataStore.Engine();
+    const wxString unchanged = UnchangedSinceLoad(record);
+    const wxString deleteEntry =
+        engine.CountChanges("DELETE FROM " + table.tableName + " WHERE " + unchanged);
+    if (table.ownedRows.empty())
+        return deleteEntry;
+    // The owned rows go first, while the entry still shows whether it is as loaded; an entry changed meanwhile keeps
+    // them, and a delete that fails half-way takes nothing with it.
+    wxString owned;
+    for (const auto& [ownedTable, column] : table.ownedRows)
+        owned += "DELETE FROM " + ownedTable + " WHERE " + ownedTable + "." + column + " = " + SqlLiteral(record.id) +
+                 " AND EXISTS (SELECT 1 FROM " + table.tableName + " WHERE " + unchanged + "); ";
+    return engine.BeginSerialized(table.tableName) + owned + deleteEntry + engine.EndSerialized();
+}
+
+bool RowWriter::CountOwnedRows(const std::vector<wxString>& ids, std::vector<std::map<wxString, size_t>>& counts)
+{
+    counts.assign(table.ownedRows.size(), {});
+    if (ids.empty())
+        return true;
+    wxString keys;
+    for (const wxString& id : ids)
+        keys += (keys.empty() ? "" : ", ") + SqlLiteral(id);
+    for (size_t index = 0; index < table.ownedRows.size(); ++index)
+    {
+        const auto& [ownedTable, column] = table.ownedRows[index];
+        // Lower-case names, which both engines hand back as written.
+        QueryResult rows;
+        if (!dataStore.ExecuteOrReport("SELECT " + column + " AS owner_key, COUNT(*) AS owned_rows FROM " + ownedTable +
+                                           " WHERE " + column + " IN (" + keys + ") GROUP BY " + column,
+                                       rows))
+            return false;
+        for (const QueryRow& row : rows)
+        {
+            unsigned long count = 0;
+            ValueOr(row, "owned_rows").ToULong(&count);
+            counts[index][ValueOr(row, "owner_key")] = count;
+        }
+    }
+    return true;
+}
+
 wxString RowWriter::BuildUpdateStatement(const SaveRecord& record) const
 {
     wxString assignments;

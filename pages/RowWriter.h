@@ -8,6 +8,7 @@
 
 #include <wx/string.h>
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -53,6 +54,13 @@ public:
     /// The condition that holds while the database has the record as the row loaded it (key, fields and stamps), so
     /// that a write or delete under it never touches another user's newer version.
     wxString UnchangedSinceLoad(const SaveRecord& record) const;
+    /// The statement text that deletes the record's entry, with the rows of other tables it owns, only while the
+    /// database holds the version the row was loaded with, all in one transaction; it returns the number of entries
+    /// deleted under SQL_CHANGED_ROWS.
+    wxString GuardedDelete(const SaveRecord& record) const;
+    /// How many rows each owned table holds for each key: counts[i] for the table's ownedRows[i], by key, keys
+    /// without rows left out. False, after the error was shown, when they could not be read.
+    bool CountOwnedRows(const std::vector<wxString>& ids, std::vector<std::map<wxString, size_t>>& counts);
 
     static const wxString MSG_ID_NOT_FOUND;
     static const wxString MSG_NO_KEY_RETURNED;

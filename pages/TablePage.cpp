@@ -7,6 +7,7 @@
 #include "pages/ControlSizing.h"
 #include "pages/RowHistory.h"
 #include "pages/RowStateTable.h"
+#include "pages/RowWriter.h"
 #include "ui/MessageBoxes.h"
 
 #include <wx/button.h>
@@ -63,6 +64,7 @@ void TablePage::Describe(const PageDescription& description)
     checkField = description.checkField;
     words = description.words;
     deleteListColumns = description.deleteListColumns;
+    ownedRows = description.ownedRows;
     const auto first = std::find_if(columnFields.begin() + FIRST_VALUE_COLUMN, columnFields.end(),
                                     [](const ColumnField& field) { return field.searchable; });
     if (first != columnFields.end())
@@ -170,19 +172,17 @@ void TablePage::NotifyTableChanged() const
 void TablePage::OnDelete(wxCommandEvent&)
 {
     std::vector<int> rows = RowsToActOn();
+    OwnedCounts owned;
+    if (rows.empty())
+        return;
+    if (!CountOwnedRows(rows, owned))
+    {
+        ReportStatus(_("Nothing deleted."));
+        return;
+    }
     wxString list;
     for (const int row : rows)
-    {
-        list += "\n" + wxString::Format(_("(Row: %s, ID: %s)"), FormatInt(row), GetTrimmedCellValue(row, KEY_COLUMN));
-        for (size_t i = 0; i < deleteListColumns.size(); ++i)
-        {
-            const int column = deleteListColumns[i];
-            list += wxString(i == 0 ? ": " : ", ") + grid->GetColLabelValue(column) + ": \"" +
-                    GetTrimmedCellValue(row, column) + "\"";
-        }
-    }
-    if (list.empty())
-        return;
+        list += "\n" + ListedRow(row, owned);
     if (!MessageBoxes::Ask(_("Following rows would be permanently deleted from the database. Are you sure?\n") + list,
                            _("Are you sure?"), wxICON_INFORMATION, MessageBoxes::DefaultAnswer::No))
     {
@@ -221,6 +221,37 @@ void TablePage::OnDelete(wxCommandEvent&)
         row -= static_cast<int>(
             std::count_if(rowsRemoved.begin(), rowsRemoved.end(), [row](int gone) { return gone < row; }));
     SelectListedRows(listed);
+}
+
+bool TablePage::CountOwnedRows(const std::vector<int>& rows, OwnedCounts& counts)
+{
+    std::vector<wxString> ids;
+    for (const int row : rows)
+    {
+        const wxString id = GetTrimmedCellValue(row, KEY_COLUMN);
+        if (!id.empty())
+            ids.push_back(id);
+    }
+    return RowWriter(*dataStore, Description()).CountOwnedRows(ids, counts);
+}
+
+wxString TablePage::ListedRow(int row, const OwnedCounts& counts) const
+{
+    const wxString id = GetTrimmedCellValue(row, KEY_COLUMN);
+    wxString line = wxString::Format(_("(Row: %s, ID: %s)"), FormatInt(row), id);
+    for (size_t i = 0; i < deleteListColumns.size(); ++i)
+    {
+        const int column = deleteListColumns[i];
+        line += wxString(i == 0 ? ": " : ", ") + grid->GetColLabelValue(column) + ": \"" +
+                GetTrimmedCellValue(row, column) + "\"";
+    }
+    for (size_t i = 0; i < ownedRows.size() && i < counts.size(); ++i)
+    {
+        const auto count = counts[i].find(id);
+        if (count != counts[i].end())
+            line += " " + TranslatePlural(ownedRows[i].listed, count->second, FormatCount(count->second));
+    }
+    return line;
 }
 
 bool TablePage::DeleteConfirmedRow(int row, wxString& messages)

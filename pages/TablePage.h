@@ -8,6 +8,7 @@
 #include "pages/RowImage.h"
 
 #include <functional>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -52,6 +53,15 @@ protected:
     /// "1 quote found." or "3 prices found." in the language of the program's texts.
     wxString EntriesFound(size_t count) const;
 
+    /// For each table of rows that entries own, the number each entry owns, by key.
+    using OwnedCounts = std::vector<std::map<wxString, size_t>>;
+    /// Counts the rows that the entries of the rows own; false, after the error was shown, when that failed.
+    bool CountOwnedRows(const std::vector<int>& rows, OwnedCounts& counts);
+    /// A row as a question lists it: "(Row: 2, ID: 17): Name: \"Kitchen\" and its 3 positions".
+    wxString ListedRow(int row, const OwnedCounts& counts) const;
+    /// Tells the listener that the table may have changed.
+    void NotifyTableChanged() const;
+
     /// The grid column the cursor goes to in a new row.
     int firstEditColumn = FIRST_VALUE_COLUMN;
 
@@ -66,7 +76,6 @@ private:
     /// database ends the history instead.
     void RecordDeletion();
     void ReportDeleted(size_t deleted, size_t kept) const;
-    void NotifyTableChanged() const;
     std::vector<std::vector<wxString>> ViewRows() const;
 
     wxString firstSearchColumn;

@@ -58,6 +58,10 @@ public:
         return inner->ReserveNewKey(table, keyColumn);
     }
     wxString ReservedKey(const wxString& table) const override { return inner->ReservedKey(table); }
+    wxString InsertedKey(const wxString& table, const wxString& keyColumn) const override
+    {
+        return inner->InsertedKey(table, keyColumn);
+    }
     wxString NumericTest(const wxString& column) const override { return inner->NumericTest(column); }
     wxString CentsText(const wxString& expression) const override { return inner->CentsText(expression); }
     bool GroupsByHashing() const override { return inner->GroupsByHashing(); }
