@@ -216,7 +216,7 @@ TEST_F(FrameTest, MenusHoldFileEditQuotesAndHelpItems)
     EXPECT_EQ("&Help", menuBar->GetMenuLabel(3));
     EXPECT_EQ(8u, menuBar->GetMenu(0)->GetMenuItemCount());
     EXPECT_EQ(4u, menuBar->GetMenu(1)->GetMenuItemCount());
-    EXPECT_EQ(15u, menuBar->GetMenu(2)->GetMenuItemCount());
+    EXPECT_EQ(17u, menuBar->GetMenu(2)->GetMenuItemCount());
     EXPECT_EQ(2u, menuBar->GetMenu(3)->GetMenuItemCount());
 
     struct Case
@@ -260,9 +260,13 @@ TEST_F(FrameTest, MenusHoldFileEditQuotesAndHelpItems)
          0},
         {2, 11, ID_MARK_DECLINED, "Mark as dec&lined", "Mark the selected quotes declined and save them", wxACCEL_NORMAL,
          0},
-        {2, 12, ID_RESOLVE_CONFLICT, "Resolve co&nflict...",
+        {2, 12, ID_COMBINE_QUOTES, "Com&bine into one quote...\tCtrl+Shift+M",
+         "Make the selected quotes of one customer positions of the first of them", wxACCEL_CTRL | wxACCEL_SHIFT, 'M'},
+        {2, 13, ID_DUPLICATE_QUOTE, "D&uplicate quote\tCtrl+D",
+         "Save a copy of the cursor's quote and its positions as a new draft", wxACCEL_CTRL, 'D'},
+        {2, 14, ID_RESOLVE_CONFLICT, "Resolve co&nflict...",
          "Compare a quote another user changed meanwhile and choose a version", wxACCEL_NORMAL, 0},
-        {2, 14, ID_QUOTES_OVERVIEW, "&Overview...",
+        {2, 16, ID_QUOTES_OVERVIEW, "&Overview...",
          "Show quotes, value and answers per month of the quotes the search fields select", wxACCEL_NORMAL, 0},
         {3, 0, 1001, "&Help\tF1", "Application usage documentation", wxACCEL_NORMAL, WXK_F1},
         {3, 1, 1002, "&About", "Show info about this application", wxACCEL_NORMAL, 0},

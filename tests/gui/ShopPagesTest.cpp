@@ -443,20 +443,21 @@ TEST_F(QuotesFollowThePrices, SavingOrDeletingOnThePricesPageChangesTheQuotesCho
 
 using NotebookCommands = ShopPagesFixture;
 
-TEST_F(NotebookCommands, PrintingActsOnlyOnTheQuotesPage)
+TEST_F(NotebookCommands, PrintingCombiningAndDuplicatingActOnlyOnTheQuotesPage)
 {
     OpenOn(QUOTES);
     for (const size_t tab : {size_t{0}, size_t{1}, size_t{2}})
     {
         Main()->GetNotebook()->SetSelection(tab);
-        for (const int id : {int{wxID_PRINT}, int{ID_EXPORT_QUOTES_PDF}, int{wxID_FIND}, int{ID_EXPORT_VIEW_CSV}})
+        for (const int id : {int{wxID_PRINT}, int{ID_EXPORT_QUOTES_PDF}, int{ID_COMBINE_QUOTES}, int{ID_DUPLICATE_QUOTE},
+                             int{wxID_FIND}, int{ID_EXPORT_VIEW_CSV}})
         {
             wxMenuItem* item = frame->GetMenuBar()->FindItem(id);
             ASSERT_NE(item, nullptr);
             wxUpdateUIEvent update(id);
             update.SetEventObject(item->GetMenu());
             frame->GetEventHandler()->ProcessEvent(update);
-            const bool quotesOnly = id == wxID_PRINT || id == ID_EXPORT_QUOTES_PDF;
+            const bool quotesOnly = id != wxID_FIND && id != ID_EXPORT_VIEW_CSV;
             EXPECT_EQ(update.GetEnabled(), !quotesOnly || tab == 0) << "tab " << tab << ", id " << id;
         }
     }

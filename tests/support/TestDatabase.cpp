@@ -36,6 +36,24 @@ long TestDatabase::AddQuote(const wxString& name, const wxString& customer, cons
     return key;
 }
 
+void TestDatabase::AddPosition(long quote, const wxString& position, const wxString& description,
+                               const wxString& material, const wxString& size, const wxString& quantity,
+                               const wxString& price)
+{
+    const wxString key = wxString::Format("%ld", quote);
+    Query("INSERT INTO QuotePositions (QID, Position, Description, Material, Size, Quantity, Price, "
+          "DateTimeGenerated, DateTimeUpdated) VALUES (" +
+          key + ", " + SqlLiteral(position) + ", " + SqlLiteral(description) + ", " + SqlLiteral(material) + ", " +
+          SqlLiteral(size) + ", " + SqlLiteral(quantity) + ", " + SqlLiteral(price) +
+          ", '2024/01/01 10:00:00', '2024/01/01 10:00:00'); " +
+          DatabaseSchema::RecomputeQuoteTotals(store->Engine(), "QID = " + key));
+}
+
+QueryResult TestDatabase::AllRows(const wxString& table, const wxString& key)
+{
+    return Query("SELECT * FROM " + table + " ORDER BY " + key);
+}
+
 long TestDatabase::CountQuotes()
 {
     const auto rows = Query("SELECT COUNT(*) AS n FROM Quotes");

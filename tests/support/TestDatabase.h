@@ -23,6 +23,11 @@ public:
     long AddQuote(const wxString& name, const wxString& customer, const wxString& material, const wxString& size,
                   const wxString& price, const wxString& stamp = "2024/01/01 10:00:00");
     long CountQuotes();
+    /// Adds a further position to the quote with the key, and recomputes that quote's Total as the program does.
+    void AddPosition(long quote, const wxString& position, const wxString& description, const wxString& material,
+                     const wxString& size, const wxString& quantity, const wxString& price);
+    /// Every row of the table in key order, as Execute returns them.
+    QueryResult AllRows(const wxString& table, const wxString& key);
     /// Every quote of the database file with each value and its type, so that a NULL and the text 'NULL' differ.
     static QueryResult QuotesExactly(const wxString& path);
     /// Adds count generated quotes ("Quote 1", ...) in one statement (on the SQLite file).
