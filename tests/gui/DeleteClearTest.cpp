@@ -137,6 +137,82 @@ TEST_P(DeleteAndClear, FailedDeleteShowsTheSqlErrorAndKeepsTheRow)
     EXPECT_EQ(Rows(), 1);
 }
 
+// The question names beside each quote how many further positions go with it; they go in the same transaction, and
+// those of other quotes stay.
+TEST_P(DeleteAndClear, DeleteNamesEachQuotesPositionsAndOnlyYesTakesThemAlong)
+{
+    CreatePage();
+    db->AddQuote("A", "C", "Wood", "S", "10");
+    db->AddQuote("B", "C", "Metal", "L", "70");
+    db->AddQuote("K", "C", "Wood", "M", "20");
+    for (const char* description : {"Fitting", "Delivery", "Discount"})
+        db->AddPosition(1, "2", description, "", "", "1", "5");
+    db->AddPosition(2, "2", "Fitting", "", "", "1", "5");
+    db->AddPosition(3, "2", "Fitting", "", "", "1", "5");
+    Click(wxID_FIND); // rows 0..2 hold keys 3..1
+    const QueryResult positions = db->AllRows("QuotePositions", "PosID");
+    for (const int answer : {wxID_NO, wxID_CANCEL, wxID_YES})
+    {
+        SCOPED_TRACE(answer);
+        SelectRows({1, 2});
+        boxes.Clear();
+        boxes.QueueAnswer(answer);
+        Click(wxID_DELETE);
+        ASSERT_EQ(boxes.Count(), 1u);
+        EXPECT_EQ(boxes.Last().message, DELETE_QUESTION + "\n(Row: 1, ID: 2): Name: \"B\" and its 1 position\n(Row: 2, "
+                                                          "ID: 1): Name: \"A\" and its 3 positions");
+        if (answer == wxID_YES)
+            break;
+        EXPECT_EQ(db->AllRows("QuotePositions", "PosID"), positions);
+        EXPECT_EQ(db->CountQuotes(), 3);
+        EXPECT_EQ(Rows(), 3);
+    }
+    EXPECT_EQ(db->CountQuotes(), 1);
+    ASSERT_EQ(Rows(), 1);
+    EXPECT_EQ(Cell(0, QID), "3");
+    const QueryResult left = db->Query("SELECT QID FROM QuotePositions");
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left.front().at("QID"), "3");
+}
+
+// A quote another user changed meanwhile is not deleted, and a delete the database refuses is undone as a whole:
+// either way the quote keeps its positions.
+TEST_P(DeleteAndClear, AQuoteThatIsNotDeletedKeepsItsPositions)
+{
+    CreatePage();
+    db->AddQuote("A", "C", "Wood", "S", "10");
+    db->AddPosition(1, "2", "Fitting", "", "", "1", "80");
+    db->AddPosition(1, "3", "Delivery", "", "", "1", "25");
+    const struct
+    {
+        const char* name;
+        wxString meanwhile;
+        wxString caption;
+        wxString stage;
+    } cases[] = {
+        {"changed meanwhile", "UPDATE Quotes SET Price = '11' WHERE QID = 1", "Error", STATUS_OBSOLETE},
+        {"refused by the database", target->RefuseDeletes("kept", 1), "SQL query execution error", STATUS_IDLE},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        SearchDiscardingUnsaved();
+        db->Query(c.meanwhile);
+        const QueryResult positions = db->AllRows("QuotePositions", "PosID");
+        SelectRows({0});
+        boxes.Clear();
+        boxes.QueueAnswer(wxID_YES);
+        Click(wxID_DELETE);
+        ASSERT_EQ(boxes.Count(), 2u);
+        EXPECT_EQ(boxes.Last().caption, c.caption);
+        EXPECT_EQ(db->CountQuotes(), 1);
+        EXPECT_EQ(db->AllRows("QuotePositions", "PosID"), positions);
+        EXPECT_EQ(positions.size(), 2u);
+        ASSERT_EQ(Rows(), 1);
+        EXPECT_EQ(Stage(0), c.stage);
+    }
+}
+
 // Rows whose quote is deleted leave the grid at once: while the error box of a later row that failed is up, they are
 // already gone.
 TEST_P(DeleteAndClear, RowsDeletedBeforeAFailedDeleteLeaveTheGridBeforeItsErrorShows)
