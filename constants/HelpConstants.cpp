@@ -321,6 +321,32 @@ const char* const HELP_PAGE_SECTIONS[] = {
             typed them, and prices are typed with a decimal point as before.
         </p>
 )HTML"),
+    wxTRANSLATE(R"HTML(
+        <h3>Combining and duplicating quotes</h3>
+        <p>
+            <b>Quotes &gt; Combine into one quote...</b> (<i>Ctrl+Shift+M</i>) makes one quote of the selected
+            quotes of one customer. The first of them in the table, the one nearest the top, stays the quote. Each
+            of the others, in the table's order, becomes a further position of it (its name as the description,
+            with its material, size, quantity and unit price), followed by its own further positions, numbered on
+            after the last; then the others are deleted as quotes. A question lists the quotes first, and only
+            <i>Yes</i> combines them. It all happens in one step: when another user changed or deleted one of the
+            quotes after you loaded it, nothing changes and a box names them (double-click an ID to compare).
+            Fewer than two quotes, quotes of different customers and rows with unsaved changes are refused with a
+            message.
+        </p>
+        <p>
+            <b>Quotes &gt; Duplicate quote</b> (<i>Ctrl+D</i>) saves a copy of the quote under the cursor, with its
+            further positions, as a new <i>Draft</i> dated now, the way you renew a quote that expired. The copy
+            gets a number of its own, is saved at once and shows selected at the top of the table; it is not
+            refused as a duplicate of the quote it was copied from. Only a saved quote can be duplicated: save or
+            clear the changes of its row first.
+        </p>
+        <p>
+            Deleting a quote deletes its further positions with it, and the question before it names them
+            (<i>and its 3 positions</i>). A quote that is not deleted, because another user changed it meanwhile
+            or the database refused, keeps them all.
+        </p>
+)HTML"),
 };
 
 wxString JoinedPage(const std::function<wxString(const char*)>& section)
