@@ -43,40 +43,51 @@ wxString QuoteCombiner::Refusal(const std::vector<SaveRecord>& quotes)
 wxString QuoteCombiner::Statement(const std::vector<SaveRecord>& quotes, const wxString& stamp) const
 {
     const DatabaseEngine& engine = dataStore.Engine();
-    const RowWriter writer(dataStore, table);
     const wxString first = SqlLiteral(quotes.front().id);
-    const wxString now = SqlLiteral(stamp);
     const wxString mark = SqlLiteral(COMBINING_MARK);
-    const wxString firstMarked =
-        table.keyColumnName + " = " + first + " AND " + table.updatedColumnName + " = " + mark;
+    const wxString firstMarked = table.keyColumnName + " = " + first + " AND " + table.updatedColumnName + " = " + mark;
     const wxString goAhead = "EXISTS (SELECT 1 FROM " + table.tableName + " marked WHERE marked." +
                              table.keyColumnName + " = " + first + " AND marked." + table.updatedColumnName + " = " +
                              mark + ")";
-    wxString othersAsLoaded;
     wxString others;
+    for (auto quote = quotes.begin() + 1; quote != quotes.end(); ++quote)
+        others += (others.empty() ? "" : ", ") + SqlLiteral(quote->id);
+    return engine.BeginSerialized(table.tableName) + MarkFirstWhileAsLoaded(quotes, mark) +
+           CopyOthers(quotes, goAhead, SqlLiteral(stamp)) + "DELETE FROM " + TABLE_POSITIONS + " WHERE " +
+           COLUMN_POSITION_QUOTE + " IN (" + others + ") AND " + goAhead + "; DELETE FROM " + table.tableName +
+           " WHERE " + table.keyColumnName + " IN (" + others + ") AND " + goAhead + "; " +
+           DatabaseSchema::RecomputeQuoteTotals(engine, firstMarked) + " " +
+           engine.CountChanges("UPDATE " + table.tableName + " SET " + table.updatedColumnName + " = " +
+                               SqlLiteral(stamp) + " WHERE " + firstMarked) +
+           engine.EndSerialized();
+}
+
+wxString QuoteCombiner::MarkFirstWhileAsLoaded(const std::vector<SaveRecord>& quotes, const wxString& mark) const
+{
+    const RowWriter writer(dataStore, table);
+    wxString othersAsLoaded;
+    for (auto quote = quotes.begin() + 1; quote != quotes.end(); ++quote)
+        othersAsLoaded += (othersAsLoaded.empty() ? "(" : " OR (") + writer.UnchangedSinceLoad(*quote) + ")";
+    return "UPDATE " + table.tableName + " SET " + table.updatedColumnName + " = " + mark + " WHERE " +
+           writer.UnchangedSinceLoad(quotes.front()) + " AND (SELECT COUNT(*) FROM " + table.tableName + " WHERE " +
+           othersAsLoaded + ") = " + wxString::Format("%zu", quotes.size() - 1) + "; ";
+}
+
+wxString QuoteCombiner::CopyOthers(const std::vector<SaveRecord>& quotes, const wxString& goAhead,
+                                   const wxString& now) const
+{
+    const DatabaseEngine& engine = dataStore.Engine();
+    const wxString first = SqlLiteral(quotes.front().id);
     wxString copies;
     for (auto quote = quotes.begin() + 1; quote != quotes.end(); ++quote)
     {
         const wxString other = SqlLiteral(quote->id);
-        othersAsLoaded += (othersAsLoaded.empty() ? "(" : " OR (") + writer.UnchangedSinceLoad(*quote) + ")";
-        others += (others.empty() ? "" : ", ") + other;
+        const wxString itsPositions = TABLE_POSITIONS + "." + COLUMN_POSITION_QUOTE + " = " + other + " AND " + goAhead;
         copies += PositionCopy::QuoteLine(engine, first, other, goAhead, now) + " " +
-                  PositionCopy::Positions(first, PositionCopy::NumberedAfterLast(engine, first),
-                                          TABLE_POSITIONS + "." + COLUMN_POSITION_QUOTE + " = " + other + " AND " +
-                                              goAhead,
-                                          now) +
+                  PositionCopy::Positions(first, PositionCopy::NumberedAfterLast(engine, first), itsPositions, now) +
                   " ";
     }
-    const wxString othersCount = wxString::Format("%zu", quotes.size() - 1);
-    return engine.BeginSerialized(table.tableName) + "UPDATE " + table.tableName + " SET " + table.updatedColumnName +
-           " = " + mark + " WHERE " + writer.UnchangedSinceLoad(quotes.front()) + " AND (SELECT COUNT(*) FROM " +
-           table.tableName + " WHERE " + othersAsLoaded + ") = " + othersCount + "; " + copies + "DELETE FROM " +
-           TABLE_POSITIONS + " WHERE " + COLUMN_POSITION_QUOTE + " IN (" + others + ") AND " + goAhead +
-           "; DELETE FROM " + table.tableName + " WHERE " + table.keyColumnName + " IN (" + others + ") AND " +
-           goAhead + "; " + DatabaseSchema::RecomputeQuoteTotals(engine, firstMarked) + " " +
-           engine.CountChanges("UPDATE " + table.tableName + " SET " + table.updatedColumnName + " = " + now +
-                               " WHERE " + firstMarked) +
-           engine.EndSerialized();
+    return copies;
 }
 
 CombineOutcome QuoteCombiner::Combine(const std::vector<SaveRecord>& quotes)

@@ -43,6 +43,12 @@ public:
     wxString Statement(const std::vector<SaveRecord>& quotes, const wxString& stamp) const;
 
 private:
+    /// The first statement: it sets the first quote's update stamp to mark only while every quote is stored as
+    /// loaded, so that the statements after it can tell by the mark whether to go ahead.
+    wxString MarkFirstWhileAsLoaded(const std::vector<SaveRecord>& quotes, const wxString& mark) const;
+    /// The statements that append each other quote's line and positions to the first, where goAhead holds.
+    wxString CopyOthers(const std::vector<SaveRecord>& quotes, const wxString& goAhead, const wxString& now) const;
+
     DataStore& dataStore;
     TableDescription table;
 };

@@ -11,9 +11,7 @@
 // Lower case, so that both engines hand it back under the same name.
 const wxString QuoteDuplicator::COPY_KEY = "copy_key";
 
-QuoteDuplicator::QuoteDuplicator(DataStore& store, const TableDescription& quotes) : dataStore(store), table(quotes)
-{
-}
+QuoteDuplicator::QuoteDuplicator(DataStore& store, const TableDescription& quotes) : dataStore(store), table(quotes) {}
 
 wxString QuoteDuplicator::Statement(const SaveRecord& quote, const wxString& stamp) const
 {

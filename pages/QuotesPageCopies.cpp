@@ -113,9 +113,9 @@ void QuotesPage::ShowCombined(const std::vector<int>& rows, const wxString& firs
     else
         SetRowStatus(row, STATUS_ERROR, wxGetTranslation(RowWriter::MSG_NOT_READ_BACK));
     SelectListedRows({row});
-    ReportStatus(wxString::Format(wxPLURAL("Combined %s quote into quote %s.", "Combined %s quotes into quote %s.",
-                                           rows.size() - 1),
-                                  FormatCount(rows.size() - 1), firstId));
+    ReportStatus(wxString::Format(
+        wxPLURAL("Combined %s quote into quote %s.", "Combined %s quotes into quote %s.", rows.size() - 1),
+        FormatCount(rows.size() - 1), firstId));
     RowsChanged();
     NotifyTableChanged();
 }
@@ -150,9 +150,10 @@ void QuotesPage::OnDuplicateQuote(wxCommandEvent&)
     if (!IsStoredAsLoaded(row))
     {
         ReportStatus(_("Not duplicated."));
-        MessageBoxes::Explain(_("Only a saved quote can be duplicated. Save or clear the changes of this row first:\n") +
-                                  "\n" + ListedRow(row, {}),
-                              wxGetTranslation(DUPLICATE_CAPTION));
+        MessageBoxes::Explain(
+            _("Only a saved quote can be duplicated. Save or clear the changes of this row first:\n") + "\n" +
+                ListedRow(row, {}),
+            wxGetTranslation(DUPLICATE_CAPTION));
         return;
     }
     SaveRecord quote;

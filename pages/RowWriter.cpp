@@ -208,8 +208,7 @@ wxString RowWriter::GuardedDelete(const SaveRecord& record) const
 {
     const DatabaseEngine& engine = dataStore.Engine();
     const wxString unchanged = UnchangedSinceLoad(record);
-    const wxString deleteEntry =
-        engine.CountChanges("DELETE FROM " + table.tableName + " WHERE " + unchanged);
+    const wxString deleteEntry = engine.CountChanges("DELETE FROM " + table.tableName + " WHERE " + unchanged);
     if (table.ownedRows.empty())
         return deleteEntry;
     // The owned rows go first, while the entry still shows whether it is as loaded; an entry changed meanwhile keeps

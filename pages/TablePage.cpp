@@ -172,9 +172,9 @@ void TablePage::NotifyTableChanged() const
 void TablePage::OnDelete(wxCommandEvent&)
 {
     std::vector<int> rows = RowsToActOn();
-    OwnedCounts owned;
     if (rows.empty())
         return;
+    OwnedCounts owned;
     if (!CountOwnedRows(rows, owned))
     {
         ReportStatus(_("Nothing deleted."));

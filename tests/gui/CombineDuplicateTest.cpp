@@ -83,7 +83,8 @@ TEST_P(CombineAndDuplicate, CombineAsksListingTheQuotesAndOnlyYesCombinesIntoThe
         Run(&QuotesPage::OnCombineQuotes);
         ASSERT_EQ(boxes.Count(), 1u);
         EXPECT_EQ(boxes.Last().message,
-                  COMBINE_QUESTION + "\n(Row: 1, ID: 2): Name: \"B\"\n(Row: 2, ID: 1): Name: \"A\" and its 2 positions");
+                  COMBINE_QUESTION +
+                      "\n(Row: 1, ID: 2): Name: \"B\"\n(Row: 2, ID: 1): Name: \"A\" and its 2 positions");
         EXPECT_EQ(boxes.Last().caption, "Combine quotes");
         EXPECT_EQ(boxes.Last().style & (wxYES_NO | wxNO_DEFAULT), wxYES_NO | wxNO_DEFAULT);
         if (answer == wxID_YES)
@@ -178,8 +179,9 @@ TEST_P(CombineAndDuplicate, AQuoteAnotherUserChangedMeanwhileIsMarkedAndNothingI
     Run(&QuotesPage::OnCombineQuotes);
 
     ASSERT_EQ(boxes.Count(), 2u);
-    EXPECT_EQ(boxes.Last().message, "Nothing was combined: another user changed or deleted these quotes after you "
-                                    "loaded them. Double-click the ID of a changed quote to compare.\n\n(Row: 2, ID: 1)");
+    EXPECT_EQ(boxes.Last().message,
+              "Nothing was combined: another user changed or deleted these quotes after you "
+              "loaded them. Double-click the ID of a changed quote to compare.\n\n(Row: 2, ID: 1)");
     EXPECT_EQ(boxes.Last().caption, "Combine quotes");
     EXPECT_EQ(Everything(), stored);
     EXPECT_EQ(Keys(), (std::vector<wxString>{"3", "2", "1"}));
@@ -233,8 +235,7 @@ TEST_P(CombineAndDuplicate, DuplicateIsRefusedForARowThatIsNotStoredAsShown)
         {"unsaved changes", [this] { Edit(1, NAME, "B2"); }, "(Row: 1, ID: 2): Name: \"B2\""},
         {"a new row",
          // Add puts the cursor into the new row.
-         [this] { Click(wxID_ADD); },
-         "(Row: 0, ID: ): Name: \"\""},
+         [this] { Click(wxID_ADD); }, "(Row: 0, ID: ): Name: \"\""},
     };
     const auto stored = Everything();
     for (const auto& c : cases)

@@ -31,9 +31,9 @@ const TableDescription QUOTES{TABLE_QUOTES,
                               COLUMN_TOTAL,
                               {{TABLE_POSITIONS, COLUMN_POSITION_QUOTE}}};
 // The columns the quotes page keeps a quote's loaded version of.
-const wxString LOADED_COLUMNS[] = {COLUMN_NAME,     COLUMN_CUSTOMER, COLUMN_MATERIAL,           COLUMN_SIZE,
-                                   COLUMN_PRICE,    COLUMN_STATUS,   COLUMN_QUANTITY,           COLUMN_DATETIME_GENERATED,
-                                   COLUMN_DATETIME_UPDATED};
+const wxString LOADED_COLUMNS[] = {
+    COLUMN_NAME,     COLUMN_CUSTOMER,           COLUMN_MATERIAL,        COLUMN_SIZE, COLUMN_PRICE, COLUMN_STATUS,
+    COLUMN_QUANTITY, COLUMN_DATETIME_GENERATED, COLUMN_DATETIME_UPDATED};
 const wxString OLD_STAMP = "2024/01/01 10:00:00";
 
 wxString Key(long key)
@@ -112,8 +112,8 @@ protected:
         for (const QueryRow& row : db->Query("SELECT * FROM QuotePositions WHERE QID = " + key + " ORDER BY PosID"))
         {
             PositionLine line;
-            for (const wxString& column : {COLUMN_POSITION, COLUMN_DESCRIPTION, COLUMN_MATERIAL, COLUMN_SIZE,
-                                           COLUMN_QUANTITY, COLUMN_PRICE})
+            for (const wxString& column :
+                 {COLUMN_POSITION, COLUMN_DESCRIPTION, COLUMN_MATERIAL, COLUMN_SIZE, COLUMN_QUANTITY, COLUMN_PRICE})
                 line.push_back(ValueOr(row, column));
             lines.push_back(line);
         }
@@ -171,15 +171,16 @@ TEST_P(EngineQuoteCopies, CombineAppendsEachQuoteWithItsPositionsInOrderAndDelet
 {
     const QueryRow before = Quote(1);
     const wxString start = DataStore::CurrentTimestamp();
-    const CombineOutcome outcome = QuoteCombiner(db->Store(), QUOTES).Combine({Loaded(1, 0), Loaded(2, 1), Loaded(3, 2)});
+    const CombineOutcome outcome =
+        QuoteCombiner(db->Store(), QUOTES).Combine({Loaded(1, 0), Loaded(2, 1), Loaded(3, 2)});
     const wxString end = DataStore::CurrentTimestamp();
 
     ASSERT_EQ(outcome.result, CombineOutcome::Result::Combined);
     EXPECT_TRUE(outcome.changed.empty());
     EXPECT_TRUE(reported.empty());
     const std::vector<PositionLine> expected = {
-        {"2", "Fitting", "", "", "1", "80"},      {"3", "Doors", "Metal", "L", "1", "70"},
-        {"4", "Door handle", "", "", "4", "5.50"}, {"5", "Discount", "", "", "1", "-10"},
+        {"2", "Fitting", "", "", "1", "80"},          {"3", "Doors", "Metal", "L", "1", "70"},
+        {"4", "Door handle", "", "", "4", "5.50"},    {"5", "Discount", "", "", "1", "-10"},
         {"6", "Living room", "Wood", "S", "3", "30"},
     };
     EXPECT_EQ(Positions("1"), expected);
