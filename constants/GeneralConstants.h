@@ -38,7 +38,7 @@ inline const wxString CONFIG_KEY_BACKUP_KEEP = "Keep";
 inline constexpr size_t DEFAULT_BACKUP_KEEP = 14;
 
 // Database schema
-inline const wxString DATABASE_VERSION = "0.2";
+inline const wxString DATABASE_VERSION = "0.3";
 inline const wxString TABLE_DATABASE = "Database";
 inline const wxString COLUMN_DBID = "DBID";
 inline const wxString COLUMN_VERSION = "Version";
@@ -56,8 +56,20 @@ inline const wxString COLUMN_PRICE = "Price";
 inline const wxString COLUMN_STATUS = "Status";
 inline const wxString COLUMN_DATETIME_GENERATED = "DateTimeGenerated";
 inline const wxString COLUMN_DATETIME_UPDATED = "DateTimeUpdated";
+// How many panels the quote's own line offers, and the sum of the quote's lines, written with every write of them.
+inline const wxString COLUMN_QUANTITY = "Quantity";
+inline const wxString COLUMN_TOTAL = "Total";
 inline const wxString INDEX_QUOTES_FIELDS = "QuotesFields";
 inline const wxString INDEX_QUOTES_OVERVIEW = "QuotesOverview";
+// A quote's further lines after its own (position 1): panels of the price list and free lines such as fitting.
+inline const wxString TABLE_POSITIONS = "QuotePositions";
+inline const wxString COLUMN_POSID = "PosID";
+inline const wxString COLUMN_POSITION_QUOTE = COLUMN_QID;
+inline const wxString COLUMN_POSITION = "Position";
+inline const wxString COLUMN_DESCRIPTION = "Description";
+inline const wxString INDEX_POSITIONS_QUOTE = "QuotePositionsQuote";
+// The quote's own line is the first position; further positions are numbered from here.
+inline constexpr int FIRST_FURTHER_POSITION = 2;
 // The shop's price list: one price per material and size.
 inline const wxString TABLE_PRICES = "Prices";
 inline const wxString COLUMN_PID = "PID";

@@ -39,6 +39,10 @@ inline const std::map<int, PageColumn> QUOTES_COLUMN_TABLE = {
     {11, PageColumn{QUOTES_COLUMN_DATETIME_UPDATED, false, false, ""}},
     // Saving writes the stage; a quote without one (NULL or empty) is a draft.
     {12, PageColumn{QUOTES_COLUMN_STATUS, true, false, QUOTE_STATUS_DRAFT}},
+    // Shown after Size and Price; kept after the older columns so that their places stay as they were.
+    {13, PageColumn{COLUMN_QUANTITY, true, false, "1"}},
+    // The sum of the quote's lines, which the database writes with every write of them.
+    {14, PageColumn{COLUMN_TOTAL, false, false, ""}},
 };
 
 /// The fields a new quote is compared on to find a stored duplicate; its stage is no part of what it offers.

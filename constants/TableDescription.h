@@ -31,4 +31,6 @@ struct TableDescription
     std::vector<wxString> duplicateColumns = {};
     /// The row message when the stored entry could not be read back, in English; shown translated.
     wxString storedNotRead = "The stored quote could not be read, so nothing was saved.";
+    /// The column that holds the sum of a quote's lines, which every write of the entry sets; empty when none.
+    wxString totalColumn = {};
 };

@@ -37,6 +37,9 @@ public:
     /// The condition that holds when NumericValue of the column is not NULL, written as NumericValue itself tests it,
     /// so that an engine that evaluates it once for a group can use it again inside NumericValue.
     virtual wxString NumericTest(const wxString& column) const = 0;
+    /// The amount an SQL expression holds, rounded to the cent, as text with two decimals and a point ("1234.50");
+    /// NULL when the expression is NULL.
+    virtual wxString CentsText(const wxString& expression) const = 0;
     /// True when the engine groups rows by hashing them, so that one more grouping term costs it little; false when
     /// it sorts them unless an index gives their order, where any term outside that order means a sort of every row.
     virtual bool GroupsByHashing() const = 0;

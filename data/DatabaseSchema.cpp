@@ -22,7 +22,22 @@ const SchemaTable& QuotesTable()
     static const SchemaTable table{TABLE_QUOTES,
                                    COLUMN_QID,
                                    {COLUMN_NAME, COLUMN_CUSTOMER, COLUMN_MATERIAL, COLUMN_SIZE, COLUMN_PRICE,
-                                    COLUMN_STATUS, COLUMN_DATETIME_GENERATED, COLUMN_DATETIME_UPDATED}};
+                                    COLUMN_STATUS, COLUMN_DATETIME_GENERATED, COLUMN_DATETIME_UPDATED,
+                                    // Last, where an older file gets them.
+                                    COLUMN_QUANTITY, COLUMN_TOTAL},
+                                   {},
+                                   {{COLUMN_QUANTITY, "'1'"}}};
+    return table;
+}
+
+const SchemaTable& PositionsTable()
+{
+    static const SchemaTable table{TABLE_POSITIONS,
+                                   COLUMN_POSID,
+                                   {COLUMN_POSITION, COLUMN_DESCRIPTION, COLUMN_MATERIAL, COLUMN_SIZE, COLUMN_QUANTITY,
+                                    COLUMN_PRICE, COLUMN_STATUS, COLUMN_DATETIME_GENERATED, COLUMN_DATETIME_UPDATED},
+                                   {COLUMN_POSITION_QUOTE},
+                                   {{COLUMN_QUANTITY, "'1'"}}};
     return table;
 }
 
@@ -48,10 +63,17 @@ const SchemaTable& CustomersTable()
 
 wxString DatabaseSchema::CreateTable(const DatabaseEngine& engine, const SchemaTable& table)
 {
-    wxString statement = "CREATE TABLE " + table.name + " (" + table.key + " " + engine.KeyColumnType() + ", ";
-    for (size_t i = 0; i + 1 < table.textColumns.size(); ++i)
-        statement += table.textColumns[i] + " TEXT, ";
-    return statement + table.textColumns.back() + " TEXT);";
+    wxString statement = "CREATE TABLE " + table.name + " (" + table.key + " " + engine.KeyColumnType();
+    for (const wxString& column : table.integerColumns)
+        statement += ", " + column + " INTEGER NOT NULL";
+    for (const wxString& column : table.textColumns)
+    {
+        statement += ", " + column + " TEXT";
+        const auto found = table.defaults.find(column);
+        if (found != table.defaults.end())
+            statement += " DEFAULT " + found->second;
+    }
+    return statement + ");";
 }
 
 namespace
@@ -74,11 +96,19 @@ bool TableReadable(DataStore& store, const wxString& table)
     wxString error;
     return store.Execute("SELECT * FROM " + table + " WHERE 1 = 0", rows, error);
 }
+
+bool ColumnReadable(DataStore& store, const wxString& table, const wxString& column)
+{
+    QueryResult rows;
+    wxString error;
+    return store.Execute("SELECT " + column + " FROM " + table + " WHERE 1 = 0", rows, error);
+}
 } // namespace
 
 std::vector<wxString> SchemaTable::AllColumns() const
 {
     std::vector<wxString> columns = {key};
+    columns.insert(columns.end(), integerColumns.begin(), integerColumns.end());
     columns.insert(columns.end(), textColumns.begin(), textColumns.end());
     return columns;
 }
@@ -104,6 +134,40 @@ wxString DatabaseSchema::CreateCustomersTable(const DatabaseEngine& engine)
     return CreateTable(engine, CustomersTable());
 }
 
+wxString DatabaseSchema::CreatePositionsTable(const DatabaseEngine& engine)
+{
+    return CreateTable(engine, PositionsTable());
+}
+
+wxString DatabaseSchema::CreatePositionsIndex()
+{
+    return "CREATE INDEX IF NOT EXISTS " + INDEX_POSITIONS_QUOTE + " ON " + TABLE_POSITIONS + " (" +
+           COLUMN_POSITION_QUOTE + ");";
+}
+
+wxString DatabaseSchema::LineAmount(const DatabaseEngine& engine, const wxString& quantity, const wxString& price)
+{
+    const wxString signedPrice = "(CASE WHEN substr(" + price + ", 1, 1) = '-' THEN -" +
+                                 engine.NumericValue("substr(" + price + ", 2)") + " ELSE " +
+                                 engine.NumericValue(price) + " END)";
+    return "ROUND(CAST(" + engine.NumericValue(quantity) + " * " + signedPrice + " AS NUMERIC), 2)";
+}
+
+wxString DatabaseSchema::QuoteTotal(const DatabaseEngine& engine, const wxString& quantity, const wxString& price)
+{
+    const wxString positions = "(SELECT SUM(" + LineAmount(engine, "P." + COLUMN_QUANTITY, "P." + COLUMN_PRICE) +
+                               ") FROM " + TABLE_POSITIONS + " P WHERE P." + COLUMN_POSITION_QUOTE + " = " +
+                               TABLE_QUOTES + "." + COLUMN_QID + ")";
+    return engine.CentsText(LineAmount(engine, quantity, price) + " + COALESCE(" + positions + ", 0)");
+}
+
+wxString DatabaseSchema::RecomputeQuoteTotals(const DatabaseEngine& engine, const wxString& quoteCondition)
+{
+    return "UPDATE " + TABLE_QUOTES + " SET " + COLUMN_TOTAL + " = " +
+           QuoteTotal(engine, TABLE_QUOTES + "." + COLUMN_QUANTITY, TABLE_QUOTES + "." + COLUMN_PRICE) + " WHERE " +
+           quoteCondition + ";";
+}
+
 const std::vector<wxString>& DatabaseSchema::QuotesTextColumns()
 {
     return QuotesTable().textColumns;
@@ -111,7 +175,7 @@ const std::vector<wxString>& DatabaseSchema::QuotesTextColumns()
 
 const std::vector<SchemaTable>& DatabaseSchema::DataTables()
 {
-    static const std::vector<SchemaTable> tables = {QuotesTable(), PricesTable(), CustomersTable()};
+    static const std::vector<SchemaTable> tables = {QuotesTable(), PricesTable(), CustomersTable(), PositionsTable()};
     return tables;
 }
 
@@ -158,7 +222,7 @@ wxString DatabaseSchema::InsertVersion(const DatabaseEngine& engine)
 wxString DatabaseSchema::DropTables()
 {
     return "DROP TABLE " + TABLE_DATABASE + ";" + "DROP TABLE " + TABLE_QUOTES + ";" + "DROP TABLE " + TABLE_PRICES +
-           ";" + "DROP TABLE " + TABLE_CUSTOMERS + ";";
+           ";" + "DROP TABLE " + TABLE_CUSTOMERS + ";" + "DROP TABLE " + TABLE_POSITIONS + ";";
 }
 
 std::vector<wxString> DatabaseSchema::SetupStatements(const DatabaseEngine& engine, bool startingPrices)
@@ -169,6 +233,8 @@ std::vector<wxString> DatabaseSchema::SetupStatements(const DatabaseEngine& engi
             CreateOverviewIndex(),
             startingPrices ? CreateSeededPricesTable(engine) : CreateTable(engine, PricesTable()),
             CreateCustomersTable(engine),
+            CreatePositionsTable(engine),
+            CreatePositionsIndex(),
             InsertVersion(engine)};
 }
 
@@ -185,6 +251,14 @@ wxString DatabaseSchema::RunSetup(DataStore& store)
     return errors;
 }
 
+wxString DatabaseSchema::AddQuantityAndTotal(const DatabaseEngine& engine)
+{
+    // One transaction: a second PC upgrading at the same time fails on its ALTER and changes nothing.
+    return "BEGIN; ALTER TABLE " + TABLE_QUOTES + " ADD COLUMN " + COLUMN_QUANTITY + " TEXT DEFAULT '1'; ALTER TABLE " +
+           TABLE_QUOTES + " ADD COLUMN " + COLUMN_TOTAL + " TEXT; " + RecomputeQuoteTotals(engine, "1 = 1") +
+           " COMMIT;";
+}
+
 bool DatabaseSchema::AddMissingTables(DataStore& store)
 {
     if (!TableReadable(store, TABLE_QUOTES))
@@ -196,6 +270,10 @@ bool DatabaseSchema::AddMissingTables(DataStore& store)
         created = store.Execute(CreateSeededPricesTable(store.Engine()), rows, error) || created;
     if (!TableReadable(store, TABLE_CUSTOMERS))
         created = store.Execute(CreateCustomersTable(store.Engine()), rows, error) || created;
+    if (!TableReadable(store, TABLE_POSITIONS))
+        created = store.Execute(CreatePositionsTable(store.Engine()), rows, error) || created;
+    if (!ColumnReadable(store, TABLE_QUOTES, COLUMN_TOTAL))
+        created = store.Execute(AddQuantityAndTotal(store.Engine()), rows, error) || created;
     if (created)
         store.Execute("UPDATE " + TABLE_DATABASE + " SET " + COLUMN_VERSION + " = " + DATABASE_VERSION, rows, error);
     return created;
@@ -204,7 +282,8 @@ bool DatabaseSchema::AddMissingTables(DataStore& store)
 bool DatabaseSchema::AddMissingIndex(DataStore& store)
 {
     const std::pair<wxString, wxString> indexes[] = {{INDEX_QUOTES_FIELDS, CreateFieldIndex()},
-                                                     {INDEX_QUOTES_OVERVIEW, CreateOverviewIndex()}};
+                                                     {INDEX_QUOTES_OVERVIEW, CreateOverviewIndex()},
+                                                     {INDEX_POSITIONS_QUOTE, CreatePositionsIndex()}};
     bool allThere = true;
     for (const auto& [name, create] : indexes)
     {

@@ -3,17 +3,22 @@
 
 #include <wx/string.h>
 
+#include <map>
 #include <vector>
 
 class DataStore;
 class DatabaseEngine;
 
-/// One table of the schema: its name, its integer key and its other columns (all TEXT), in table order.
+/// One table of the schema: its name, its integer key, the keys of other tables it holds (INTEGER, right after the
+/// key) and its other columns (TEXT), in table order.
 struct SchemaTable
 {
     wxString name;
     wxString key;
     std::vector<wxString> textColumns;
+    std::vector<wxString> integerColumns = {};
+    /// Text columns with the value a row gets when an INSERT leaves them out, as SQL.
+    std::map<wxString, wxString> defaults = {};
 
     /// The key followed by the other columns.
     std::vector<wxString> AllColumns() const;
@@ -36,11 +41,25 @@ public:
     /// prices are written only when the table was created by it.
     static wxString CreateSeededPricesTable(const DatabaseEngine& engine);
     static wxString CreateCustomersTable(const DatabaseEngine& engine);
+    static wxString CreatePositionsTable(const DatabaseEngine& engine);
+    /// The index by which a quote's positions are found.
+    static wxString CreatePositionsIndex();
+    /// The statement that sets Total of the quotes meeting the condition (SQL on Quotes' columns) from their own
+    /// Quantity x Price and their positions', each line rounded to the cent; part of every write of a quote or of
+    /// its positions, in the same transaction.
+    static wxString RecomputeQuoteTotals(const DatabaseEngine& engine, const wxString& quoteCondition);
+    /// The amount of one line, quantity x price (SQL expressions of text; a negative price is a discount), rounded to
+    /// the cent, as an SQL number; NULL when either is not a number.
+    static wxString LineAmount(const DatabaseEngine& engine, const wxString& quantity, const wxString& price);
+    /// The Total of the Quotes row being written, as SQL text of two decimals, when its own line has this quantity and
+    /// price (SQL expressions) and its positions are those stored.
+    static wxString QuoteTotal(const DatabaseEngine& engine, const wxString& quantity, const wxString& price);
     /// Records the schema version unless the Database table already holds a row.
     static wxString InsertVersion(const DatabaseEngine& engine);
     /// The Quotes columns other than the key, in table order.
     static const std::vector<wxString>& QuotesTextColumns();
-    /// The tables that hold the shop's data (Quotes, Prices, Customers), in the order they are created.
+    /// The tables that hold the shop's data (Quotes, Prices, Customers, QuotePositions), in the order they are
+    /// created.
     static const std::vector<SchemaTable>& DataTables();
     /// Every column name of every table.
     static std::vector<wxString> ColumnNames();
@@ -52,11 +71,15 @@ public:
     static std::vector<wxString> SetupStatements(const DatabaseEngine& engine, bool startingPrices = true);
     /// Runs every setup statement, each on its own; returns their error texts run together (empty on success).
     static wxString RunSetup(DataStore& store);
-    /// Creates the field and overview indexes on a Quotes table that lacks them (one made before they existed).
-    /// Quietly leaves one out when there is no Quotes table or no right to create it; true when both are there.
+    /// Creates the field and overview indexes on a Quotes table, and the positions' index, where they are missing (a
+    /// database made before they existed). Quietly leaves one out when its table is missing or there is no right to
+    /// create it; true when all are there.
     static bool AddMissingIndex(DataStore& store);
-    /// On a database that has Quotes, creates the Prices (with the starting prices) and Customers tables that
-    /// are missing, and then records the current schema version; Quotes is not touched. Quietly does nothing
-    /// when there is no Quotes table or the database cannot be reached. True when a table was created.
+    /// On a database that has Quotes, creates the Prices (with the starting prices), Customers and QuotePositions
+    /// tables that are missing, gives Quotes the Quantity ("1") and Total (its price) of a quote of several positions
+    /// when it lacks them, keeping every stored value, and then records the current schema version. Quietly does
+    /// nothing when there is no Quotes table or the database cannot be reached. True when anything was added.
     static bool AddMissingTables(DataStore& store);
+    /// The statement text that gives an older Quotes table its Quantity and Total columns in one transaction.
+    static wxString AddQuantityAndTotal(const DatabaseEngine& engine);
 };

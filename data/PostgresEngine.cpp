@@ -204,6 +204,12 @@ wxString PostgresEngine::NumericTest(const wxString& column) const
     return column + " ~ '^[0-9]+(\\.[0-9]+)?$'";
 }
 
+wxString PostgresEngine::CentsText(const wxString& expression) const
+{
+    // A rounded NUMERIC keeps its two decimals as text; a DOUBLE PRECISION would drop the trailing zero.
+    return "CAST(ROUND(CAST(" + expression + " AS NUMERIC), 2) AS TEXT)";
+}
+
 wxString PostgresEngine::ReturnNewKey(const wxString& keyColumn) const
 {
     return " RETURNING " + keyColumn + " AS \"" + SQL_LAST_INSERT_ROWID + "\"";

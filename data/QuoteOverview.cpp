@@ -61,7 +61,7 @@ OverviewAmount AmountOf(const QueryRow& row)
     const auto test = row.find("numeric_price");
     const long priced = test == row.end() ? LongOf(row, "priced")
                                           : (test->second == "t" || test->second == "1" ? quotes : 0);
-    return OverviewAmount{quotes, priced, CentsOf(row, "total")};
+    return OverviewAmount{quotes, priced, CentsOf(row, "amount_sum")};
 }
 
 /// The answer a month's quotes of one stored status count as; sent ones of the month validity ends in count as open
@@ -115,7 +115,7 @@ bool QuoteOverview::ReadMonths(DataStore& store, const SearchCriteria& condition
         hashing ? engine.NumericTest(COLUMN_PRICE) + " AS numeric_price" : "COUNT(" + value + ") AS priced";
     const Selection selection = Select(store, conditions, today, {});
     const wxString statement = "SELECT " + DatabaseSchema::GeneratedMonth() + " AS month, " + COLUMN_STATUS + ", " +
-                               priced + ", COUNT(*) AS n, SUM(" + value + ") AS total FROM " + selection.table +
+                               priced + ", COUNT(*) AS n, SUM(" + value + ") AS amount_sum FROM " + selection.table +
                                " WHERE " + selection.condition + " GROUP BY 1, 2" + (hashing ? ", 3" : "");
     QueryResult rows;
     if (!store.ExecuteWithParameters(statement, selection.parameters, rows, error))
@@ -165,7 +165,7 @@ bool QuoteOverview::ReadExpiredInMonth(DataStore& store, const SearchCriteria& c
     const wxString value = store.Engine().NumericValue(COLUMN_PRICE);
     const Selection selection = Select(store, conditions, today, {QUOTE_STATUS_SENT, validFrom.Left(7), validFrom});
     const wxString statement = "SELECT COUNT(*) AS n, COUNT(" + value + ") AS priced, SUM(" + value +
-                               ") AS total FROM " + selection.table + " WHERE " + COLUMN_STATUS + " = $1 AND " +
+                               ") AS amount_sum FROM " + selection.table + " WHERE " + COLUMN_STATUS + " = $1 AND " +
                                DatabaseSchema::GeneratedMonth() + " = $2 AND " + COLUMN_DATETIME_GENERATED +
                                " < $3 AND " + selection.condition;
     QueryResult rows;
@@ -185,14 +185,14 @@ bool QuoteOverview::ReadTopCustomers(DataStore& store, const SearchCriteria& con
     const wxString value = store.Engine().NumericValue(COLUMN_PRICE);
     const Selection selection = Select(store, conditions, today, {QUOTE_STATUS_ACCEPTED});
     const wxString statement = "SELECT " + COLUMN_CUSTOMER + ", COUNT(*) AS n, COALESCE(SUM(" + value +
-                               "), 0) AS total FROM " + selection.table + " WHERE " + COLUMN_STATUS + " = $1 AND " +
-                               selection.condition + " GROUP BY " + COLUMN_CUSTOMER + " ORDER BY total DESC, n DESC, " +
+                               "), 0) AS amount_sum FROM " + selection.table + " WHERE " + COLUMN_STATUS + " = $1 AND " +
+                               selection.condition + " GROUP BY " + COLUMN_CUSTOMER + " ORDER BY amount_sum DESC, n DESC, " +
                                COLUMN_CUSTOMER + wxString::Format(" LIMIT %d", TOP_CUSTOMERS);
     QueryResult rows;
     if (!store.ExecuteWithParameters(statement, selection.parameters, rows, error))
         return false;
     for (const QueryRow& row : rows)
         figures.topCustomers.push_back(
-            OverviewCustomer{ValueOr(row, COLUMN_CUSTOMER), LongOf(row, "n"), CentsOf(row, "total")});
+            OverviewCustomer{ValueOr(row, COLUMN_CUSTOMER), LongOf(row, "n"), CentsOf(row, "amount_sum")});
     return true;
 }

@@ -115,6 +115,12 @@ wxString SqliteEngine::NumericTest(const wxString& column) const
     return NumericValue(column) + " IS NOT NULL";
 }
 
+wxString SqliteEngine::CentsText(const wxString& expression) const
+{
+    // printf() would turn NULL into "0.00".
+    return "CASE WHEN (" + expression + ") IS NOT NULL THEN printf('%.2f', " + expression + ") END";
+}
+
 wxString SqliteEngine::ReturnNewKey(const wxString&) const
 {
     return "; SELECT " + SQL_LAST_INSERT_ROWID;

@@ -205,6 +205,24 @@ void Page::ConfigureGridColumns()
         if (field.fixedWidth)
             grid->DisableColResize(col);
     }
+    ShowColumnsInOrder();
+}
+
+void Page::ShowColumnsInOrder()
+{
+    std::vector<int> order;
+    std::vector<int> moved;
+    for (size_t i = 0; i < columnFields.size() && static_cast<int>(i) < grid->GetNumberCols(); ++i)
+        (columnFields[i].showAfter.empty() ? order : moved).push_back(static_cast<int>(i));
+    if (moved.empty())
+        return;
+    for (const int column : moved)
+    {
+        const auto after = std::find_if(order.begin(), order.end(), [&](int shown)
+                                        { return columnFields[shown].columnName == columnFields[column].showAfter; });
+        order.insert(after == order.end() ? after : after + 1, column);
+    }
+    grid->SetColumnsOrder(wxArrayInt(order.begin(), order.end()));
 }
 
 void Page::RemoveAllRows()

@@ -229,6 +229,8 @@ private:
     void BuildSearchField(const ColumnField& field);
     void BuildControlRow();
     void ConfigureGridColumns();
+    /// Moves the columns that name another to be shown after it there, keeping every column's index.
+    void ShowColumnsInOrder();
     /// Says how many of the records were saved, and how many not.
     void ReportSaved(const std::vector<SaveRecord>& records) const;
     std::vector<int> RowsThatFailedValidation(const std::vector<SaveRecord>& records) const;

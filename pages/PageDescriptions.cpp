@@ -95,6 +95,12 @@ PageDescription PageDescriptions::Quotes(bool debug)
     ColumnField status =
         SearchableColumn(Column(COLUMN_STATUS, wxTRANSLATE("Status"), 110, false, false), FIELD_CHOICE, wxSize(90, -1));
     description.columnFields.back() = status;
+    ColumnField quantity = Column(COLUMN_QUANTITY, wxTRANSLATE("Qty"), 45, false, false);
+    quantity.showAfter = COLUMN_SIZE;
+    ColumnField total = Column(COLUMN_TOTAL, wxTRANSLATE("Total"), 90, true, false);
+    total.showAfter = COLUMN_PRICE;
+    description.columnFields.push_back(quantity);
+    description.columnFields.push_back(total);
     description.duplicateColumns = QUOTES_DUPLICATE_COLUMNS;
     description.deleteListColumns = {5};
     description.stretchColumns = {5, 6};

@@ -200,9 +200,15 @@ void Page::ReportSaved(const std::vector<SaveRecord>& records) const
 
 TableDescription Page::Description() const
 {
-    return TableDescription{
+    TableDescription description{
         tableName,        keyColumnName,      ColumnNameAt(generatedColumnIndex), ColumnNameAt(updatedColumnIndex),
         duplicateColumns, words.storedNotRead};
+    for (const auto& [index, column] : columnTable)
+    {
+        if (column.columnName == COLUMN_TOTAL)
+            description.totalColumn = COLUMN_TOTAL;
+    }
+    return description;
 }
 
 wxString Page::ColumnNameAt(int index) const

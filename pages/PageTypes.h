@@ -39,6 +39,8 @@ struct ColumnField
     bool gap = false;
     /// The user cannot change the grid column's width by dragging its label border.
     bool fixedWidth = false;
+    /// The column the grid shows this one right after, when that is not its place among the columns; empty keeps it.
+    wxString showAfter;
 };
 
 /// What keeps a field's non-empty value from being saved, as the row's message; empty text when nothing does.

@@ -3,6 +3,7 @@
 
 #include "constants/GeneralConstants.h"
 #include "data/DataStore.h"
+#include "data/DatabaseSchema.h"
 #include "data/SqlError.h"
 #include "data/SqlText.h"
 #include "data/UniqueInsert.h"
@@ -159,6 +160,11 @@ SaveOutcome RowWriter::Insert(SaveRecord& record)
     if (inserted.key.empty())
         return Reject(record, STATUS_ERROR, wxGetTranslation(MSG_NO_KEY_RETURNED));
     record.id = inserted.key;
+    // A new entry has no further lines yet, so its total is its own line, set before anyone can add one.
+    QueryResult rows;
+    if (!table.totalColumn.empty())
+        dataStore.ExecuteOrReport(
+            DatabaseSchema::RecomputeQuoteTotals(dataStore.Engine(), table.keyColumnName + " = " + record.id), rows);
     return ReadBack(record);
 }
 
@@ -203,6 +209,11 @@ wxString RowWriter::BuildUpdateStatement(const SaveRecord& record) const
             continue;
         assignments += (assignments.empty() ? "" : ", ") + column + " = " + SqlLiteral(value);
     }
+    // The total follows the new quantity and price in the same statement, with the lines stored beside them.
+    if (!table.totalColumn.empty())
+        assignments += ", " + table.totalColumn + " = " +
+                       DatabaseSchema::QuoteTotal(dataStore.Engine(), SqlLiteral(ValueOr(record.values, COLUMN_QUANTITY)),
+                                                  SqlLiteral(ValueOr(record.values, COLUMN_PRICE)));
     // The write only happens while the database still holds the version the row was loaded with.
     return dataStore.Engine().CountChanges("UPDATE " + table.tableName + " SET " + assignments + " WHERE " +
                                            UnchangedSinceLoad(record));

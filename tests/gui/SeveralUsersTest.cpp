@@ -59,6 +59,7 @@ public:
     }
     wxString ReservedKey(const wxString& table) const override { return inner->ReservedKey(table); }
     wxString NumericTest(const wxString& column) const override { return inner->NumericTest(column); }
+    wxString CentsText(const wxString& expression) const override { return inner->CentsText(expression); }
     bool GroupsByHashing() const override { return inner->GroupsByHashing(); }
     wxString TableWithoutIndex(const wxString& table) const override { return inner->TableWithoutIndex(table); }
     wxString FindIndex(const wxString& index) const override { return inner->FindIndex(index); }

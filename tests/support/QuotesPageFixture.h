@@ -33,7 +33,9 @@ protected:
         PRICE,
         GENERATED,
         UPDATED,
-        STATUS
+        STATUS,
+        QUANTITY,
+        TOTAL
     };
 
     ~QuotesPageFixture() override;

@@ -57,6 +57,7 @@ protected:
                                  {COLUMN_SIZE, "S"},
                                  {COLUMN_PRICE, "10"},
                                  {COLUMN_STATUS, "NULL"},
+                                 {COLUMN_QUANTITY, "1"},
                                  {COLUMN_DATETIME_GENERATED, LOADED_STAMP},
                                  {COLUMN_DATETIME_UPDATED, LOADED_STAMP}};
         for (const auto& [index, column] : QUOTES_COLUMN_TABLE)
@@ -92,6 +93,7 @@ TEST_P(EngineConflictResolver, ComparesMineTheStoredAndTheLoadedVersionOfEachFie
         {"Price label", "10", "10", "10"},
         {"DateTimeUpdated label", LOADED_STAMP, THEIR_STAMP, LOADED_STAMP},
         {"Status label", "NULL", "NULL", "NULL"},
+        {"Quantity label", "1", "1", "1"},
     };
     ASSERT_EQ(versions.fields.size(), std::size(expected));
     for (size_t i = 0; i < versions.fields.size(); ++i)

@@ -115,6 +115,7 @@ TEST_P(EngineExecute, SchemaRowsArriveUnderTheProgramsColumnNames)
         expected[column] = "NULL";
     expected[COLUMN_QID] = "1";
     expected[COLUMN_NAME] = "n";
+    expected[COLUMN_QUANTITY] = "1";
     EXPECT_EQ(rows[0], expected);
     ASSERT_TRUE(store->Execute("SELECT * FROM Database", rows, error)) << error;
     ASSERT_EQ(rows.size(), 1u);

@@ -178,7 +178,7 @@ TEST_F(ServerCopyTest, AFileWithoutTheNewTablesArrivesWithTheStartingPrices)
     EXPECT_EQ(message, "copied 1 quotes, 6 prices and 0 customers to the server.");
     EXPECT_EQ(OnServer("SELECT Material, Size, Price FROM Prices WHERE PID = 6").at(0),
               (QueryRow{{"Material", "Metal"}, {"Size", "L"}, {"Price", "70"}}));
-    EXPECT_EQ(OnServer("SELECT Version FROM Database").at(0).at("Version"), "0.2");
+    EXPECT_EQ(OnServer("SELECT Version FROM Database").at(0).at("Version"), "0.3");
 }
 
 TEST(ServerCopyConnection, AFailedConnectionIsNamedOnceWithLibpqsMessage)

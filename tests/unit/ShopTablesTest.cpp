@@ -36,11 +36,14 @@ protected:
         return store->Execute(statement, rows, error);
     }
 
-    // A database as the program made it before it had a price list: Database and Quotes only, version 0.1.
+    // A database as the program made it before it had a price list: Database and Quotes only, version 0.1, each quote
+    // one panel without quantity or total.
     void CreateOldDatabase()
     {
         Query(DatabaseSchema::CreateDatabaseTable(store->Engine()));
-        Query(DatabaseSchema::CreateQuotesTable(store->Engine()));
+        Query("CREATE TABLE Quotes (QID " + store->Engine().KeyColumnType() +
+              ", Name TEXT, Customer TEXT, Material TEXT, Size TEXT, Price TEXT, Status TEXT, DateTimeGenerated TEXT, "
+              "DateTimeUpdated TEXT)");
         Query("INSERT INTO Database (Version) VALUES (0.1)");
         for (int i = 0; i < 300; ++i)
         {
@@ -82,18 +85,18 @@ TEST_P(ShopTables, SetupCreatesEveryTableWithTheStartingPricesAndVersion)
     EXPECT_EQ(price.at(0).at(COLUMN_DATETIME_GENERATED), price.at(0).at(COLUMN_DATETIME_UPDATED));
     EXPECT_TRUE(Query("SELECT * FROM Customers").empty());
     Query("INSERT INTO Customers (Name, Address, Email, Phone) VALUES ('a', 'b', 'c', 'd')");
-    EXPECT_EQ(Query("SELECT * FROM Database").at(0).at(COLUMN_VERSION), "0.2");
+    EXPECT_EQ(Query("SELECT * FROM Database").at(0).at(COLUMN_VERSION), "0.3");
 
     // Setup again fails on the existing tables and writes no second price list.
     EXPECT_NE(DatabaseSchema::RunSetup(*store), "");
     EXPECT_EQ(Prices(), STARTING_LIST);
 }
 
-TEST_P(ShopTables, DropRemovesAllFourTables)
+TEST_P(ShopTables, DropRemovesAllFiveTables)
 {
     ASSERT_EQ(DatabaseSchema::RunSetup(*store), "");
     Query(DatabaseSchema::DropTables());
-    for (const wxString& table : {TABLE_DATABASE, TABLE_QUOTES, TABLE_PRICES, TABLE_CUSTOMERS})
+    for (const wxString& table : {TABLE_DATABASE, TABLE_QUOTES, TABLE_PRICES, TABLE_CUSTOMERS, TABLE_POSITIONS})
         EXPECT_FALSE(Runs("SELECT * FROM " + table)) << table;
 }
 
@@ -104,12 +107,28 @@ TEST_P(ShopTables, OldDatabaseGetsTheMissingTablesAndKeepsItsQuotesExactly)
 
     store->CompleteSchema();
 
-    EXPECT_EQ(Query("SELECT * FROM Quotes ORDER BY QID"), quotesBefore);
+    const QueryResult quotesAfter = Query("SELECT * FROM Quotes ORDER BY QID");
+    ASSERT_EQ(quotesAfter.size(), quotesBefore.size());
+    for (size_t i = 0; i < quotesBefore.size(); ++i)
+    {
+        QueryRow kept = quotesAfter[i];
+        EXPECT_EQ(kept.at(COLUMN_QUANTITY), "1") << i;
+        const wxString price = quotesBefore[i].at(COLUMN_PRICE);
+        // A price with spaces around it is no number to the sums, as the overview has always counted it.
+        EXPECT_EQ(kept.at(COLUMN_TOTAL), price == "30" ? "30.00" : "NULL") << i;
+        kept.erase(COLUMN_QUANTITY);
+        kept.erase(COLUMN_TOTAL);
+        EXPECT_EQ(kept, quotesBefore[i]) << i;
+    }
     EXPECT_EQ(Prices(), STARTING_LIST);
     EXPECT_TRUE(Query("SELECT * FROM Customers").empty());
+    EXPECT_TRUE(Query("SELECT * FROM QuotePositions").empty());
     const auto version = Query("SELECT * FROM Database");
     ASSERT_EQ(version.size(), 1u);
-    EXPECT_EQ(version[0].at(COLUMN_VERSION), "0.2");
+    EXPECT_EQ(version[0].at(COLUMN_VERSION), "0.3");
+    // A quote inserted without a quantity, as by another program, offers one panel.
+    Query("INSERT INTO Quotes (Name, Price) VALUES ('later', '12.5')");
+    EXPECT_EQ(Query("SELECT Quantity FROM Quotes WHERE Name = 'later'").at(0).at(COLUMN_QUANTITY), "1");
 
     // Opening it again finds every table and changes nothing.
     Query("UPDATE Prices SET Price = '35' WHERE PID = 2");
@@ -180,6 +199,54 @@ TEST_P(ShopTables, CustomersAreReadByNameExactly)
     EXPECT_EQ(customer.at(COLUMN_PHONE), "555");
     EXPECT_FALSE(store->FindCustomer("Ann", customer));
     EXPECT_FALSE(store->FindCustomer("' OR ''='", customer));
+}
+
+
+namespace
+{
+struct TotalCase
+{
+    const char* title;
+    const char* quantity;
+    const char* price;
+    /// Further positions as (quantity, unit price).
+    std::vector<std::pair<const char*, const char*>> positions;
+    const char* total;
+};
+
+const TotalCase TOTAL_CASES[] = {
+    {"one panel", "1", "30", {}, "30.00"},
+    {"a quantity", "4", "12.50", {}, "50.00"},
+    {"free lines and a discount", "2", "30", {{"3", "12.50"}, {"1", "-20"}, {"1", "150"}}, "227.50"},
+    {"a discount larger than the rest", "1", "10", {{"1", "-25.50"}}, "-15.50"},
+    {"each line rounded to the cent", "3", "0.333", {{"3", "0.333"}}, "2.00"},
+    {"cents that a double cannot hold exactly", "3", "19.99", {{"7", "0.10"}, {"1", "0.20"}}, "60.87"},
+    {"a position priced as no number is left out", "1", "30", {{"1", "n/a"}, {"2", "5"}}, "40.00"},
+    {"the quote's own price no number", "1", "", {{"1", "5"}}, "NULL"},
+    {"a large quote", "1000", "999.99", {{"1000", "999.99"}}, "1999980.00"},
+};
+} // namespace
+
+// The total every write of a quote or of its positions stores: each line Quantity x Price rounded to the cent.
+TEST_P(ShopTables, TotalAddsEveryLineRoundedToTheCent)
+{
+    ASSERT_EQ(DatabaseSchema::RunSetup(*store), "");
+    for (const TotalCase& test : TOTAL_CASES)
+    {
+        Query("INSERT INTO Quotes (Name, Quantity, Price) VALUES (" + SqlLiteral(test.title) + ", " +
+              SqlLiteral(test.quantity) + ", " + SqlLiteral(test.price) + ")");
+        const wxString id = Query("SELECT QID FROM Quotes WHERE Name = " + SqlLiteral(test.title)).at(0).at(COLUMN_QID);
+        int position = FIRST_FURTHER_POSITION;
+        for (const auto& [quantity, price] : test.positions)
+            Query("INSERT INTO QuotePositions (QID, Position, Description, Quantity, Price) VALUES (" + id + ", " +
+                  SqlLiteral(FormatInt(position++)) + ", 'line', " + SqlLiteral(quantity) + ", " + SqlLiteral(price) +
+                  ")");
+    }
+    Query(DatabaseSchema::RecomputeQuoteTotals(store->Engine(), "1 = 1"));
+    for (const TotalCase& test : TOTAL_CASES)
+        EXPECT_EQ(Query("SELECT Total FROM Quotes WHERE Name = " + SqlLiteral(test.title)).at(0).at(COLUMN_TOTAL),
+                  test.total)
+            << test.title;
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ShopTables, testing::ValuesIn(AllEngines()), EngineCaseName);
