@@ -266,7 +266,7 @@ TEST_F(QuoteDocuments, NothingIsWrittenWithoutAStoredQuoteOrAFileName)
 
 TEST_F(QuoteDocuments, LongTextsStayInsideTheMarginsOnA4AndLetter)
 {
-    QuoteDocument quote{"12", "", "", "Wood", "L", "1", "50", "2024/01/01 10:00:00"};
+    QuoteDocument quote{"12", "", "", "Wood", "L", "1", "50", "2024/01/01 10:00:00", {}, {}};
     ShopDetails shop;
     for (int i = 0; i < 40; ++i)
     {
@@ -534,7 +534,7 @@ namespace
 // Quote 1 of Ann with a line for each price: the quote's own first, then its further positions as free lines.
 QuoteDocument DocumentOf(const std::vector<wxString>& prices)
 {
-    QuoteDocument quote{"1", "Panel 1", "Ann", "Wood", "M", "1", prices.front(), "2024/03/05 09:15:00"};
+    QuoteDocument quote{"1", "Panel 1", "Ann", "Wood", "M", "1", prices.front(), "2024/03/05 09:15:00", {}, {}};
     for (size_t i = 1; i < prices.size(); ++i)
     {
         const wxString number = FormatInt(static_cast<int>(i) + 1);
@@ -848,10 +848,10 @@ TEST_F(QuoteDocuments, EmailQuoteHandsTheQuotesPdfToTheMailProgram)
     }
 
     MailStandIn mail(dir, 0);
-    for (const std::vector<int>& several : {std::vector<int>{1, 2}, std::vector<int>{0, 1}})
+    for (const auto& [first, second] : {std::pair{1, 2}, std::pair{0, 1}})
     {
         boxes.Clear();
-        SelectRows(several);
+        SelectRows({first, second});
         wxRemoveFile(mail.log);
         Run(&QuotesPage::OnEmailQuote);
         ASSERT_EQ(boxes.Count(), 1u);

@@ -189,7 +189,7 @@ TEST_P(Translated, MenusButtonsBoxesAndDocumentWords)
     shop.vatRate = "19";
     const wxString path = dir.File("words.pdf");
     wxString error;
-    QuoteDocument quote{"1", "Bay window", "Ann", "Wood", "M", "1", "30", "2024/03/05 09:15:00"};
+    QuoteDocument quote{"1", "Bay window", "Ann", "Wood", "M", "1", "30", "2024/03/05 09:15:00", {}, {}};
     quote.positions = {{"2", "Fitting", "", "", "1", "40"}};
     ASSERT_TRUE(QuotePdfWriter::Write(path, {quote}, shop, error)) << error;
     const std::string text = PdfText(path);
