@@ -29,10 +29,12 @@ constexpr int LOGO_HEIGHT = 200;
 constexpr int LOGO_GAP = 50;
 constexpr int POSITION_COLUMN_WIDTH = 110;
 constexpr int QUANTITY_COLUMN_WIDTH = 150;
-constexpr int UNIT_AMOUNT_COLUMN_WIDTH = 330;
-constexpr int AMOUNT_COLUMN_WIDTH = 350;
+constexpr int UNIT_PRICE_COLUMN_WIDTH = 300;
+constexpr int AMOUNT_COLUMN_WIDTH = 340;
 constexpr int COLUMN_GAP = 40;
 constexpr int TOTAL_LABEL_WIDTH = 500;
+// The sums at the foot are set larger than the lines and may be larger numbers, so they get more room.
+constexpr int TOTAL_VALUE_WIDTH = 460;
 constexpr int SHOP_NAME_HEIGHT = 85;
 constexpr int TITLE_HEIGHT = 75;
 constexpr int TOTAL_HEIGHT = 55;
@@ -161,7 +163,7 @@ struct Columns
         : descriptionX(SIDE_MARGIN + POSITION_COLUMN_WIDTH + COLUMN_GAP),
           amountRight(paper.x - SIDE_MARGIN),
           unitPriceRight(amountRight - AMOUNT_COLUMN_WIDTH - COLUMN_GAP),
-          quantityRight(unitPriceRight - UNIT_AMOUNT_COLUMN_WIDTH - COLUMN_GAP),
+          quantityRight(unitPriceRight - UNIT_PRICE_COLUMN_WIDTH - COLUMN_GAP),
           descriptionWidth(quantityRight - QUANTITY_COLUMN_WIDTH - COLUMN_GAP - descriptionX)
     {
     }
@@ -178,7 +180,7 @@ void PaintFigures(PageCursor& page, const Columns& columns, const DocumentRows::
 {
     page.TextAt(row.position, page.Left(), POSITION_COLUMN_WIDTH);
     page.RightAlignedAt(row.quantity, columns.quantityRight, QUANTITY_COLUMN_WIDTH);
-    page.RightAlignedAt(row.unitPrice, columns.unitPriceRight, UNIT_AMOUNT_COLUMN_WIDTH);
+    page.RightAlignedAt(row.unitPrice, columns.unitPriceRight, UNIT_PRICE_COLUMN_WIDTH);
     page.RightAligned(row.amount, AMOUNT_COLUMN_WIDTH);
 }
 } // namespace
@@ -338,7 +340,7 @@ void PaintHeadings(PageCursor& page, const Columns& columns)
     page.TextAt(_("Pos"), page.Left(), POSITION_COLUMN_WIDTH);
     page.TextAt(_("Description"), columns.descriptionX, columns.descriptionWidth);
     page.RightAlignedAt(_("Qty"), columns.quantityRight, QUANTITY_COLUMN_WIDTH);
-    page.RightAlignedAt(_("Unit price"), columns.unitPriceRight, UNIT_AMOUNT_COLUMN_WIDTH);
+    page.RightAlignedAt(_("Unit price"), columns.unitPriceRight, UNIT_PRICE_COLUMN_WIDTH);
     page.RightAligned(_("Amount"), AMOUNT_COLUMN_WIDTH);
     page.Skip(SMALL_HEIGHT + UNDER_HEADINGS);
     page.Rule(LIGHT_RULE, RULE);
@@ -371,21 +373,21 @@ void PaintTotals(PageCursor& page, const PaintContext& context)
     page.Rule(LIGHT_RULE, RULE);
     page.Skip(AFTER_ROWS);
     const auto money = [&context](long long cents) { return context.locale.Money(cents, context.shop.currency); };
-    const int labelX = page.Right() - AMOUNT_COLUMN_WIDTH - COLUMN_GAP - TOTAL_LABEL_WIDTH;
+    const int labelX = page.Right() - TOTAL_VALUE_WIDTH - COLUMN_GAP - TOTAL_LABEL_WIDTH;
     if (totals.hasVat)
     {
         page.UseFont(ROW_TEXT_HEIGHT, false, TEXT);
         page.TextAt(_("Net"), labelX, TOTAL_LABEL_WIDTH);
-        page.RightAligned(money(totals.net), AMOUNT_COLUMN_WIDTH);
+        page.RightAligned(money(totals.net), TOTAL_VALUE_WIDTH);
         page.Skip(ROW_HEIGHT);
         page.TextAt(wxString::Format(_("VAT %s %%"), context.locale.Decimal(totals.rate)), labelX,
                     TOTAL_LABEL_WIDTH);
-        page.RightAligned(money(totals.vat), AMOUNT_COLUMN_WIDTH);
+        page.RightAligned(money(totals.vat), TOTAL_VALUE_WIDTH);
         page.Skip(ROW_HEIGHT);
     }
     page.UseFont(TOTAL_HEIGHT, true, TEXT);
     page.TextAt(_("Total"), labelX, TOTAL_LABEL_WIDTH);
-    page.RightAligned(money(totals.total), AMOUNT_COLUMN_WIDTH);
+    page.RightAligned(money(totals.total), TOTAL_VALUE_WIDTH);
     page.Skip(ROW_HEIGHT + AFTER_TOTALS);
 }
 

@@ -1,6 +1,8 @@
 // Quote documents from the page: the PDF file checked with poppler's tools, the print preview, the refusal of
 // unsaved rows, and the CSV export of the view.
 #include "constants/GeneralConstants.h"
+#include "data/DatabaseSchema.h"
+#include "data/SqlText.h"
 #include "data/TextUtil.h"
 #include "documents/QuotePdfWriter.h"
 #include "support/PdfText.h"
@@ -859,4 +861,193 @@ TEST_F(QuoteDocuments, EmailQuoteHandsTheQuotesPdfToTheMailProgram)
         EXPECT_EQ(boxes.Last().message, "Several quotes are selected. Select the one quote to email.");
         EXPECT_FALSE(wxFileName::FileExists(mail.log)) << "several quotes: nothing is sent";
     }
+}
+
+namespace
+{
+// A further position of a quote as the test stores it.
+struct StoredLine
+{
+    std::string description;
+    std::string material;
+    std::string size;
+    std::string quantity;
+    std::string price;
+};
+
+// The words of each page of a PDF with their boxes, as pdftotext -bbox reads them.
+struct PlacedWord
+{
+    std::string text;
+    double top;
+    double bottom;
+};
+
+std::vector<std::vector<PlacedWord>> WordsByPage(const wxString& path)
+{
+    const std::string html = CommandOutput("pdftotext -bbox '" + path + "' -");
+    std::vector<std::vector<PlacedWord>> pages;
+    const std::regex item("<page |<word xMin=\"[0-9.]+\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">([^<]*)<");
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), item); it != std::sregex_iterator(); ++it)
+    {
+        if ((*it)[0].str() == "<page ")
+            pages.emplace_back();
+        else if (!pages.empty())
+            pages.back().push_back(PlacedWord{(*it)[3], std::stod((*it)[1]), std::stod((*it)[2])});
+    }
+    return pages;
+}
+
+size_t Occurrences(const std::string& text, const std::string& part)
+{
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+} // namespace
+
+// A quote with 0, 1 and 60 further positions through the page: one document; its lines show quantity, unit price and
+// amount (free lines, a discount, rounding to the cent); the totals equal the quote's Total as the database works it
+// out; a long quote breaks into pages with the column headings on each, the totals after the last line, and no line
+// reaches the page number above the footer.
+TEST_F(QuoteDocuments, QuoteWithFurtherPositionsIsOneDocumentOfItsLines)
+{
+    frame->Destroy();
+    CreatePage(false, SHOP_CONFIG + "VatRate: 19\nFooter: IBAN DE00 1234 5678\\nRegistered in Springfield\n");
+    AnswerSaveDialogs();
+    std::vector<StoredLine> sixty;
+    for (int i = 0; i < 60; ++i)
+    {
+        const std::string n = std::to_string(i + 2);
+        if (i % 3 == 0)
+            sixty.push_back({"Room " + n, "Metal", "L", std::to_string(i % 4 + 1), "70"});
+        else if (i % 3 == 1)
+            sixty.push_back({"Sealing " + n, "", "", "3", "0.3333"});
+        else
+            sixty.push_back({"Discount " + n, "", "", "1", "-5"});
+    }
+    const struct
+    {
+        const char* name;
+        std::vector<StoredLine> further;
+        std::vector<std::string> expected; // in the text of the whole document, blanks squeezed
+        const char* total;
+        bool severalPages;
+    } cases[] = {
+        {"none", {}, {"1 Kitchen window 2 30.00 EUR 60.00 EUR", "Net 60.00 EUR", "VAT 19 % 11.40 EUR"}, "71.40 EUR",
+         false},
+        {"a free line",
+         {{"Fitting and sealing of the frames on site, including the removal of the old panels", "", "", "1",
+           "120.40"}},
+         {"1 Kitchen window 2 30.00 EUR 60.00 EUR", "1 120.40 EUR 120.40 EUR", "old panels", "Net 180.40 EUR",
+          "VAT 19 % 34.28 EUR"},
+         "214.68 EUR",
+         false},
+        {"sixty",
+         sixty,
+         {"2 Room 2 1 70.00 EUR 70.00 EUR", "Window panel — Metal, size L", "3 Sealing 3 3 0.3333 EUR 1.00 EUR",
+          "4 Discount 4 1 -5.00 EUR -5.00 EUR", "5 Room 5 4 70.00 EUR 280.00 EUR", "61 Discount 61 1 -5.00 EUR -5.00 EUR"},
+         nullptr,
+         true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        db->Query("DELETE FROM Quotes; DELETE FROM " + TABLE_POSITIONS);
+        const long key = db->AddQuote("Kitchen window", "Ann", "Wood", "M", "30", "2024/12/18 09:15:00");
+        const wxString keyText = wxString::Format("%ld", key);
+        db->Query("UPDATE Quotes SET Quantity = '2' WHERE QID = " + keyText);
+        // Stored in reverse: the document follows the position numbers, not the order of storing.
+        for (size_t i = c.further.size(); i-- > 0;)
+        {
+            const StoredLine& line = c.further[i];
+            db->Query("INSERT INTO " + TABLE_POSITIONS + " (QID, Position, Description, Material, Size, Quantity, "
+                      "Price) VALUES (" + keyText + ", " + SqlLiteral(FormatInt(FIRST_FURTHER_POSITION + static_cast<int>(i))) +
+                      ", " + SqlLiteral(wxString::FromUTF8(line.description)) + ", " + SqlLiteral(line.material) + ", " +
+                      SqlLiteral(line.size) + ", " + SqlLiteral(line.quantity) + ", " + SqlLiteral(line.price) + ")");
+        }
+        db->Query(DatabaseSchema::RecomputeQuoteTotals(db->Store().Engine(), "QID = " + keyText));
+        const QueryResult stored = db->Query("SELECT Total FROM Quotes WHERE QID = " + keyText);
+        ASSERT_EQ(stored.size(), 1u);
+        LoadAll();
+        SelectRows({0});
+        chosenPath = dir.File("positions.pdf");
+        boxes.Clear();
+        Run(&QuotesPage::OnExportQuotesPdf);
+        ASSERT_EQ(boxes.Count(), 0u) << boxes.Last().message;
+        EXPECT_EQ(offeredNames.back(), "Quote-" + keyText + "-Ann.pdf");
+
+        const std::vector<std::vector<PlacedWord>> pages = WordsByPage(chosenPath);
+        ASSERT_FALSE(pages.empty());
+        EXPECT_EQ(pages.size() > 1, c.severalPages) << pages.size();
+        std::string all;
+        for (size_t number = 1; number <= pages.size(); ++number)
+        {
+            SCOPED_TRACE(number);
+            const std::string text = Squeezed(CommandOutput("pdftotext -layout -enc UTF-8 -f " + std::to_string(number) +
+                                                            " -l " + std::to_string(number) + " '" + chosenPath + "' -"));
+            all += text;
+            EXPECT_NE(text.find("Pos Description Qty Unit price Amount"), std::string::npos) << text;
+            EXPECT_NE(text.find("Quote no. " + keyText.utf8_string()), std::string::npos) << text;
+            EXPECT_NE(text.find("Registered in Springfield"), std::string::npos) << text;
+            const bool last = number == pages.size();
+            for (const char* closing : {"Net ", "Total ", "Valid until 2025/01/17.", "Accepted: __________"})
+                EXPECT_EQ(text.find(closing) != std::string::npos, last) << closing << "\n" << text;
+            if (pages.size() > 1)
+            {
+                // Nothing above the footer reaches down to the page number's line.
+                const std::string pageNumber = "Page " + std::to_string(number) + " of " + std::to_string(pages.size());
+                EXPECT_NE(text.find(pageNumber), std::string::npos) << text;
+                double numberTop = 0;
+                for (const PlacedWord& word : pages[number - 1])
+                {
+                    if (word.text == "Page")
+                        numberTop = word.top;
+                }
+                ASSERT_GT(numberTop, 0);
+                for (const PlacedWord& word : pages[number - 1])
+                {
+                    EXPECT_TRUE(word.top >= numberTop || word.bottom <= numberTop) << word.text;
+                }
+            }
+        }
+        for (const std::string& expected : c.expected)
+            EXPECT_NE(all.find(expected), std::string::npos) << expected << "\n" << all;
+        EXPECT_EQ(Occurrences(all, "Kitchen window"), 1u);
+        for (size_t i = 0; i < c.further.size(); ++i)
+            EXPECT_EQ(Occurrences(all, "\n" + std::to_string(i + 2) + " " + c.further[i].description.substr(0, 12)), 1u)
+                << c.further[i].description << " is printed once, in its place";
+        EXPECT_EQ(all.find("\u2026"), std::string::npos) << "nothing is cut\n" << all;
+        // The document's total is the quote's Total, which the database works out from the same lines.
+        const double total = std::stod(stored.front().at("Total").utf8_string());
+        char net[32];
+        std::snprintf(net, sizeof net, "Net %.2f EUR", total);
+        EXPECT_NE(all.find(net), std::string::npos) << net << "\n" << all;
+        if (c.total)
+        {
+            EXPECT_NE(all.find(std::string("Total ") + c.total), std::string::npos) << all;
+        }
+    }
+}
+
+// Each document takes its number, date and validity from its own quote, even among quotes of one customer
+// selected together: a quote dated 18 December is valid until 17 January, whatever the other is.
+TEST_F(QuoteDocuments, NumberDateAndValidityComeFromTheQuoteItself)
+{
+    db->AddQuote("November", "Ann", "Wood", "S", "10", "2024/11/18 09:00:00");
+    db->AddQuote("December", "Ann", "Wood", "S", "10", "2024/12/18 16:30:00");
+    LoadAll(); // keys 2, 1
+    SelectRows({0, 1});
+    chosenFolder = dir.Path();
+    Run(&QuotesPage::OnExportQuotesPdf);
+    ASSERT_EQ(boxes.Count(), 0u);
+    const std::string december = PdfText(dir.File("Quote-2-Ann.pdf"));
+    for (const char* expected : {"Quote no. 2", "Date: 2024/12/18", "December", "Valid until 2025/01/17."})
+        EXPECT_NE(december.find(expected), std::string::npos) << expected << "\n" << december;
+    for (const char* absent : {"2024/11/18", "Valid until 2024/12/18.", "November"})
+        EXPECT_EQ(december.find(absent), std::string::npos) << absent << "\n" << december;
+    const std::string november = PdfText(dir.File("Quote-1-Ann.pdf"));
+    for (const char* expected : {"Quote no. 1", "Date: 2024/11/18", "November", "Valid until 2024/12/18."})
+        EXPECT_NE(november.find(expected), std::string::npos) << expected << "\n" << november;
 }
