@@ -1051,3 +1051,22 @@ TEST_F(QuoteDocuments, NumberDateAndValidityComeFromTheQuoteItself)
     for (const char* expected : {"Quote no. 1", "Date: 2024/11/18", "November", "Valid until 2024/12/18."})
         EXPECT_NE(november.find(expected), std::string::npos) << expected << "\n" << november;
 }
+
+// Positions that cannot be read make no document without them: an Error box says so, and no file is written.
+TEST_F(QuoteDocuments, UnreadablePositionsStopTheDocument)
+{
+    db->AddQuote("Q", "C", "Wood", "S", "10");
+    LoadAll();
+    SelectRows({0});
+    db->Query("DROP TABLE " + TABLE_POSITIONS);
+    chosenPath = dir.File("never.pdf");
+    Run(&QuotesPage::OnExportQuotesPdf);
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(boxes.Last().caption, "Error");
+    EXPECT_TRUE(boxes.Last().message.StartsWith("The positions of the quotes could not be read:\n"))
+        << boxes.Last().message;
+    EXPECT_TRUE(boxes.Last().message.Contains(TABLE_POSITIONS)) << boxes.Last().message;
+    EXPECT_TRUE(offeredNames.empty());
+    EXPECT_FALSE(wxFileName::FileExists(chosenPath));
+    EXPECT_EQ(boxes.TimesUnrecorded(MARK_SENT_OFFER), 0u);
+}
