@@ -160,8 +160,7 @@ void DrawScaled(wxDC& dc, const wxImage& image, const wxRect& box)
 struct Columns
 {
     explicit Columns(const wxSize& paper)
-        : descriptionX(SIDE_MARGIN + POSITION_COLUMN_WIDTH + COLUMN_GAP),
-          amountRight(paper.x - SIDE_MARGIN),
+        : descriptionX(SIDE_MARGIN + POSITION_COLUMN_WIDTH + COLUMN_GAP), amountRight(paper.x - SIDE_MARGIN),
           unitPriceRight(amountRight - AMOUNT_COLUMN_WIDTH - COLUMN_GAP),
           quantityRight(unitPriceRight - UNIT_PRICE_COLUMN_WIDTH - COLUMN_GAP),
           descriptionWidth(quantityRight - QUANTITY_COLUMN_WIDTH - COLUMN_GAP - descriptionX)
@@ -380,8 +379,7 @@ void PaintTotals(PageCursor& page, const PaintContext& context)
         page.TextAt(_("Net"), labelX, TOTAL_LABEL_WIDTH);
         page.RightAligned(money(totals.net), TOTAL_VALUE_WIDTH);
         page.Skip(ROW_HEIGHT);
-        page.TextAt(wxString::Format(_("VAT %s %%"), context.locale.Decimal(totals.rate)), labelX,
-                    TOTAL_LABEL_WIDTH);
+        page.TextAt(wxString::Format(_("VAT %s %%"), context.locale.Decimal(totals.rate)), labelX, TOTAL_LABEL_WIDTH);
         page.RightAligned(money(totals.vat), TOTAL_VALUE_WIDTH);
         page.Skip(ROW_HEIGHT);
     }

@@ -102,8 +102,8 @@ bool QuotePdfWriter::Render(const std::vector<QuoteDocument>& documents, const S
     return true;
 }
 
-bool QuotePdfWriter::Write(const wxString& path, const std::vector<QuoteDocument>& documents,
-                           const ShopDetails& shop, wxString& error, wxPaperSize paper)
+bool QuotePdfWriter::Write(const wxString& path, const std::vector<QuoteDocument>& documents, const ShopDetails& shop,
+                           wxString& error, wxPaperSize paper)
 {
     std::string pdf;
     return Render(documents, shop, pdf, error, paper) && FileReplacer::Write(path, pdf, error);

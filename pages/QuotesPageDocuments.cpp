@@ -4,9 +4,9 @@
 
 #include "constants/GeneralConstants.h"
 #include "data/DataStore.h"
+#include "data/QuotePositionReader.h"
 #include "data/SqlText.h"
 #include "data/TextUtil.h"
-#include "data/QuotePositionReader.h"
 #include "documents/QuoteDocument.h"
 #include "documents/QuoteMailer.h"
 #include "documents/QuotePdfWriter.h"
@@ -49,9 +49,9 @@ void QuotesPage::OnPrintQuotes(wxCommandEvent&)
         ShowError(error);
         return;
     }
-    ReportStatus(wxString::Format(wxPLURAL("Print preview of %s quote.", "Print preview of %s quotes.",
-                                           documents.size()),
-                                  FormatCount(documents.size())));
+    ReportStatus(
+        wxString::Format(wxPLURAL("Print preview of %s quote.", "Print preview of %s quotes.", documents.size()),
+                         FormatCount(documents.size())));
     OfferToMarkSent();
 }
 
@@ -67,8 +67,7 @@ void QuotesPage::OnExportQuotesPdf(wxCommandEvent&)
 
 bool QuotesPage::ExportToFile(const QuoteDocument& document, const ShopDetails& shop)
 {
-    const wxString path =
-        ChooseSaveFile(_("Export quote as PDF"), document.FileName(), wxGetTranslation(PDF_WILDCARD));
+    const wxString path = ChooseSaveFile(_("Export quote as PDF"), document.FileName(), wxGetTranslation(PDF_WILDCARD));
     if (path.empty())
     {
         ReportStatus(wxString());
@@ -181,9 +180,9 @@ bool QuotesPage::CollectSelectedDocuments(std::vector<QuoteDocument>& documents)
     for (QuoteDocument& document : documents)
     {
         const auto known = contacts.find(document.customer);
-        document.contact = known != contacts.end() ? known->second
-                                                   : contacts.emplace(document.customer, ContactOf(document.customer))
-                                                         .first->second;
+        document.contact = known != contacts.end()
+                               ? known->second
+                               : contacts.emplace(document.customer, ContactOf(document.customer)).first->second;
     }
     return true;
 }
@@ -204,8 +203,8 @@ bool QuotesPage::ReadPositions(std::vector<QuoteDocument>& documents)
     for (QuoteDocument& document : documents)
     {
         for (const QuotePositionReader::Position& stored : positions[document.id])
-            document.positions.push_back(DocumentLine{stored.position, stored.description, stored.material,
-                                                      stored.size, stored.quantity, stored.price});
+            document.positions.push_back(DocumentLine{stored.position, stored.description, stored.material, stored.size,
+                                                      stored.quantity, stored.price});
     }
     return true;
 }

@@ -134,9 +134,9 @@ TEST_F(QuoteDocuments, PdfOfSeveralQuotesIsOneFilePerQuote)
         EXPECT_TRUE(std::regex_search(info, std::regex("Pages:\\s+1\\n"))) << info;
         EXPECT_TRUE(std::regex_search(info, std::regex("Page size:\\s+595.27\\d x 841.8\\d pts \\(A4\\)"))) << info;
         const std::string text = PdfText(file);
-        for (const char* expected : {"Window panels Ltd", "1 High Street, Springfield", "Phone: 555 0100",
-                                     "Email: office@example.org", "Accepted: __________", "Pos", "Description", "Qty",
-                                     "Unit price", "Amount"})
+        for (const char* expected :
+             {"Window panels Ltd", "1 High Street, Springfield", "Phone: 555 0100", "Email: office@example.org",
+              "Accepted: __________", "Pos", "Description", "Qty", "Unit price", "Amount"})
             EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
         for (const std::string& expected : documents[i].expected)
             EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
@@ -477,7 +477,8 @@ TEST_F(QuoteDocuments, JustSavedQuotesPrintAndExportLikeLoadedOnes)
     for (const auto& document : documents)
     {
         const wxString path = dir.File(document.file);
-        EXPECT_TRUE(std::regex_search(CommandOutput("pdfinfo '" + path + "'"), std::regex("Pages:\\s+1\\n"))) << document.file;
+        EXPECT_TRUE(std::regex_search(CommandOutput("pdfinfo '" + path + "'"), std::regex("Pages:\\s+1\\n")))
+            << document.file;
         const std::string text = PdfText(path);
         for (const char* expected : {document.number, document.customer, document.item})
             EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
@@ -776,7 +777,8 @@ TEST_F(QuoteDocuments, EmailQuoteHandsTheQuotesPdfToTheMailProgram)
         ASSERT_TRUE(std::regex_search(recorded, found, call)) << recorded << "\nno address: none is passed";
         const std::string attached = PdfText(wxString::FromUTF8(found[1].str()));
         EXPECT_NE(attached.find("Attic"), std::string::npos) << attached;
-        EXPECT_EQ(attached.find("Bay"), std::string::npos) << "the other quote of the customer is a document of its own";
+        EXPECT_EQ(attached.find("Bay"), std::string::npos)
+            << "the other quote of the customer is a document of its own";
         EXPECT_TRUE(offeredNames.empty());
         // Handed over, the drafts are offered to be marked sent; No keeps them drafts.
         EXPECT_EQ(boxes.TimesUnrecorded(MARK_SENT_OFFER), 1u);
@@ -887,7 +889,8 @@ std::vector<std::vector<PlacedWord>> WordsByPage(const wxString& path)
 {
     const std::string html = CommandOutput("pdftotext -bbox '" + path + "' -");
     std::vector<std::vector<PlacedWord>> pages;
-    const std::regex item("<page |<word xMin=\"[0-9.]+\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">([^<]*)<");
+    const std::regex item(
+        "<page |<word xMin=\"[0-9.]+\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">([^<]*)<");
     for (auto it = std::sregex_iterator(html.begin(), html.end(), item); it != std::sregex_iterator(); ++it)
     {
         if ((*it)[0].str() == "<page ")
@@ -935,7 +938,10 @@ TEST_F(QuoteDocuments, QuoteWithFurtherPositionsIsOneDocumentOfItsLines)
         const char* total;
         bool severalPages;
     } cases[] = {
-        {"none", {}, {"1 Kitchen window 2 30.00 EUR 60.00 EUR", "Net 60.00 EUR", "VAT 19 % 11.40 EUR"}, "71.40 EUR",
+        {"none",
+         {},
+         {"1 Kitchen window 2 30.00 EUR 60.00 EUR", "Net 60.00 EUR", "VAT 19 % 11.40 EUR"},
+         "71.40 EUR",
          false},
         {"a free line",
          {{"Fitting and sealing of the frames on site, including the removal of the old panels", "", "", "1",
@@ -947,7 +953,8 @@ TEST_F(QuoteDocuments, QuoteWithFurtherPositionsIsOneDocumentOfItsLines)
         {"sixty",
          sixty,
          {"2 Room 2 1 70.00 EUR 70.00 EUR", "Window panel — Metal, size L", "3 Sealing 3 3 0.3333 EUR 1.00 EUR",
-          "4 Discount 4 1 -5.00 EUR -5.00 EUR", "5 Room 5 4 70.00 EUR 280.00 EUR", "61 Discount 61 1 -5.00 EUR -5.00 EUR"},
+          "4 Discount 4 1 -5.00 EUR -5.00 EUR", "5 Room 5 4 70.00 EUR 280.00 EUR",
+          "61 Discount 61 1 -5.00 EUR -5.00 EUR"},
          nullptr,
          true},
     };
@@ -962,9 +969,11 @@ TEST_F(QuoteDocuments, QuoteWithFurtherPositionsIsOneDocumentOfItsLines)
         for (size_t i = c.further.size(); i-- > 0;)
         {
             const StoredLine& line = c.further[i];
-            db->Query("INSERT INTO " + TABLE_POSITIONS + " (QID, Position, Description, Material, Size, Quantity, "
-                      "Price) VALUES (" + keyText + ", " + SqlLiteral(FormatInt(FIRST_FURTHER_POSITION + static_cast<int>(i))) +
-                      ", " + SqlLiteral(wxString::FromUTF8(line.description)) + ", " + SqlLiteral(line.material) + ", " +
+            db->Query("INSERT INTO " + TABLE_POSITIONS +
+                      " (QID, Position, Description, Material, Size, Quantity, "
+                      "Price) VALUES (" +
+                      keyText + ", " + SqlLiteral(FormatInt(FIRST_FURTHER_POSITION + static_cast<int>(i))) + ", " +
+                      SqlLiteral(wxString::FromUTF8(line.description)) + ", " + SqlLiteral(line.material) + ", " +
                       SqlLiteral(line.size) + ", " + SqlLiteral(line.quantity) + ", " + SqlLiteral(line.price) + ")");
         }
         db->Query(DatabaseSchema::RecomputeQuoteTotals(db->Store().Engine(), "QID = " + keyText));
@@ -985,8 +994,9 @@ TEST_F(QuoteDocuments, QuoteWithFurtherPositionsIsOneDocumentOfItsLines)
         for (size_t number = 1; number <= pages.size(); ++number)
         {
             SCOPED_TRACE(number);
-            const std::string text = Squeezed(CommandOutput("pdftotext -layout -enc UTF-8 -f " + std::to_string(number) +
-                                                            " -l " + std::to_string(number) + " '" + chosenPath + "' -"));
+            const std::string text =
+                Squeezed(CommandOutput("pdftotext -layout -enc UTF-8 -f " + std::to_string(number) + " -l " +
+                                       std::to_string(number) + " '" + chosenPath + "' -"));
             all += text;
             EXPECT_NE(text.find("Pos Description Qty Unit price Amount"), std::string::npos) << text;
             EXPECT_NE(text.find("Quote no. " + keyText.utf8_string()), std::string::npos) << text;

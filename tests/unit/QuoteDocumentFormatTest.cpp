@@ -43,8 +43,9 @@ TEST(ReaderLocale, MoneyAndDatesAsTheReaderWritesThem)
     EXPECT_EQ(ReaderLocale("de_DE.UTF-8").Decimal("7.7"), "7,7");
 
     const std::tuple<const char*, int, const char*> months[] = {
-        {"de_DE.UTF-8", 3, "M\xC3\xA4r"}, {"de_DE.UTF-8", 12, "Dez"}, {"en_US.UTF-8", 5, "May"},
-        {"C", 1, "Jan"},                 {"xx_NOWHERE.UTF-8", 10, "Oct"}, {"C", 13, ""}};
+        {"de_DE.UTF-8", 3, "M\xC3\xA4r"}, {"de_DE.UTF-8", 12, "Dez"},
+        {"en_US.UTF-8", 5, "May"},        {"C", 1, "Jan"},
+        {"xx_NOWHERE.UTF-8", 10, "Oct"},  {"C", 13, ""}};
     for (const auto& [locale, month, expected] : months)
         EXPECT_EQ(ReaderLocale(locale).MonthAbbreviation(month), wxString::FromUTF8(expected)) << locale << month;
 }
@@ -93,12 +94,12 @@ TEST(DocumentTotals, LineAmountIsQuantityTimesUnitPriceRoundedToTheCent)
     } cases[] = {
         {"1", "30", true, 3000},
         {"2", "49.99", true, 9998},
-        {"3", "0.333", true, 100},       // 0.999 rounds up
-        {"3", "0.3333", true, 100},      // 0.9999
-        {"7", "0.125", true, 88},        // 0.875: half a cent rounds away from zero
-        {"1", "-15", true, -1500},       // a discount
-        {"3", "-0.125", true, -38},      // -0.375: away from zero as well
-        {" 4 ", " 12,5 ", true, 5000},   // blanks and a decimal comma as stored texts may have them
+        {"3", "0.333", true, 100},     // 0.999 rounds up
+        {"3", "0.3333", true, 100},    // 0.9999
+        {"7", "0.125", true, 88},      // 0.875: half a cent rounds away from zero
+        {"1", "-15", true, -1500},     // a discount
+        {"3", "-0.125", true, -38},    // -0.375: away from zero as well
+        {" 4 ", " 12,5 ", true, 5000}, // blanks and a decimal comma as stored texts may have them
         {"1000", "1234567.89", true, 123456789000},
         {"100000", "999999999999.99", false, 0}, // beyond what a sum can hold exactly: no amount, never a wrong one
         {"0", "30", true, 0},
@@ -145,10 +146,8 @@ TEST(QuoteDocument, NamedNumberedAndDatedByItsQuote)
         const char* customer;
         const char* file;
     } names[] = {
-        {"17", "Ann", "Quote-17-Ann.pdf"},
-        {"9", "Bob / Sons: \"best\"", "Quote-9-Bob _ Sons_ _best_.pdf"},
-        {"3", "", "Quote-3.pdf"},
-        {"12", "../..", "Quote-12-_._...pdf"}, // never a path out of the folder
+        {"17", "Ann", "Quote-17-Ann.pdf"},  {"9", "Bob / Sons: \"best\"", "Quote-9-Bob _ Sons_ _best_.pdf"},
+        {"3", "", "Quote-3.pdf"},           {"12", "../..", "Quote-12-_._...pdf"}, // never a path out of the folder
         {"5", "  Cy\t", "Quote-5-Cy_.pdf"},
     };
     for (const auto& n : names)
@@ -186,7 +185,8 @@ TEST(QuoteDocument, LinesAreTheQuoteAndItsPositionsWithTheirAmounts)
     EXPECT_EQ(totals.vat, 8294); // 436.51 x 0.19 = 82.9369
     EXPECT_EQ(totals.total, 51945);
     const DocumentTotals gross = DocumentTotals::OfAmounts(quote.Amounts(), "19", true);
-    EXPECT_EQ(std::vector<long long>({gross.net, gross.vat, gross.total}), std::vector<long long>({36682, 6969, 43651}));
+    EXPECT_EQ(std::vector<long long>({gross.net, gross.vat, gross.total}),
+              std::vector<long long>({36682, 6969, 43651}));
 
     const QuoteDocument alone = StoredQuote("18", "Ann");
     ASSERT_EQ(alone.Lines().size(), 1u);

@@ -1,7 +1,7 @@
 // The further positions of the selected quotes, read on both engines: in the order of their numbers, NULL as empty
 // text, only the quotes asked for, and more quotes than one statement takes.
-#include "constants/GeneralConstants.h"
 #include "data/QuotePositionReader.h"
+#include "constants/GeneralConstants.h"
 #include "support/EngineStoreTest.h"
 #include "support/TestDatabase.h"
 #include "support/TestEngine.h"
@@ -52,7 +52,8 @@ TEST_P(QuotePositionReaderTest, PositionsOfTheAskedQuotesInTheOrderOfTheirNumber
     ASSERT_TRUE(QuotePositionReader::Read(db->Store(), {"7", "8"}, positions, error)) << error;
     ASSERT_EQ(positions.size(), 1u) << "quote 8 has none, quote 99 was not asked for";
     const std::vector<QuotePositionReader::Position>& quote7 = positions["7"];
-    EXPECT_EQ(Descriptions(quote7), std::vector<wxString>({"2 Living room", "3 ", "9 Loyalty discount", "10 Delivery"}));
+    EXPECT_EQ(Descriptions(quote7),
+              std::vector<wxString>({"2 Living room", "3 ", "9 Loyalty discount", "10 Delivery"}));
     EXPECT_EQ(std::vector<wxString>({quote7[0].material, quote7[0].size, quote7[0].quantity, quote7[0].price}),
               std::vector<wxString>({"Metal", "L", "4", "70"}));
     EXPECT_EQ(std::vector<wxString>({quote7[2].material, quote7[2].size, quote7[2].price}),
@@ -84,8 +85,7 @@ TEST_P(QuotePositionReaderTest, ManySelectedQuotesAreReadInFewStatements)
     for (const long key : {1L, 1000L, 1001L, 2000L, 2001L, count})
     {
         const wxString text = wxString::Format("%ld", key);
-        EXPECT_EQ(Descriptions(positions[text]),
-                  std::vector<wxString>({"2 First of " + text, "3 Second of " + text}));
+        EXPECT_EQ(Descriptions(positions[text]), std::vector<wxString>({"2 First of " + text, "3 Second of " + text}));
     }
 }
 
