@@ -33,4 +33,10 @@ struct TableDescription
     wxString storedNotRead = "The stored quote could not be read, so nothing was saved.";
     /// The column that holds the sum of a quote's lines, which every write of the entry sets; empty when none.
     wxString totalColumn = {};
+    /// A new entry equal to a stored one in the compared fields is refused; false stores entries that look alike (a
+    /// quote's lines).
+    bool refusesDuplicates = true;
+    /// The field that holds the key of the quote an entry is a line of, whose Total every write of the entry
+    /// recomputes in the same transaction; empty when the entries belong to no quote.
+    wxString parentTotalColumn = {};
 };

@@ -285,8 +285,7 @@ bool Page::DeleteLoadedVersion(int row, const wxString& id, wxString& messages)
     record.row = row;
     record.id = id;
     RecordLoadedVersion(record);
-    const wxString statement = dataStore->Engine().CountChanges(
-        "DELETE FROM " + tableName + " WHERE " + RowWriter(*dataStore, Description()).UnchangedSinceLoad(record));
+    const wxString statement = RowWriter(*dataStore, Description()).DeleteStatement(record);
     QueryResult rows;
     if (!RunDeleteStatement(statement, rows))
         return false;
@@ -370,19 +369,58 @@ std::vector<int> Page::UnsavedRows() const
     return rows;
 }
 
-bool Page::ConfirmDiscardUnsaved(const wxString& question)
+namespace
 {
-    // Text still in a cell editor counts as an edit of its row; closing the window would otherwise drop it.
-    if (grid->IsCellEditControlEnabled())
-        grid->DisableCellEditControl();
-    const std::vector<int> rows = UnsavedRows();
-    if (rows.empty())
-        return true;
+wxString RowList(const std::vector<int>& rows)
+{
     wxString list;
     for (const int row : rows)
         list += "\n" + FormatInt(row);
+    return list;
+}
+} // namespace
+
+bool Page::HoldsUnsavedWork() const
+{
+    const std::vector<Page*> inner = InnerPages();
+    return !UnsavedRows().empty() || grid->IsCellEditControlEnabled() ||
+           std::any_of(inner.begin(), inner.end(), [](const Page* page) { return page->HoldsUnsavedWork(); });
+}
+
+bool Page::ConfirmDiscardUnsaved(const wxString& question)
+{
+    std::vector<Page*> pages = InnerPages();
+    pages.insert(pages.begin(), this);
+    std::vector<std::vector<int>> rows;
+    wxString list;
+    for (Page* page : pages)
+    {
+        // Text still in a cell editor counts as an edit of its row; closing the window would otherwise drop it.
+        if (page->grid->IsCellEditControlEnabled())
+            page->grid->DisableCellEditControl();
+        rows.push_back(page->UnsavedRows());
+        if (page != this && !rows.back().empty())
+            list += (list.empty() ? "\n" : "\n\n") + page->UnsavedRowsHeading();
+        list += RowList(rows.back());
+    }
+    if (list.empty())
+        return true;
     if (MessageBoxes::Ask(question + "\n" + list, _("Are you sure?"), wxICON_QUESTION, MessageBoxes::DefaultAnswer::No))
         return true;
-    SelectListedRows(rows);
+    for (size_t index = 0; index < pages.size(); ++index)
+        pages[index]->SelectListedRows(rows[index]);
     return false;
+}
+
+void Page::ShowStoredValue(int row, int column, const wxString& value)
+{
+    if (!IsValidCell(row, column))
+        return;
+    const bool hadBase = rowTable->Store().HasBase(static_cast<size_t>(row));
+    grid->SetCellValue(row, column, value);
+    // The row's loaded version takes the value as well, so that it counts as no change of the user's.
+    if (hadBase)
+        rowTable->SetBaseValue(row, column, value);
+    else
+        rowTable->DropBase(row);
 }

@@ -21,6 +21,7 @@ const std::array<RowState, RowStateTable::COLOUR_COUNT> STATES = {{
     {&STATUS_ERROR,       &COLOUR_ERROR,       true,  true,  Deletion::Keep,                 false, false, true,  true},
     {&STATUS_SAVED,       &COLOUR_SAVED,       false, false, Deletion::DeleteStored,         true,  true,  true,  false},
     {&STATUS_TO_BE_SAVED, &COLOUR_TO_BE_SAVED, false, false, Deletion::Keep,                 false, false, true,  false},
+    {&STATUS_READ_ONLY,   &COLOUR_READ_ONLY,   false, false, Deletion::Never,                false, false, false, false},
     {nullptr,             &COLOUR_DEFAULT,     false, false, Deletion::Keep,                 false, false, true,  false},
 }};
 // clang-format on

@@ -14,6 +14,7 @@ enum class RowDeletion
 {
     Keep,         // the row stays, in the grid and in the database, and is named as holding unsaved changes
     DeleteStored, // the stored quote is deleted from the database, then the row leaves the grid
+    Never,        // the row is not the page's own: Delete passes over it, also without a key
 };
 
 /// One state of a grid row.
@@ -34,7 +35,7 @@ class RowStateTable
 {
 public:
     /// Number of row colours: one per state, the last for any other text.
-    static constexpr int COLOUR_COUNT = 8;
+    static constexpr int COLOUR_COUNT = 9;
 
     /// The state whose tag is exactly the text; the state of any other text when none is.
     static const RowState& Of(const wxString& tag);

@@ -145,8 +145,8 @@ SaveOutcome RowWriter::Insert(SaveRecord& record)
             field = compared.erase(field);
         }
     }
-    const InsertOutcome inserted =
-        UniqueInsert::Run(dataStore, table.tableName, table.keyColumnName, compared, written);
+    const InsertOutcome inserted = UniqueInsert::Run(dataStore, table.tableName, table.keyColumnName, compared, written,
+                                                     InsertOptions{table.refusesDuplicates, ParentTotalStatement(record)});
     if (inserted.kind == InsertOutcome::Kind::FAILED)
     {
         // The check and the insert failed together, so nothing was stored without being checked.
@@ -215,8 +215,38 @@ wxString RowWriter::BuildUpdateStatement(const SaveRecord& record) const
                        DatabaseSchema::QuoteTotal(dataStore.Engine(), SqlLiteral(ValueOr(record.values, COLUMN_QUANTITY)),
                                                   SqlLiteral(ValueOr(record.values, COLUMN_PRICE)));
     // The write only happens while the database still holds the version the row was loaded with.
-    return dataStore.Engine().CountChanges("UPDATE " + table.tableName + " SET " + assignments + " WHERE " +
-                                           UnchangedSinceLoad(record));
+    return WithParentTotal(dataStore.Engine().CountChanges("UPDATE " + table.tableName + " SET " + assignments +
+                                                           " WHERE " + UnchangedSinceLoad(record)),
+                           record);
+}
+
+wxString RowWriter::DeleteStatement(const SaveRecord& record) const
+{
+    return WithParentTotal(
+        dataStore.Engine().CountChanges("DELETE FROM " + table.tableName + " WHERE " + UnchangedSinceLoad(record)),
+        record);
+}
+
+wxString RowWriter::ParentTotalStatement(const SaveRecord& record) const
+{
+    if (table.parentTotalColumn.empty())
+        return wxString();
+    // The loaded version names the quote of a stored line; a new line names it among its values.
+    const auto loaded = record.loaded.find(table.parentTotalColumn);
+    const wxString quote =
+        loaded != record.loaded.end() ? loaded->second : ValueOr(record.values, table.parentTotalColumn);
+    return DatabaseSchema::RecomputeQuoteTotals(dataStore.Engine(), COLUMN_QID + " = " + SqlLiteral(quote));
+}
+
+wxString RowWriter::WithParentTotal(const wxString& write, const SaveRecord& record) const
+{
+    wxString total = ParentTotalStatement(record);
+    if (total.empty())
+        return write;
+    // A guarded write that changed nothing leaves the lines as they were, and so the recomputed Total.
+    total.RemoveLast();
+    const DatabaseEngine& engine = dataStore.Engine();
+    return engine.BeginSerialized(table.tableName) + write + "; " + total + engine.EndSerialized();
 }
 
 SaveOutcome RowWriter::ReadBack(SaveRecord& record)
