@@ -16,6 +16,8 @@ constexpr int POSITIONS_SHARE = 2;
 void QuotesPage::CreatePositionsPane()
 {
     positions = new PositionsPane(this, dataStore, POSITIONS_PANE_NAME);
+    // At the smallest window the pane gives way; the quotes' own controls stay whole.
+    positions->SetMinSize(wxSize(positions->GetMinSize().x, 0));
     if (wxSizerItem* quotes = topSizer->GetItem(grid))
         quotes->SetProportion(QUOTES_SHARE);
     topSizer->Add(positions, wxSizerFlags(POSITIONS_SHARE).Expand());
