@@ -330,7 +330,7 @@ void Page::ReportStatus(const wxString& text) const
         statusReporter(text);
 }
 
-void Page::SelectListedRows(std::vector<int> rows)
+void Page::SelectListedRows(std::vector<int> rows, bool keepCursor)
 {
     rows.erase(std::remove_if(rows.begin(), rows.end(), [this](int row) { return !IsValidRow(row); }), rows.end());
     if (rows.empty())
@@ -338,7 +338,8 @@ void Page::SelectListedRows(std::vector<int> rows)
     std::sort(rows.begin(), rows.end());
     const int column = std::max(grid->GetGridCursorCol(), KEY_COLUMN);
     // Moving the cursor selects its row alone, so the others are added afterwards.
-    grid->SetGridCursor(rows.front(), column);
+    if (!keepCursor)
+        grid->SetGridCursor(rows.front(), column);
     grid->ClearSelection();
     for (const int row : rows)
         grid->SelectRow(row, true);
@@ -407,8 +408,11 @@ bool Page::ConfirmDiscardUnsaved(const wxString& question)
         return true;
     if (MessageBoxes::Ask(question + "\n" + list, _("Are you sure?"), wxICON_QUESTION, MessageBoxes::DefaultAnswer::No))
         return true;
+    // The cursor of a page stays where it is while an inner page shows listed rows that belong to it.
+    const bool innerListed =
+        std::any_of(rows.begin() + 1, rows.end(), [](const std::vector<int>& listed) { return !listed.empty(); });
     for (size_t index = 0; index < pages.size(); ++index)
-        pages[index]->SelectListedRows(rows[index]);
+        pages[index]->SelectListedRows(rows[index], index == 0 && innerListed);
     return false;
 }
 

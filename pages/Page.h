@@ -179,8 +179,8 @@ protected:
     /// Says what the last command did; empty text clears what an earlier one said.
     void ReportStatus(const wxString& text) const;
     /// Selects exactly the rows (grid indices) a box lists and scrolls the first of them into view, since the grid
-    /// shows no row numbers.
-    void SelectListedRows(std::vector<int> rows);
+    /// shows no row numbers; the cursor goes to the first of them unless keepCursor.
+    void SelectListedRows(std::vector<int> rows, bool keepCursor = false);
     /// Shows a value in the row's cell without making it a change of the row: one the database stores now (a Total
     /// it wrote with another write) or one worked out from the row (a line's amount).
     void ShowStoredValue(int row, int column, const wxString& value);

@@ -68,7 +68,7 @@ void PositionsPane::UpdateQuoteLine(const QueryRow& quoteLine)
 {
     if (GetStage(0) != STATUS_READ_ONLY)
         return;
-    SetRowValues(0, quoteLine, STATUS_READ_ONLY, wxString(), false, true);
+    SetRowValues(0, quoteLine, STATUS_READ_ONLY, wxString(), false, false);
     UpdateAmount(0);
 }
 

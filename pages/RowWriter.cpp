@@ -196,7 +196,11 @@ wxString RowWriter::UnchangedSinceLoad(const SaveRecord& record) const
 {
     wxString conditions = table.keyColumnName + " = " + record.id;
     for (const auto& [column, value] : record.loaded)
-        conditions += " AND " + StoredValueCondition(column, value);
+    {
+        // The quote a line belongs to never changes, and the engine keeps it as a number, not as text.
+        if (column != table.parentTotalColumn)
+            conditions += " AND " + StoredValueCondition(column, value);
+    }
     return conditions;
 }
 
