@@ -61,15 +61,19 @@ const MenuCommand MENU_COMMANDS[] = {
     {QUOTES_MENU, wxID_PRINT, wxTRANSLATE("&Print quote..."), "Ctrl+P", wxTRANSLATE("Print the selected quotes"),
      Run(&QuotesPage::OnPrintQuotes), Acts::OnQuotesPage},
     {QUOTES_MENU, ID_EXPORT_QUOTES_PDF, wxTRANSLATE("E&xport quote as PDF..."), "",
-     wxTRANSLATE("Save the selected quotes as one PDF file per customer"), Run(&QuotesPage::OnExportQuotesPdf), Acts::OnQuotesPage},
+     wxTRANSLATE("Save the selected quotes as one PDF file per customer"), Run(&QuotesPage::OnExportQuotesPdf),
+     Acts::OnQuotesPage},
     {QUOTES_MENU, ID_EMAIL_QUOTE, wxTRANSLATE("E&mail quote..."), "",
-     wxTRANSLATE("Send the selected quotes of one customer by email"), Run(&QuotesPage::OnEmailQuote), Acts::OnQuotesPage},
+     wxTRANSLATE("Send the selected quotes of one customer by email"), Run(&QuotesPage::OnEmailQuote),
+     Acts::OnQuotesPage},
     {QUOTES_MENU, ID_MARK_SENT, wxTRANSLATE("Mark as sen&t"), "Ctrl+Shift+S",
      wxTRANSLATE("Mark the selected quotes sent and save them"), Run(&QuotesPage::OnMarkSent), Acts::OnQuotesPage},
     {QUOTES_MENU, ID_MARK_ACCEPTED, wxTRANSLATE("Mar&k as accepted"), "",
-     wxTRANSLATE("Mark the selected quotes accepted and save them"), Run(&QuotesPage::OnMarkAccepted), Acts::OnQuotesPage},
+     wxTRANSLATE("Mark the selected quotes accepted and save them"), Run(&QuotesPage::OnMarkAccepted),
+     Acts::OnQuotesPage},
     {QUOTES_MENU, ID_MARK_DECLINED, wxTRANSLATE("Mark as dec&lined"), "",
-     wxTRANSLATE("Mark the selected quotes declined and save them"), Run(&QuotesPage::OnMarkDeclined), Acts::OnQuotesPage},
+     wxTRANSLATE("Mark the selected quotes declined and save them"), Run(&QuotesPage::OnMarkDeclined),
+     Acts::OnQuotesPage},
     {QUOTES_MENU, ID_RESOLVE_CONFLICT, wxTRANSLATE("Resolve co&nflict..."), "",
      wxTRANSLATE("Compare a quote another user changed meanwhile and choose a version"), Run(&Page::OnResolveConflict),
      Acts::OnFocusedPage},
@@ -119,7 +123,8 @@ void QuotesMenu::Attach(wxFrame* frame, const PageCommand::Target& shownPage, co
         const PageCommand::Target target =
             command.acts == Acts::OnQuotesPage
                 ? PageCommand::Target([shownPage]() -> TablePage* { return dynamic_cast<QuotesPage*>(shownPage()); })
-                : command.acts == Acts::OnFocusedPage ? focusedPage : shownPage;
+            : command.acts == Acts::OnFocusedPage ? focusedPage
+                                                  : shownPage;
         const PageCommand route(target, command.action);
         frame->Bind(wxEVT_MENU, route, command.id);
         frame->Bind(wxEVT_UPDATE_UI, route, command.id);

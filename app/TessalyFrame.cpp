@@ -246,13 +246,14 @@ void TessalyFrame::CreateMenus()
     menuBar->Append(helpMenu, _("&Help"));
     SetMenuBar(menuBar);
     const PageCommand::Target shownPage = [this]() { return GetShownPage(); };
-    QuotesMenu::Attach(this, shownPage, [this]() { return GetFocusedPage(); }, PagesWithInnerPages());
+    const PageCommand::Target focusedPage = [this]() { return GetFocusedPage(); };
+    QuotesMenu::Attach(this, shownPage, focusedPage, PagesWithInnerPages());
     overviewCommand->AttachMenu();
     backupCommands->AttachMenu();
     // With the backup and database commands, above the line over Quit.
     fileMenu->Insert(fileMenu->GetMenuItemCount() - 2, ID_SHOP_DETAILS, _("&Shop details..."),
                      _("The shop's name, address, VAT and other details printed on quote documents"));
-    EditMenu::Attach(this, [this] { return GetFocusedPage(); });
+    EditMenu::Attach(this, focusedPage);
     // Help is greyed while a cell is edited, which also holds back F1, like the page's own commands.
     Bind(wxEVT_UPDATE_UI, PageCommand(shownPage, [](TablePage&, wxCommandEvent&) {}), ID_HELP);
 }

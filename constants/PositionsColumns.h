@@ -10,8 +10,8 @@
 /// Not stored: a line's quantity x unit price, which the pane works out.
 inline const wxString COLUMN_AMOUNT = "Amount";
 
-/// Grid column index to database column; the Message (2) and Amount (11) columns have no entry. Material and size are left empty on a
-/// free line; the quote's key comes last, hidden, since the pane shows one quote's positions only.
+/// Grid column index to database column; the Message (2) and Amount (11) columns have no entry. Material and size are
+/// left empty on a free line; the quote's key comes last, hidden, since the pane shows one quote's positions only.
 inline const std::map<int, PageColumn> POSITIONS_COLUMN_TABLE = {
     {0, PageColumn{COLUMN_INDICATOR, false, false, ""}},
     {1, PageColumn{COLUMN_STAGE, false, false, ""}},

@@ -62,12 +62,13 @@ InsertOutcome UniqueInsert::Run(DataStore& store, const wxString& table, const w
         return outcome;
     }
     // A duplicate uses up a key as well; numbers may have gaps, they never repeat.
-    const wxString check =
-        options.refuseDuplicates ? "SELECT " + keyColumn + " AS " + DUPLICATE_KEY + " FROM " + table + where + " LIMIT 1; "
-                                 : wxString();
-    const wxString insert = options.refuseDuplicates
-                                ? "INSERT INTO " + table + " (" + columns + ") SELECT " + values + " WHERE " + noDuplicate
-                                : "INSERT INTO " + table + " (" + columns + ") VALUES (" + values + ")";
+    const wxString check = options.refuseDuplicates ? "SELECT " + keyColumn + " AS " + DUPLICATE_KEY + " FROM " +
+                                                          table + where + " LIMIT 1; "
+                                                    : wxString();
+    const wxString insert =
+        options.refuseDuplicates
+            ? "INSERT INTO " + table + " (" + columns + ") SELECT " + values + " WHERE " + noDuplicate
+            : "INSERT INTO " + table + " (" + columns + ") VALUES (" + values + ")";
     wxString followUp = options.followUp;
     if (followUp.EndsWith(";"))
         followUp.RemoveLast();

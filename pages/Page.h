@@ -200,7 +200,8 @@ protected:
     virtual void RowsChanged() {}
     /// After the grid was filled anew from the database, once the user agreed to lose what it held.
     virtual void RowsReplaced() {}
-    /// After a row's cells were set from a stored version or a conflict choice, so that the page's derived cells follow.
+    /// After a row's cells were set from a stored version or a conflict choice, so that the page's derived cells
+    /// follow.
     virtual void RowValuesChanged(int) {}
 
     /// The exact text of the row's Stage cell.

@@ -73,8 +73,8 @@ bool Page::ValidateRow(int row, SaveRecord& record, wxString& message, bool vali
         const auto [columnName, problem] = checkRow(record.values);
         if (!problem.empty())
         {
-            message += wxString::Format(_("(Row: %s, Col: \"%s\"): %s"), FormatInt(row), LabelOf(columnName), problem) +
-                       "\n";
+            message +=
+                wxString::Format(_("(Row: %s, Col: \"%s\"): %s"), FormatInt(row), LabelOf(columnName), problem) + "\n";
             valid = false;
         }
     }

@@ -145,8 +145,9 @@ SaveOutcome RowWriter::Insert(SaveRecord& record)
             field = compared.erase(field);
         }
     }
-    const InsertOutcome inserted = UniqueInsert::Run(dataStore, table.tableName, table.keyColumnName, compared, written,
-                                                     InsertOptions{table.refusesDuplicates, ParentTotalStatement(record)});
+    const InsertOutcome inserted =
+        UniqueInsert::Run(dataStore, table.tableName, table.keyColumnName, compared, written,
+                          InsertOptions{table.refusesDuplicates, ParentTotalStatement(record)});
     if (inserted.kind == InsertOutcome::Kind::FAILED)
     {
         // The check and the insert failed together, so nothing was stored without being checked.
@@ -215,9 +216,10 @@ wxString RowWriter::BuildUpdateStatement(const SaveRecord& record) const
     }
     // The total follows the new quantity and price in the same statement, with the lines stored beside them.
     if (!table.totalColumn.empty())
-        assignments += ", " + table.totalColumn + " = " +
-                       DatabaseSchema::QuoteTotal(dataStore.Engine(), SqlLiteral(ValueOr(record.values, COLUMN_QUANTITY)),
-                                                  SqlLiteral(ValueOr(record.values, COLUMN_PRICE)));
+        assignments +=
+            ", " + table.totalColumn + " = " +
+            DatabaseSchema::QuoteTotal(dataStore.Engine(), SqlLiteral(ValueOr(record.values, COLUMN_QUANTITY)),
+                                       SqlLiteral(ValueOr(record.values, COLUMN_PRICE)));
     // The write only happens while the database still holds the version the row was loaded with.
     return WithParentTotal(dataStore.Engine().CountChanges("UPDATE " + table.tableName + " SET " + assignments +
                                                            " WHERE " + UnchangedSinceLoad(record)),

@@ -33,10 +33,10 @@ struct ButtonSpec
 };
 
 const ButtonSpec BUTTONS[] = {
-    {"btnReset", wxID_RESET, &Page::OnReset},          {"btnSearch", wxID_FIND, &TablePage::OnSearch},
-    {"btnClear", wxID_CLEAR, &Page::OnClear},          {"btnAdd", wxID_ADD, &TablePage::OnAdd},
-    {"btnSave", wxID_SAVE, &TablePage::OnSave},        {"btnDelete", wxID_DELETE, &TablePage::OnDelete},
-    {"btnMoveUp", wxID_UP, &TablePage::OnMoveUp},      {"btnMoveDown", wxID_DOWN, &TablePage::OnMoveDown},
+    {"btnReset", wxID_RESET, &Page::OnReset},     {"btnSearch", wxID_FIND, &TablePage::OnSearch},
+    {"btnClear", wxID_CLEAR, &Page::OnClear},     {"btnAdd", wxID_ADD, &TablePage::OnAdd},
+    {"btnSave", wxID_SAVE, &TablePage::OnSave},   {"btnDelete", wxID_DELETE, &TablePage::OnDelete},
+    {"btnMoveUp", wxID_UP, &TablePage::OnMoveUp}, {"btnMoveDown", wxID_DOWN, &TablePage::OnMoveDown},
 };
 } // namespace
 

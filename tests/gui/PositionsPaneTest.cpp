@@ -1,9 +1,9 @@
 // The positions pane below the quotes: following the cursor and its questions, priced and free lines with their
 // amounts and the quote's Total, moving lines, conflicts on a position, and a quote not saved yet.
+#include "pages/PositionsPane.h"
 #include "app/DialogConflict.h"
 #include "app/TessalyFrame.h"
 #include "constants/GeneralConstants.h"
-#include "pages/PositionsPane.h"
 #include "pages/RowHistory.h"
 #include "support/QuotesPageFixture.h"
 #include "support/RowColours.h"
@@ -153,8 +153,7 @@ TEST_F(PaneFixture, LeavingAQuoteWithUnsavedPositionsAsksAndNoOrEscapeKeepsEvery
         boxes.QueueAnswer(answer);
         Grid()->SetGridCursor(1, NAME);
         ASSERT_EQ(boxes.Count(), 1u);
-        EXPECT_EQ(boxes.Last().message,
-                  "Following rows are unsaved, are you sure you want to leave this quote?\n\n1");
+        EXPECT_EQ(boxes.Last().message, "Following rows are unsaved, are you sure you want to leave this quote?\n\n1");
         EXPECT_EQ(boxes.Last().caption, "Are you sure?");
         EXPECT_EQ(Grid()->GetGridCursorRow(), 0) << "the cursor stays on the quote";
         ASSERT_EQ(PaneRows(), 2);
@@ -223,7 +222,8 @@ TEST_F(PaneFixture, SearchAndClearAskAboutThePositionsInTheirOwnQuestion)
     Click(wxID_CLEAR);
     ASSERT_EQ(boxes.Count(), 1u);
     EXPECT_EQ(boxes.Last().message, "Following rows are unsaved, are you sure you want to clear?\n\n0\n\nPositions "
-                                    "of quote " + wxString::Format("%ld", door) + ":\n1");
+                                    "of quote " +
+                                        wxString::Format("%ld", door) + ":\n1");
     // Both lists are selected; the cursor stays on the quote of the positions.
     EXPECT_EQ(SelectedRows(), std::vector<int>{0});
     EXPECT_EQ(Grid()->GetGridCursorRow(), 1);
@@ -452,7 +452,8 @@ TEST_P(PaneOnEngine, APositionChangedMeanwhileTurnsObsoleteAndItsConflictIsResol
     QueryResult rows;
     wxString error;
     ASSERT_TRUE(other->Execute("UPDATE QuotePositions SET Quantity = '3', DateTimeUpdated = '2030/01/01 00:00:00' "
-                               "WHERE PosID = " + key,
+                               "WHERE PosID = " +
+                                   key,
                                rows, error))
         << error;
     EditPane(1, P_DESCRIPTION, "Fitting and sealing");
@@ -498,3 +499,35 @@ TEST_P(PaneOnEngine, APositionChangedMeanwhileTurnsObsoleteAndItsConflictIsResol
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, PaneOnEngine, testing::ValuesIn(AllEngines()), EngineCaseName);
+
+TEST_F(PaneFixture, TheMenuCommandsActOnThePaneWhileItsGridHasTheFocus)
+{
+    CreateMainWindow();
+    auto* mainWindow = static_cast<TessalyFrame*>(frame);
+    db->AddQuote("Door", "Ann", "Wood", "M", "30", STAMP);
+    Click(wxID_FIND);
+    Grid()->SetGridCursor(0, NAME);
+    PaneGrid()->SetFocus();
+    for (int pass = 0; pass < 20 && wxWindow::FindFocus() != PaneGrid()->GetGridWindow(); ++pass)
+    {
+        wxTheApp->Yield(true);
+        wxMilliSleep(10);
+    }
+    if (mainWindow->GetFocusedPage() != Pane())
+        GTEST_SKIP() << "the display gives no window the keyboard focus";
+    const auto command = [&](int id)
+    {
+        wxCommandEvent event(wxEVT_MENU, id);
+        event.SetEventObject(frame);
+        frame->GetEventHandler()->ProcessEvent(event);
+    };
+    command(wxID_ADD);
+    EXPECT_EQ(Rows(), 1) << "no quote was added";
+    ASSERT_EQ(PaneRows(), 2);
+    EditPane(1, P_DESCRIPTION, "Fitting");
+    EditPane(1, P_PRICE, "50");
+    command(wxID_SAVE);
+    EXPECT_EQ(PaneCell(1, P_STAGE), STATUS_SAVED);
+    EXPECT_EQ(StoredTotal(1), "80.00");
+    EXPECT_EQ(Pane()->FindWindow(wxID_SAVE)->GetToolTipText(), "Save changes (Ctrl+S)");
+}
