@@ -5,7 +5,6 @@
 #include "app/PageCommand.h"
 #include "pages/QuotesPage.h"
 
-#include <wx/button.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
 
@@ -26,6 +25,14 @@ template <typename PageClass> PageCommand::Action Run(void (PageClass::*handler)
     };
 }
 
+/// The page a command acts on.
+enum class Acts
+{
+    OnShownPage,   // the page whose tab is shown
+    OnFocusedPage, // the page inside it whose grid has the focus (a quote's positions), else the page shown
+    OnQuotesPage,  // the quotes page, while it is shown
+};
+
 struct MenuCommand
 {
     const char* menu; // title of the menu that lists the item; a new title makes a new menu before "&Help"
@@ -33,47 +40,51 @@ struct MenuCommand
     const char* label;
     const char* shortcut;       // as the menu and the button's tooltip show it; "" for none
     const char* help;           // shown in the status bar's first field
-    PageCommand::Action action; // runs on the page shown; a quotes-only action is greyed on the other pages
-    bool quotesOnly;
+    PageCommand::Action action; // runs on the page it acts on; a quotes-only action is greyed on the other pages
+    Acts acts;
 };
 
 // Items appear in this order; items for a menu that already exists go above its own items.
 const MenuCommand MENU_COMMANDS[] = {
     {QUOTES_MENU, wxID_FIND, wxTRANSLATE("S&earch"), "F5", wxTRANSLATE("Search quotes"), Run(&TablePage::OnSearch),
-     false},
+     Acts::OnShownPage},
     {QUOTES_MENU, wxID_RESET, wxTRANSLATE("&Reset search fields"), "Ctrl+R", wxTRANSLATE("Reset search fields"),
-     Run(&Page::OnReset), false},
+     Run(&Page::OnReset), Acts::OnShownPage},
     {QUOTES_MENU, wxID_ADD, wxTRANSLATE("&Add quote"), "Ctrl+N", wxTRANSLATE("Add a new quote entry"),
-     Run(&TablePage::OnAdd), false},
+     Run(&TablePage::OnAdd), Acts::OnFocusedPage},
     {QUOTES_MENU, wxID_SAVE, wxTRANSLATE("&Save"), "Ctrl+S", wxTRANSLATE("Save changes"), Run(&TablePage::OnSave),
-     false},
+     Acts::OnFocusedPage},
     {QUOTES_MENU, wxID_DELETE, wxTRANSLATE("&Delete selected"), "Ctrl+Delete", wxTRANSLATE("Delete selected quotes"),
-     Run(&TablePage::OnDelete), false},
+     Run(&TablePage::OnDelete), Acts::OnFocusedPage},
     {QUOTES_MENU, wxID_CLEAR, wxTRANSLATE("&Clear view"), "Ctrl+L", wxTRANSLATE("Clear quotes view"),
-     Run(&Page::OnClear), false},
+     Run(&Page::OnClear), Acts::OnShownPage},
     {QUOTES_MENU, wxID_PRINT, wxTRANSLATE("&Print quote..."), "Ctrl+P", wxTRANSLATE("Print the selected quotes"),
-     Run(&QuotesPage::OnPrintQuotes), true},
+     Run(&QuotesPage::OnPrintQuotes), Acts::OnQuotesPage},
     {QUOTES_MENU, ID_EXPORT_QUOTES_PDF, wxTRANSLATE("E&xport quote as PDF..."), "",
-     wxTRANSLATE("Save the selected quotes as one PDF file per customer"), Run(&QuotesPage::OnExportQuotesPdf), true},
+     wxTRANSLATE("Save the selected quotes as one PDF file per customer"), Run(&QuotesPage::OnExportQuotesPdf),
+     Acts::OnQuotesPage},
     {QUOTES_MENU, ID_EMAIL_QUOTE, wxTRANSLATE("E&mail quote..."), "",
-     wxTRANSLATE("Send the selected quotes of one customer by email"), Run(&QuotesPage::OnEmailQuote), true},
+     wxTRANSLATE("Send the selected quotes of one customer by email"), Run(&QuotesPage::OnEmailQuote),
+     Acts::OnQuotesPage},
     {QUOTES_MENU, ID_MARK_SENT, wxTRANSLATE("Mark as sen&t"), "Ctrl+Shift+S",
-     wxTRANSLATE("Mark the selected quotes sent and save them"), Run(&QuotesPage::OnMarkSent), true},
+     wxTRANSLATE("Mark the selected quotes sent and save them"), Run(&QuotesPage::OnMarkSent), Acts::OnQuotesPage},
     {QUOTES_MENU, ID_MARK_ACCEPTED, wxTRANSLATE("Mar&k as accepted"), "",
-     wxTRANSLATE("Mark the selected quotes accepted and save them"), Run(&QuotesPage::OnMarkAccepted), true},
+     wxTRANSLATE("Mark the selected quotes accepted and save them"), Run(&QuotesPage::OnMarkAccepted),
+     Acts::OnQuotesPage},
     {QUOTES_MENU, ID_MARK_DECLINED, wxTRANSLATE("Mark as dec&lined"), "",
-     wxTRANSLATE("Mark the selected quotes declined and save them"), Run(&QuotesPage::OnMarkDeclined), true},
+     wxTRANSLATE("Mark the selected quotes declined and save them"), Run(&QuotesPage::OnMarkDeclined),
+     Acts::OnQuotesPage},
     {QUOTES_MENU, ID_COMBINE_QUOTES, wxTRANSLATE("Com&bine into one quote..."), "Ctrl+Shift+M",
      wxTRANSLATE("Make the selected quotes of one customer positions of the first of them"),
-     Run(&QuotesPage::OnCombineQuotes), true},
+     Run(&QuotesPage::OnCombineQuotes), Acts::OnQuotesPage},
     {QUOTES_MENU, ID_DUPLICATE_QUOTE, wxTRANSLATE("D&uplicate quote"), "Ctrl+D",
      wxTRANSLATE("Save a copy of the cursor's quote and its positions as a new draft"),
-     Run(&QuotesPage::OnDuplicateQuote), true},
+     Run(&QuotesPage::OnDuplicateQuote), Acts::OnQuotesPage},
     {QUOTES_MENU, ID_RESOLVE_CONFLICT, wxTRANSLATE("Resolve co&nflict..."), "",
      wxTRANSLATE("Compare a quote another user changed meanwhile and choose a version"), Run(&Page::OnResolveConflict),
-     false},
+     Acts::OnFocusedPage},
     {FILE_MENU, ID_EXPORT_VIEW_CSV, wxTRANSLATE("&Export view as CSV..."), "",
-     wxTRANSLATE("Save every row of the view as a CSV file"), Run(&TablePage::OnExportViewCsv), false},
+     wxTRANSLATE("Save every row of the view as a CSV file"), Run(&TablePage::OnExportViewCsv), Acts::OnFocusedPage},
 };
 
 /// The menu with the title, created before the last menu (Help) when the bar has none of that title yet.
@@ -96,13 +107,13 @@ wxString MenuLabel(const MenuCommand& command)
 
 void NameShortcutInTooltip(TablePage* page, const MenuCommand& command)
 {
-    auto* button = dynamic_cast<wxButton*>(page->FindWindow(command.id));
-    if (button && *command.shortcut)
-        button->SetToolTip(button->GetToolTipText() + " (" + command.shortcut + ")");
+    if (*command.shortcut)
+        page->NameShortcut(command.id, command.shortcut);
 }
 } // namespace
 
-void QuotesMenu::Attach(wxFrame* frame, const PageCommand::Target& shownPage, const std::vector<TablePage*>& pages)
+void QuotesMenu::Attach(wxFrame* frame, const PageCommand::Target& shownPage, const PageCommand::Target& focusedPage,
+                        const std::vector<TablePage*>& pages)
 {
     wxMenuBar* menuBar = frame->GetMenuBar();
     std::map<wxMenu*, size_t> nextPosition;
@@ -116,9 +127,10 @@ void QuotesMenu::Attach(wxFrame* frame, const PageCommand::Target& shownPage, co
         menu->Insert(position->second++, command.id, MenuLabel(command), wxGetTranslation(command.help));
 
         const PageCommand::Target target =
-            command.quotesOnly
+            command.acts == Acts::OnQuotesPage
                 ? PageCommand::Target([shownPage]() -> TablePage* { return dynamic_cast<QuotesPage*>(shownPage()); })
-                : shownPage;
+            : command.acts == Acts::OnFocusedPage ? focusedPage
+                                                  : shownPage;
         const PageCommand route(target, command.action);
         frame->Bind(wxEVT_MENU, route, command.id);
         frame->Bind(wxEVT_UPDATE_UI, route, command.id);

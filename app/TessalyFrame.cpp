@@ -81,7 +81,7 @@ TessalyFrame::TessalyFrame(wxWindow* parent, const wxString& title, wxSharedPtr<
     SetSizerAndFit(mainSizer);
 
     CreateMenus();
-    PageKeys::Attach(this, notebook, pages);
+    PageKeys::Attach(this, notebook, PagesWithInnerPages());
     CreateStatusFields();
     ConnectPages();
     KeepMinimumSizeWhole();
@@ -98,6 +98,32 @@ QuotesPage* TessalyFrame::GetQuotesPage() const
 TablePage* TessalyFrame::GetShownPage() const
 {
     return dynamic_cast<TablePage*>(notebook->GetCurrentPage());
+}
+
+TablePage* TessalyFrame::GetFocusedPage() const
+{
+    TablePage* shown = GetShownPage();
+    for (wxWindow* window = wxWindow::FindFocus(); window && window != shown; window = window->GetParent())
+    {
+        if (auto* inner = dynamic_cast<TablePage*>(window))
+            return inner;
+    }
+    return shown;
+}
+
+std::vector<TablePage*> TessalyFrame::PagesWithInnerPages() const
+{
+    std::vector<TablePage*> all;
+    for (TablePage* page : pages)
+    {
+        all.push_back(page);
+        for (Page* inner : page->InnerPages())
+        {
+            if (auto* innerPage = dynamic_cast<TablePage*>(inner))
+                all.push_back(innerPage);
+        }
+    }
+    return all;
 }
 
 void TessalyFrame::CreateControlStrip(wxSizer* mainSizer)
@@ -141,6 +167,8 @@ void TessalyFrame::AddPage(TablePage* page, const wxString& title)
 {
     page->SetBackgroundColour(QUOTES_PAGE_COLOUR);
     page->SetConflictChooser(&DialogConflict::Ask);
+    for (Page* inner : page->InnerPages())
+        inner->SetConflictChooser(&DialogConflict::Ask);
     notebook->AddPage(page, title);
     pages.push_back(page);
 }
@@ -148,9 +176,10 @@ void TessalyFrame::AddPage(TablePage* page, const wxString& title)
 void TessalyFrame::ConnectPages()
 {
     QuotesPage* quotes = GetQuotesPage();
+    for (TablePage* page : PagesWithInnerPages())
+        page->SetStatusReporter([this](const wxString& text) { ShowStatus(text); });
     for (TablePage* page : pages)
     {
-        page->SetStatusReporter([this](const wxString& text) { ShowStatus(text); });
         // The price list and the customer names the quotes page offers are read from these tables.
         if (page != quotes)
             page->SetTableChangedListener([quotes]() { quotes->ReloadPriceList(); });
@@ -217,13 +246,14 @@ void TessalyFrame::CreateMenus()
     menuBar->Append(helpMenu, _("&Help"));
     SetMenuBar(menuBar);
     const PageCommand::Target shownPage = [this]() { return GetShownPage(); };
-    QuotesMenu::Attach(this, shownPage, pages);
+    const PageCommand::Target focusedPage = [this]() { return GetFocusedPage(); };
+    QuotesMenu::Attach(this, shownPage, focusedPage, PagesWithInnerPages());
     overviewCommand->AttachMenu();
     backupCommands->AttachMenu();
     // With the backup and database commands, above the line over Quit.
     fileMenu->Insert(fileMenu->GetMenuItemCount() - 2, ID_SHOP_DETAILS, _("&Shop details..."),
                      _("The shop's name, address, VAT and other details printed on quote documents"));
-    EditMenu::Attach(this, [this] { return GetShownPage(); });
+    EditMenu::Attach(this, focusedPage);
     // Help is greyed while a cell is edited, which also holds back F1, like the page's own commands.
     Bind(wxEVT_UPDATE_UI, PageCommand(shownPage, [](TablePage&, wxCommandEvent&) {}), ID_HELP);
 }
@@ -325,7 +355,7 @@ bool TessalyFrame::ConfirmDiscardUnsavedOnEveryPage(const wxString& question)
 {
     for (size_t index = 0; index < pages.size(); ++index)
     {
-        if (pages[index]->UnsavedRows().empty() && !pages[index]->GetGrid()->IsCellEditControlEnabled())
+        if (!pages[index]->HoldsUnsavedWork())
             continue;
         // The question lists rows by their place in the grid, so their page is shown while it asks.
         notebook->SetSelection(index);

@@ -29,6 +29,11 @@ public:
     const std::vector<TablePage*>& GetPages() const { return pages; }
     /// The page whose tab is shown.
     TablePage* GetShownPage() const;
+    /// The page inside the shown one whose grid or buttons have the focus (a quote's positions), else the shown page;
+    /// Add, Save, Delete, Undo and the like act on it.
+    TablePage* GetFocusedPage() const;
+    /// The pages of the tabs and the pages shown inside them.
+    std::vector<TablePage*> PagesWithInnerPages() const;
     wxNotebook* GetNotebook() const { return notebook; }
     BackupCommands& GetBackupCommands() const { return *backupCommands; }
     OverviewCommand& GetOverviewCommand() const { return *overviewCommand; }

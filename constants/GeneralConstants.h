@@ -90,6 +90,9 @@ inline const wxString STATUS_OBSOLETE = "3-OBSOLETE-";
 inline const wxString STATUS_ERROR = "4-ERROR-";
 inline const wxString STATUS_SAVED = "5-SAVED-";
 inline const wxString STATUS_TO_BE_SAVED = "6-TO-BE-SAVED-";
+/// A row the page shows but does not own (a quote's own line among its positions): never edited, saved or deleted
+/// there.
+inline const wxString STATUS_READ_ONLY = "7-READ-ONLY-";
 /// The message of a row whose stored quote another user changed since it was loaded.
 inline const wxString MSG_CHANGED_MEANWHILE = wxTRANSLATE("The entry has changed meanwhile.");
 
@@ -100,6 +103,7 @@ inline const wxColour COLOUR_OBSOLETE = wxColour(255, 225, 0);
 inline const wxColour COLOUR_ERROR = wxColour(255, 220, 220);
 inline const wxColour COLOUR_SAVED = wxColour(200, 225, 200);
 inline const wxColour COLOUR_TO_BE_SAVED = wxColour(220, 255, 220);
+inline const wxColour COLOUR_READ_ONLY = wxColour(235, 235, 235);
 inline const wxColour COLOUR_DEFAULT = *wxLIGHT_GREY;
 inline const wxColour COLOUR_GRID_SELECTION = wxColour(250, 250, 255);
 

@@ -318,6 +318,29 @@ const char* const HELP_PAGE_SECTIONS[] = {
         </p>
 )HTML"),
     wxTRANSLATE(R"HTML(
+        <h3>Positions of a quote</h3>
+        <p>
+            Below the quotes, the <b>positions</b> pane shows the further lines of the quote under the cursor: Pos,
+            Description, Material, Size, Qty, Unit price and Amount (quantity times unit price, rounded to the
+            cent). Its first line, in grey, is the quote's own line (Pos 1: its name, material, size, quantity and
+            price); it is edited in the quotes grid above, never in the pane. A line with a material and a size
+            takes its unit price from the price list, as a quote does. Leave both empty for a free line such as
+            fitting or delivery, and type its unit price; a negative price such as -50 is a discount. Description
+            is required, the quantity is a whole number from 1 to 999999 (1 for a new line).
+        </p>
+        <p>
+            The pane's own <i>Add</i>, <i>Save</i> and <i>Delete</i> work on its lines, and so do Ctrl+N, Ctrl+S,
+            Ctrl+Delete and the Edit menu while the pane has the focus. <i>Move up</i> and <i>Move down</i> swap a
+            line with its neighbour and their numbers; <i>Save</i> then writes both. Every save or delete of
+            positions sets the quote's Total in the same step. A new quote must be saved before it gets positions:
+            until then the pane stays empty and its <i>Add</i> is greyed. Moving the cursor to another quote,
+            Search, Clear and quitting ask first when the pane holds unsaved lines; <i>No</i> or <i>Escape</i>
+            keeps everything, the cursor stays on the quote. Two lines of the same panel are fine: positions are
+            not checked as duplicates. A line another user changed meanwhile turns yellow, as on the other pages;
+            double-click its ID to compare and choose.
+        </p>
+)HTML"),
+    wxTRANSLATE(R"HTML(
         <h3>Languages</h3>
         <p>
             <b>Tessaly</b> speaks the language of your desktop: German on a German desktop, French on a French one,

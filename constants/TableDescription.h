@@ -36,4 +36,10 @@ struct TableDescription
     /// Columns of other tables, as (table, column) pairs, whose rows belong to the entry with that key: they are
     /// deleted with it, in the same transaction.
     TableReferences ownedRows = {};
+    /// A new entry equal to a stored one in the compared fields is refused; false stores entries that look alike (a
+    /// quote's lines).
+    bool refusesDuplicates = true;
+    /// The field that holds the key of the quote an entry is a line of, whose Total every write of the entry
+    /// recomputes in the same transaction; empty when the entries belong to no quote.
+    wxString parentTotalColumn = {};
 };

@@ -1,4 +1,5 @@
-// The rules for the values of the price list's and the customers' fields, as the message a refused value gets.
+// The rules for the values of the price list's, the customers' and the quote lines' fields, as the message a refused
+// value gets.
 #pragma once
 
 #include <wx/string.h>
@@ -10,4 +11,10 @@ public:
     static wxString PriceProblem(const wxString& price);
     /// An email address needs at least an "@".
     static wxString EmailProblem(const wxString& email);
+    /// A quantity is a whole number from 1 to 999999: "1", "12".
+    static wxString QuantityProblem(const wxString& quantity);
+    /// A line's unit price is a price that may be negative, for a discount: "30", "12.50", "-5".
+    static wxString UnitPriceProblem(const wxString& price);
+    /// A line is priced from the list by material and size together, or is a free line without either.
+    static wxString MaterialAndSizeProblem(const wxString& material, const wxString& size);
 };

@@ -32,7 +32,7 @@ wxString UniqueInsert::Conditions(const Values& compared)
 }
 
 InsertOutcome UniqueInsert::Run(DataStore& store, const wxString& table, const wxString& keyColumn,
-                                const Values& compared, const Values& written)
+                                const Values& compared, const Values& written, const InsertOptions& options)
 {
     wxString columns;
     wxString values;
@@ -62,10 +62,19 @@ InsertOutcome UniqueInsert::Run(DataStore& store, const wxString& table, const w
         return outcome;
     }
     // A duplicate uses up a key as well; numbers may have gaps, they never repeat.
-    outcome.statement = engine.BeginSerialized(table) + "SELECT " + keyColumn + " AS " + DUPLICATE_KEY + " FROM " +
-                        table + where + " LIMIT 1; " + engine.ReserveNewKey(table, keyColumn) +
-                        "INSERT INTO " + table + " (" + columns + ") SELECT " + values + " WHERE " + noDuplicate +
-                        engine.ReturnNewKey(keyColumn) + engine.EndSerialized();
+    const wxString check = options.refuseDuplicates ? "SELECT " + keyColumn + " AS " + DUPLICATE_KEY + " FROM " +
+                                                          table + where + " LIMIT 1; "
+                                                    : wxString();
+    const wxString insert =
+        options.refuseDuplicates
+            ? "INSERT INTO " + table + " (" + columns + ") SELECT " + values + " WHERE " + noDuplicate
+            : "INSERT INTO " + table + " (" + columns + ") VALUES (" + values + ")";
+    wxString followUp = options.followUp;
+    if (followUp.EndsWith(";"))
+        followUp.RemoveLast();
+    outcome.statement = engine.BeginSerialized(table) + check + engine.ReserveNewKey(table, keyColumn) + insert +
+                        engine.ReturnNewKey(keyColumn) + DataStore::PrefixIfNotEmpty("; ", followUp) +
+                        engine.EndSerialized();
     if (!store.Execute(outcome.statement, rows, outcome.error))
         return outcome;
     const wxString duplicate = ValueOf(rows, DUPLICATE_KEY);

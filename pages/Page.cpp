@@ -285,7 +285,7 @@ bool Page::DeleteLoadedVersion(int row, const wxString& id, wxString& messages)
     record.row = row;
     record.id = id;
     RecordLoadedVersion(record);
-    const wxString statement = RowWriter(*dataStore, Description()).GuardedDelete(record);
+    const wxString statement = RowWriter(*dataStore, Description()).DeleteStatement(record);
     QueryResult rows;
     if (!RunDeleteStatement(statement, rows))
         return false;
@@ -330,7 +330,7 @@ void Page::ReportStatus(const wxString& text) const
         statusReporter(text);
 }
 
-void Page::SelectListedRows(std::vector<int> rows)
+void Page::SelectListedRows(std::vector<int> rows, bool keepCursor)
 {
     rows.erase(std::remove_if(rows.begin(), rows.end(), [this](int row) { return !IsValidRow(row); }), rows.end());
     if (rows.empty())
@@ -338,7 +338,8 @@ void Page::SelectListedRows(std::vector<int> rows)
     std::sort(rows.begin(), rows.end());
     const int column = std::max(grid->GetGridCursorCol(), KEY_COLUMN);
     // Moving the cursor selects its row alone, so the others are added afterwards.
-    grid->SetGridCursor(rows.front(), column);
+    if (!keepCursor)
+        grid->SetGridCursor(rows.front(), column);
     grid->ClearSelection();
     for (const int row : rows)
         grid->SelectRow(row, true);
@@ -369,19 +370,61 @@ std::vector<int> Page::UnsavedRows() const
     return rows;
 }
 
-bool Page::ConfirmDiscardUnsaved(const wxString& question)
+namespace
 {
-    // Text still in a cell editor counts as an edit of its row; closing the window would otherwise drop it.
-    if (grid->IsCellEditControlEnabled())
-        grid->DisableCellEditControl();
-    const std::vector<int> rows = UnsavedRows();
-    if (rows.empty())
-        return true;
+wxString RowList(const std::vector<int>& rows)
+{
     wxString list;
     for (const int row : rows)
         list += "\n" + FormatInt(row);
+    return list;
+}
+} // namespace
+
+bool Page::HoldsUnsavedWork() const
+{
+    const std::vector<Page*> inner = InnerPages();
+    return !UnsavedRows().empty() || grid->IsCellEditControlEnabled() ||
+           std::any_of(inner.begin(), inner.end(), [](const Page* page) { return page->HoldsUnsavedWork(); });
+}
+
+bool Page::ConfirmDiscardUnsaved(const wxString& question)
+{
+    std::vector<Page*> pages = InnerPages();
+    pages.insert(pages.begin(), this);
+    std::vector<std::vector<int>> rows;
+    wxString list;
+    for (Page* page : pages)
+    {
+        // Text still in a cell editor counts as an edit of its row; closing the window would otherwise drop it.
+        if (page->grid->IsCellEditControlEnabled())
+            page->grid->DisableCellEditControl();
+        rows.push_back(page->UnsavedRows());
+        if (page != this && !rows.back().empty())
+            list += (list.empty() ? "\n" : "\n\n") + page->UnsavedRowsHeading();
+        list += RowList(rows.back());
+    }
+    if (list.empty())
+        return true;
     if (MessageBoxes::Ask(question + "\n" + list, _("Are you sure?"), wxICON_QUESTION, MessageBoxes::DefaultAnswer::No))
         return true;
-    SelectListedRows(rows);
+    // The cursor of a page stays where it is while an inner page shows listed rows that belong to it.
+    const bool innerListed =
+        std::any_of(rows.begin() + 1, rows.end(), [](const std::vector<int>& listed) { return !listed.empty(); });
+    for (size_t index = 0; index < pages.size(); ++index)
+        pages[index]->SelectListedRows(rows[index], index == 0 && innerListed);
     return false;
+}
+
+void Page::ShowStoredValue(int row, int column, const wxString& value)
+{
+    if (!IsValidCell(row, column))
+        return;
+    const bool hadBase = rowTable->Store().HasBase(static_cast<size_t>(row));
+    grid->SetCellValue(row, column, value);
+    // The row's loaded version takes the value as well, so that it counts as no change of the user's.
+    if (hadBase)
+        rowTable->SetBaseValue(row, column, value);
+    else
+        rowTable->DropBase(row);
 }

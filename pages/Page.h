@@ -79,7 +79,9 @@ public:
     void SetRowStatus(int row, const wxString& status, const wxString& message);
     void SetRowValues(int row, const QueryRow& record, const wxString& status, const wxString& message, bool setStatus,
                       bool clearMissing);
-    void InsertNewRow();
+    /// Adds an empty new row, at the top or, for rows in an order of their own, at the end; its place, or -1 when the
+    /// grid took no row.
+    int InsertNewRow();
     void CentreRowCells(int row);
     void SetColumnChoices(int column, const wxArrayString& names);
     void SetCellChoices(int row, int column, const wxArrayString& names);
@@ -131,8 +133,16 @@ public:
     /// error rows.
     std::vector<int> UnsavedRows() const;
     /// When rows hold unsaved work, asks the question ("Following rows are unsaved, are you sure you want to …?") with
-    /// their list; true when there are none or the user answered Yes. A cell being edited is committed first.
+    /// their list, those of the inner pages under their headings; true when there are none or the user answered Yes.
+    /// A cell being edited is committed first.
     bool ConfirmDiscardUnsaved(const wxString& question);
+    /// Whether the page or an inner page has unsaved rows or a cell being edited.
+    bool HoldsUnsavedWork() const;
+    /// Pages shown inside this one (a quote's positions below the quotes), whose unsaved rows this page's questions
+    /// include.
+    virtual std::vector<Page*> InnerPages() const { return {}; }
+    /// What the unsaved rows of an inner page are listed under in the question of the page around it.
+    virtual wxString UnsavedRowsHeading() const { return wxString(); }
 
     // Sorting
     /// A click on a column's label: sorts the rows by that column, the other way round when the rows are sorted by
@@ -169,8 +179,11 @@ protected:
     /// Says what the last command did; empty text clears what an earlier one said.
     void ReportStatus(const wxString& text) const;
     /// Selects exactly the rows (grid indices) a box lists and scrolls the first of them into view, since the grid
-    /// shows no row numbers.
-    void SelectListedRows(std::vector<int> rows);
+    /// shows no row numbers; the cursor goes to the first of them unless keepCursor.
+    void SelectListedRows(std::vector<int> rows, bool keepCursor = false);
+    /// Shows a value in the row's cell without making it a change of the row: one the database stores now (a Total
+    /// it wrote with another write) or one worked out from the row (a line's amount).
+    void ShowStoredValue(int row, int column, const wxString& value);
     /// Whether the row's write is stored but could not be read back; such a row holds no unsaved work.
     bool IsSavedButNotReadBack(int row) const;
     /// Takes the rows whose entries Delete has deleted out of the grid, all in one pass. Called before any box shows,
@@ -188,6 +201,11 @@ protected:
     virtual wxString CellTip(int, int) const { return wxString(); }
     /// After a search, save, delete or clear changed the rows shown.
     virtual void RowsChanged() {}
+    /// After the grid was filled anew from the database, once the user agreed to lose what it held.
+    virtual void RowsReplaced() {}
+    /// After a row's cells were set from a stored version or a conflict choice, so that the page's derived cells
+    /// follow.
+    virtual void RowValuesChanged(int) {}
 
     /// The exact text of the row's Stage cell.
     wxString GetStage(int row) const;
@@ -206,6 +224,15 @@ protected:
     std::vector<OwnedRows> ownedRows;
     /// The page's own rule for the values of its fields, beyond being given and not too long.
     FieldCheck checkField;
+    /// The page's rule for the fields of a row together.
+    RowCheck checkRow;
+    /// False stores new entries that equal stored ones.
+    bool refusesDuplicates = true;
+    /// The field holding the key of the quote the entries are lines of, whose Total follows every write; empty if none.
+    wxString parentTotalColumn;
+    /// The grid column that numbers the rows in the order shown (a quote's lines); -1 when the rows have no order of
+    /// their own. Rows so numbered are added at the end and never sorted by a column's label.
+    int orderColumnIndex = -1;
     /// What the page says about its entries.
     PageWords words;
     wxString tableName;
@@ -245,6 +272,8 @@ private:
     /// is kept, its row marked obsolete and listed in messages. True when the entry is gone.
     bool DeleteLoadedVersion(int row, const wxString& id, wxString& messages);
     void RecordLoadedVersion(SaveRecord& record) const;
+    /// The label, in the user's language, of the grid column that shows the database column.
+    wxString LabelOf(const wxString& columnName) const;
     /// The database column shown in the grid column; empty when the column has none.
     wxString ColumnNameAt(int index) const;
     /// Shows what became of a record of a save in its row.

@@ -98,4 +98,5 @@ void Page::ApplyRowChange(int row, const RowChange& change)
         SetCellValueChecked(row, MESSAGE_COLUMN, wxString());
     if (change.dropBase)
         rowTable->DropBase(row);
+    RowValuesChanged(row);
 }

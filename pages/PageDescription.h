@@ -19,6 +19,18 @@ struct PageDescription
     /// The fields a new entry is compared on to find a stored duplicate; empty compares every field.
     std::vector<wxString> duplicateColumns;
     FieldCheck checkField;
+    /// The rule for the fields of a row together; none when each field stands alone.
+    RowCheck checkRow;
+    /// False stores new entries that equal stored ones (the lines of a quote).
+    bool refusesDuplicates = true;
+    /// The field holding the key of the quote the entries are lines of, whose Total follows every write of them.
+    wxString parentTotalColumn;
+    /// The column that numbers the rows in the order shown; rows then move up and down by it, new ones come at the end,
+    /// and the control row has Move up and Move down. Empty when the rows have no order of their own.
+    wxString orderColumnName;
+    /// Whether the page has a row of search fields with Reset, Search and Clear; one without shows what a fixed
+    /// condition selects, with a caption at the start of its control row.
+    bool hasSearchRow = true;
     /// What the page says about its entries in messages and tooltips.
     PageWords words;
     /// Grid columns Delete's question names for each row, beside its ID.
@@ -36,4 +48,6 @@ public:
     static PageDescription Quotes(bool debug);
     static PageDescription Prices(bool debug);
     static PageDescription Customers(bool debug);
+    /// The further lines of one quote, below the quotes.
+    static PageDescription Positions(bool debug);
 };

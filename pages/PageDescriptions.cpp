@@ -1,10 +1,12 @@
-// The quotes, prices and customers pages as descriptions of their tables.
+// The quotes, prices and customers pages and the positions of a quote as descriptions of their tables.
 #include "pages/PageDescription.h"
 
 #include "constants/CustomersColumns.h"
+#include "constants/PositionsColumns.h"
 #include "constants/PricesColumns.h"
 #include "constants/QuotesColumns.h"
 #include "data/FieldChecks.h"
+#include "data/QueryResult.h"
 
 namespace
 {
@@ -169,5 +171,54 @@ PageDescription PageDescriptions::Customers(bool debug)
                                   wxTRANSLATE("The stored customer could not be read, so nothing was saved.")};
     description.deleteListColumns = {5};
     description.stretchColumns = {5, 6};
+    return description;
+}
+
+PageDescription PageDescriptions::Positions(bool debug)
+{
+    PageDescription description = Table(TABLE_POSITIONS, COLUMN_POSID, POSITIONS_COLUMN_TABLE);
+    description.columnFields = LeadingColumns(COLUMN_POSID, debug);
+    for (const ColumnField& field : {
+             Column(COLUMN_POSITION, wxTRANSLATE("Pos"), 40, true, false),
+             Column(COLUMN_DESCRIPTION, wxTRANSLATE("Description"), 250, false, false),
+             Column(COLUMN_MATERIAL, wxTRANSLATE("Material"), 80, false, false),
+             Column(COLUMN_SIZE, wxTRANSLATE("Size"), 60, false, false),
+             Column(COLUMN_QUANTITY, wxTRANSLATE("Qty"), 45, false, false),
+             Column(COLUMN_PRICE, wxTRANSLATE("Unit price"), 80, false, false),
+             Column(COLUMN_AMOUNT, wxTRANSLATE("Amount"), 90, true, false),
+         })
+        description.columnFields.push_back(field);
+    AppendTrailingColumns(description.columnFields, debug);
+    description.columnFields.push_back(Column(COLUMN_POSITION_QUOTE, wxTRANSLATE("Quote ID"), 50, true, true));
+    description.checkField = [](const wxString& column, const wxString& value)
+    {
+        if (column == COLUMN_QUANTITY)
+            return FieldChecks::QuantityProblem(value);
+        return column == COLUMN_PRICE ? FieldChecks::UnitPriceProblem(value) : wxString();
+    };
+    description.checkRow = [](const std::map<wxString, wxString>& values)
+    {
+        return std::pair(COLUMN_MATERIAL, FieldChecks::MaterialAndSizeProblem(ValueOr(values, COLUMN_MATERIAL),
+                                                                              ValueOr(values, COLUMN_SIZE)));
+    };
+    // Two lines of the same panel, or two discounts, are a quote's own business.
+    description.refusesDuplicates = false;
+    description.parentTotalColumn = COLUMN_POSITION_QUOTE;
+    description.orderColumnName = COLUMN_POSITION;
+    description.hasSearchRow = false;
+    description.words = PageWords{wxTRANSLATE("Search quotes"),
+                                  wxTRANSLATE("Clear quotes view"),
+                                  wxTRANSLATE("Add a position to the quote under the cursor"),
+                                  wxTRANSLATE("Delete selected positions"),
+                                  wxTRANSLATE("No positions found."),
+                                  PLURAL_TEXT("%s position found.", "%s positions found."),
+                                  wxTRANSLATE("New position added at the end."),
+                                  PLURAL_TEXT("%s position saved.", "%s positions saved."),
+                                  PLURAL_TEXT("%s position deleted.", "%s positions deleted."),
+                                  wxTRANSLATE("Another user changed these positions after you loaded them; they were "
+                                              "not saved:\n"),
+                                  wxTRANSLATE("The stored position could not be read, so nothing was saved.")};
+    description.deleteListColumns = {6};
+    description.stretchColumns = {6};
     return description;
 }

@@ -74,13 +74,14 @@ void Page::SetRowValues(int row, const QueryRow& record, const wxString& status,
         SetRowStatus(row, status, message);
 }
 
-void Page::InsertNewRow()
+int Page::InsertNewRow()
 {
     const int position = insertAtTop ? 0 : grid->GetNumberRows();
     if (!grid->InsertRows(position, 1) || !IsValidRow(position))
-        return;
+        return -1;
     CentreRowCells(position);
     SetRowValues(position, QueryRow(), STATUS_NEW, wxString(), true, true);
+    return position;
 }
 
 void Page::CentreRowCells(int row)

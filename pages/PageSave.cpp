@@ -68,6 +68,16 @@ bool Page::ValidateRow(int row, SaveRecord& record, wxString& message, bool vali
         }
         record.values[column.columnName] = value;
     }
+    if (valid && checkRow)
+    {
+        const auto [columnName, problem] = checkRow(record.values);
+        if (!problem.empty())
+        {
+            message +=
+                wxString::Format(_("(Row: %s, Col: \"%s\"): %s"), FormatInt(row), LabelOf(columnName), problem) + "\n";
+            valid = false;
+        }
+    }
     record.newUpdated.clear();
     record.loaded.clear();
     if (!record.id.empty())
@@ -203,6 +213,8 @@ TableDescription Page::Description() const
     TableDescription description{
         tableName,        keyColumnName,      ColumnNameAt(generatedColumnIndex), ColumnNameAt(updatedColumnIndex),
         duplicateColumns, words.storedNotRead};
+    description.refusesDuplicates = refusesDuplicates;
+    description.parentTotalColumn = parentTotalColumn;
     for (const auto& [index, column] : columnTable)
     {
         if (column.columnName == COLUMN_TOTAL)
@@ -211,6 +223,16 @@ TableDescription Page::Description() const
     for (const OwnedRows& owned : ownedRows)
         description.ownedRows.emplace_back(owned.table, owned.column);
     return description;
+}
+
+wxString Page::LabelOf(const wxString& columnName) const
+{
+    for (const ColumnField& field : columnFields)
+    {
+        if (field.columnName == columnName)
+            return Translated(field.gridLabel);
+    }
+    return columnName;
 }
 
 wxString Page::ColumnNameAt(int index) const
@@ -276,6 +298,7 @@ void Page::ShowStoredRecord(int row, const QueryRow& record, bool clear)
     SetRowValues(row, record, GetStage(row), wxString(), false, clear);
     // What the row shows now is the version it is compared with when it is next saved.
     rowTable->DropBase(row);
+    RowValuesChanged(row);
 }
 
 bool Page::SelectRecords(const wxString& table, const wxString& key, const SearchCriteria& conditions,

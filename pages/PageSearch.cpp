@@ -59,13 +59,17 @@ bool Page::LoadQueryRows(const wxString& statement)
     GridLoadSink sink(columnTable, grid->GetNumberCols(), STAGE_COLUMN, STATUS_IDLE,
                       RowStateTable::ColourIndexOfTag(STATUS_IDLE));
     if (!dataStore->ExecuteIntoOrReport(statement, sink))
+    {
+        RowsReplaced();
         return false;
+    }
     std::vector<GridRowStore::Row> rows = sink.TakeRows();
     // Each record goes in at the top, so the last one returned ends up first.
     const size_t position = insertAtTop ? 0 : static_cast<size_t>(grid->GetNumberRows());
     if (insertAtTop)
         std::reverse(rows.begin(), rows.end());
     rowTable->InsertBuiltRows(position, std::move(rows));
+    RowsReplaced();
     return true;
 }
 

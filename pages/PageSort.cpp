@@ -13,6 +13,9 @@ void Page::OnColumnSort(wxGridEvent& event)
 {
     // The grid would mark the column itself after this handler; SortRows marks it, so the grid is told not to.
     event.Veto();
+    // Rows numbered in an order of their own (a quote's lines) keep it.
+    if (orderColumnIndex >= 0)
+        return;
     const int column = event.GetCol();
     if (column < KEY_COLUMN || column >= grid->GetNumberCols() || grid->GetNumberRows() == 0)
         return;

@@ -57,6 +57,10 @@ struct OwnedRows
 /// What keeps a field's non-empty value from being saved, as the row's message; empty text when nothing does.
 using FieldCheck = std::function<wxString(const wxString& columnName, const wxString& value)>;
 
+/// What keeps a row's fields from being saved together, as the column it concerns and the row's message; empty texts
+/// when nothing does. Runs on the values of a row whose every field passed its own checks.
+using RowCheck = std::function<std::pair<wxString, wxString>(const std::map<wxString, wxString>& values)>;
+
 /// One entry of a page's control row; no window makes it a stretching spacer.
 struct PageControl
 {

@@ -33,6 +33,7 @@ QuotesPage::QuotesPage(wxWindow* parent, wxSharedPtr<DataStore> store, const wxS
     RefreshChoiceLists();
     OfferCustomerNames();
     SetUpStatusColumn();
+    CreatePositionsPane();
 }
 
 QuotesPage::~QuotesPage() = default;
@@ -106,6 +107,7 @@ void QuotesPage::PrepareNewRow(int row)
 
 void QuotesPage::CellChanged(int row, int column)
 {
+    FollowCursor();
     if (column == MATERIAL_COLUMN || column == SIZE_COLUMN)
         UpdatePrice(row);
     if (column == MATERIAL_COLUMN || column == SIZE_COLUMN || column == STATUS_COLUMN)

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+class PositionsPane;
 struct CustomerContact;
 struct SaveOutcome;
 class ShopDetails;
@@ -62,6 +63,10 @@ public:
     /// Stores a copy of the cursor's stored quote and of its positions as a new draft, and shows it selected at the
     /// top of the grid.
     void OnDuplicateQuote(wxCommandEvent& event);
+    // The quote's positions
+    /// The pane below the grid that shows the positions of the quote under the cursor.
+    PositionsPane* GetPositionsPane() const { return positions; }
+    std::vector<Page*> InnerPages() const override;
 
 protected:
     void BeforeSearch() override;
@@ -72,6 +77,7 @@ protected:
     SearchCriterion CriterionFor(const wxString& columnName, const wxString& value) const override;
     wxString CellTip(int row, int column) const override;
     void RowsChanged() override;
+    void RowsReplaced() override;
 
 private:
     // Grid columns of the quotes table.
@@ -126,9 +132,26 @@ private:
     /// Puts the stored copy at the top of the grid, selected.
     void ShowDuplicate(const SaveOutcome& copy, const wxString& sourceId);
 
+    /// Puts the positions pane below the grid, which keeps the larger share of the height.
+    void CreatePositionsPane();
+    /// Before the cursor moves to another quote: asks about the positions pane's unsaved rows (No keeps the cursor),
+    /// then shows the positions of that quote.
+    void OnQuoteCursor(wxGridEvent& event);
+    /// The pane shows the positions of the quote under the cursor; while it holds unsaved rows of a quote still
+    /// shown, the cursor goes back to that quote instead.
+    void FollowCursor();
+    /// The quote's own line as the pane shows it at its top.
+    QueryRow QuoteLineAt(int row) const;
+    /// The grid row of the quote with the key; -1 when none shows it.
+    int RowOfQuote(const wxString& key) const;
+    int ColumnOf(const wxString& columnName) const;
+    /// After the pane wrote positions: the quote's row shows the Total the database stores now.
+    void ShowStoredTotal();
+
     SaveFileChooser::FolderFunction chooseFolder;
     // The rows of the quotes in the documents last collected.
     std::vector<int> documentRows;
     wxDateTime fixedToday;
     StatusReporter totalsReporter;
+    PositionsPane* positions = nullptr;
 };

@@ -195,6 +195,7 @@ wxString QuotesPage::TotalsText() const
 
 void QuotesPage::RowsChanged()
 {
+    FollowCursor();
     if (totalsReporter)
         totalsReporter(TotalsText());
 }

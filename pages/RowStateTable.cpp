@@ -10,7 +10,8 @@ namespace
 {
 using Deletion = RowDeletion;
 
-// In the order of the tags' leading numbers, which select the colour; the last row is any other text.
+// The numbered states in the order of the tags' leading numbers, which select the colour, then the states known by
+// their whole tag; the last row is any other text.
 // clang-format off
 const std::array<RowState, RowStateTable::COLOUR_COUNT> STATES = {{
     //  tag                  colour               unsaved write  on Delete                       stored print  edit   revert
@@ -21,6 +22,7 @@ const std::array<RowState, RowStateTable::COLOUR_COUNT> STATES = {{
     {&STATUS_ERROR,       &COLOUR_ERROR,       true,  true,  Deletion::Keep,                 false, false, true,  true},
     {&STATUS_SAVED,       &COLOUR_SAVED,       false, false, Deletion::DeleteStored,         true,  true,  true,  false},
     {&STATUS_TO_BE_SAVED, &COLOUR_TO_BE_SAVED, false, false, Deletion::Keep,                 false, false, true,  false},
+    {&STATUS_READ_ONLY,   &COLOUR_READ_ONLY,   false, false, Deletion::Never,                false, false, false, false},
     {nullptr,             &COLOUR_DEFAULT,     false, false, Deletion::Keep,                 false, false, true,  false},
 }};
 // clang-format on
@@ -44,7 +46,15 @@ const RowState& RowStateTable::Of(const wxString& tag)
 int RowStateTable::ColourIndexOfTag(const wxString& tag)
 {
     const long number = LeadingInteger(tag);
-    return number >= 0 && number < COLOUR_COUNT - 1 ? static_cast<int>(number) : COLOUR_COUNT - 1;
+    if (number >= 0 && number < NUMBERED_STATES)
+        return static_cast<int>(number);
+    // The states after the numbered ones are known by their whole tag; "7" alone is any other text.
+    for (int index = NUMBERED_STATES; index < COLOUR_COUNT - 1; ++index)
+    {
+        if (*STATES[static_cast<size_t>(index)].tag == tag)
+            return index;
+    }
+    return COLOUR_COUNT - 1;
 }
 
 const wxColour& RowStateTable::Colour(int colourIndex)

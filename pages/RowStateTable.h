@@ -14,6 +14,7 @@ enum class RowDeletion
 {
     Keep,         // the row stays, in the grid and in the database, and is named as holding unsaved changes
     DeleteStored, // the stored quote is deleted from the database, then the row leaves the grid
+    Never,        // the row is not the page's own: Delete passes over it, also without a key
 };
 
 /// One state of a grid row.
@@ -34,11 +35,14 @@ class RowStateTable
 {
 public:
     /// Number of row colours: one per state, the last for any other text.
-    static constexpr int COLOUR_COUNT = 8;
+    static constexpr int COLOUR_COUNT = 9;
+    /// The states whose tag's leading number ("0-NEW-" to "6-TO-BE-SAVED-") selects their colour.
+    static constexpr int NUMBERED_STATES = 7;
 
     /// The state whose tag is exactly the text; the state of any other text when none is.
     static const RowState& Of(const wxString& tag);
-    /// The colour of a Stage text: its leading number when that numbers a state, else the colour of any other text.
+    /// The colour of a Stage text: its leading number when that numbers a state, the colour of a state known by its
+    /// whole tag, else the colour of any other text.
     static int ColourIndexOfTag(const wxString& tag);
     static const wxColour& Colour(int colourIndex);
     /// The UTF-8 tags of the states for which the column holds, for comparing with the grid's packed cells.

@@ -155,7 +155,8 @@ SaveOutcome RowWriter::Insert(SaveRecord& record)
         }
     }
     const InsertOutcome inserted =
-        UniqueInsert::Run(dataStore, table.tableName, table.keyColumnName, compared, written);
+        UniqueInsert::Run(dataStore, table.tableName, table.keyColumnName, compared, written,
+                          InsertOptions{table.refusesDuplicates, ParentTotalStatement(record)});
     if (inserted.kind == InsertOutcome::Kind::FAILED)
     {
         // The check and the insert failed together, so nothing was stored without being checked.
@@ -200,7 +201,11 @@ wxString RowWriter::UnchangedSinceLoad(const SaveRecord& record) const
 {
     wxString conditions = table.keyColumnName + " = " + record.id;
     for (const auto& [column, value] : record.loaded)
-        conditions += " AND " + StoredValueCondition(column, value);
+    {
+        // The quote a line belongs to never changes, and the engine keeps it as a number, not as text.
+        if (column != table.parentTotalColumn)
+            conditions += " AND " + StoredValueCondition(column, value);
+    }
     return conditions;
 }
 
@@ -258,12 +263,46 @@ wxString RowWriter::BuildUpdateStatement(const SaveRecord& record) const
     }
     // The total follows the new quantity and price in the same statement, with the lines stored beside them.
     if (!table.totalColumn.empty())
-        assignments += ", " + table.totalColumn + " = " +
-                       DatabaseSchema::QuoteTotal(dataStore.Engine(), SqlLiteral(ValueOr(record.values, COLUMN_QUANTITY)),
-                                                  SqlLiteral(ValueOr(record.values, COLUMN_PRICE)));
+        assignments +=
+            ", " + table.totalColumn + " = " +
+            DatabaseSchema::QuoteTotal(dataStore.Engine(), SqlLiteral(ValueOr(record.values, COLUMN_QUANTITY)),
+                                       SqlLiteral(ValueOr(record.values, COLUMN_PRICE)));
     // The write only happens while the database still holds the version the row was loaded with.
-    return dataStore.Engine().CountChanges("UPDATE " + table.tableName + " SET " + assignments + " WHERE " +
-                                           UnchangedSinceLoad(record));
+    return WithParentTotal(dataStore.Engine().CountChanges("UPDATE " + table.tableName + " SET " + assignments +
+                                                           " WHERE " + UnchangedSinceLoad(record)),
+                           record);
+}
+
+wxString RowWriter::DeleteStatement(const SaveRecord& record) const
+{
+    // An entry that owns rows of other tables belongs to no quote, and a quote's line owns none.
+    if (table.parentTotalColumn.empty())
+        return GuardedDelete(record);
+    return WithParentTotal(
+        dataStore.Engine().CountChanges("DELETE FROM " + table.tableName + " WHERE " + UnchangedSinceLoad(record)),
+        record);
+}
+
+wxString RowWriter::ParentTotalStatement(const SaveRecord& record) const
+{
+    if (table.parentTotalColumn.empty())
+        return wxString();
+    // The loaded version names the quote of a stored line; a new line names it among its values.
+    const auto loaded = record.loaded.find(table.parentTotalColumn);
+    const wxString quote =
+        loaded != record.loaded.end() ? loaded->second : ValueOr(record.values, table.parentTotalColumn);
+    return DatabaseSchema::RecomputeQuoteTotals(dataStore.Engine(), COLUMN_QID + " = " + SqlLiteral(quote));
+}
+
+wxString RowWriter::WithParentTotal(const wxString& write, const SaveRecord& record) const
+{
+    wxString total = ParentTotalStatement(record);
+    if (total.empty())
+        return write;
+    // A guarded write that changed nothing leaves the lines as they were, and so the recomputed Total.
+    total.RemoveLast();
+    const DatabaseEngine& engine = dataStore.Engine();
+    return engine.BeginSerialized(table.tableName) + write + "; " + total + engine.EndSerialized();
 }
 
 SaveOutcome RowWriter::ReadBack(SaveRecord& record)

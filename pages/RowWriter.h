@@ -61,6 +61,9 @@ public:
     /// How many rows each owned table holds for each key: counts[i] for the table's ownedRows[i], by key, keys
     /// without rows left out. False, after the error was shown, when they could not be read.
     bool CountOwnedRows(const std::vector<wxString>& ids, std::vector<std::map<wxString, size_t>>& counts);
+    /// The statement text that deletes the record only in the version it was loaded with and returns how many rows it
+    /// deleted under SQL_CHANGED_ROWS, with what follows from the delete in the same transaction.
+    wxString DeleteStatement(const SaveRecord& record) const;
 
     static const wxString MSG_ID_NOT_FOUND;
     static const wxString MSG_NO_KEY_RETURNED;
@@ -80,6 +83,11 @@ private:
     /// The outcome of an update that changed no row: the stored record was deleted or changed meanwhile.
     SaveOutcome NotUpdated(SaveRecord& record);
     wxString BuildUpdateStatement(const SaveRecord& record) const;
+    /// The statements that recompute the Total of the quote the record is a line of, ending with ";"; empty when the
+    /// table's entries belong to no quote.
+    wxString ParentTotalStatement(const SaveRecord& record) const;
+    /// The write with the parent quote's new Total in one transaction; the write alone when there is none.
+    wxString WithParentTotal(const wxString& write, const SaveRecord& record) const;
     SaveOutcome ReadBack(SaveRecord& record);
 
     DataStore& dataStore;

@@ -5,6 +5,7 @@
 #include "data/TextUtil.h"
 #include "documents/CsvWriter.h"
 #include "pages/ControlSizing.h"
+#include "pages/PageGridTable.h"
 #include "pages/RowHistory.h"
 #include "pages/RowStateTable.h"
 #include "pages/RowWriter.h"
@@ -12,6 +13,7 @@
 
 #include <wx/button.h>
 #include <wx/filename.h>
+#include <wx/stattext.h>
 #include <wx/toplevel.h>
 
 #include <algorithm>
@@ -32,9 +34,10 @@ struct ButtonSpec
 };
 
 const ButtonSpec BUTTONS[] = {
-    {"btnReset", wxID_RESET, &Page::OnReset},   {"btnSearch", wxID_FIND, &TablePage::OnSearch},
-    {"btnClear", wxID_CLEAR, &Page::OnClear},   {"btnAdd", wxID_ADD, &TablePage::OnAdd},
-    {"btnSave", wxID_SAVE, &TablePage::OnSave}, {"btnDelete", wxID_DELETE, &TablePage::OnDelete},
+    {"btnReset", wxID_RESET, &Page::OnReset},     {"btnSearch", wxID_FIND, &TablePage::OnSearch},
+    {"btnClear", wxID_CLEAR, &Page::OnClear},     {"btnAdd", wxID_ADD, &TablePage::OnAdd},
+    {"btnSave", wxID_SAVE, &TablePage::OnSave},   {"btnDelete", wxID_DELETE, &TablePage::OnDelete},
+    {"btnMoveUp", wxID_UP, &TablePage::OnMoveUp}, {"btnMoveDown", wxID_DOWN, &TablePage::OnMoveDown},
 };
 } // namespace
 
@@ -43,7 +46,7 @@ TablePage::TablePage(wxWindow* parent, wxSharedPtr<DataStore> store, const wxStr
     : Page(parent, store, name)
 {
     Describe(description);
-    BuildControlRow();
+    BuildControlRow(description.hasSearchRow, orderColumnIndex >= 0);
     BindHandlers();
     // Long texts show more of themselves on a wide window.
     grid->StretchColumns(description.stretchColumns);
@@ -65,22 +68,41 @@ void TablePage::Describe(const PageDescription& description)
     words = description.words;
     deleteListColumns = description.deleteListColumns;
     ownedRows = description.ownedRows;
+    checkRow = description.checkRow;
+    refusesDuplicates = description.refusesDuplicates;
+    parentTotalColumn = description.parentTotalColumn;
+    for (const auto& [index, column] : columnTable)
+    {
+        if (!description.orderColumnName.empty() && column.columnName == description.orderColumnName)
+            orderColumnIndex = index;
+    }
+    insertAtTop = orderColumnIndex < 0;
     const auto first = std::find_if(columnFields.begin() + FIRST_VALUE_COLUMN, columnFields.end(),
                                     [](const ColumnField& field) { return field.searchable; });
     if (first != columnFields.end())
         firstSearchColumn = first->columnName;
 }
 
-void TablePage::BuildControlRow()
+void TablePage::BuildControlRow(bool withSearch, bool withMoves)
 {
-    AddButton("btnReset", _("Reset"), wxID_RESET, SMALL_BUTTON);
-    BuildSearchRow();
-    AddButton("btnSearch", _("Search"), wxID_FIND, wxDefaultSize);
-    AddButton("btnClear", _("Clear"), wxID_CLEAR, SMALL_BUTTON);
+    if (withSearch)
+    {
+        AddButton("btnReset", _("Reset"), wxID_RESET, SMALL_BUTTON);
+        BuildSearchRow();
+        AddButton("btnSearch", _("Search"), wxID_FIND, wxDefaultSize);
+        AddButton("btnClear", _("Clear"), wxID_CLEAR, SMALL_BUTTON);
+    }
+    else
+        controls.push_back(PageControl{"Caption", new wxStaticText(this, wxID_ANY, wxString()), false, 0});
     controls.push_back(PageControl{"Gap", nullptr, false, 0});
     AddButton("btnAdd", _("Add"), wxID_ADD, SMALL_BUTTON);
     AddButton("btnSave", _("Save"), wxID_SAVE, SMALL_BUTTON);
     AddButton("btnDelete", _("Delete"), wxID_DELETE, SMALL_BUTTON);
+    if (withMoves)
+    {
+        AddButton("btnMoveUp", _("Move up"), wxID_UP, wxDefaultSize);
+        AddButton("btnMoveDown", _("Move down"), wxID_DOWN, wxDefaultSize);
+    }
     BuildLayout();
 }
 
@@ -100,20 +122,41 @@ void TablePage::BindHandlers()
         {wxID_ADD, wxGetTranslation(words.addTip)},
         {wxID_SAVE, _("Save changes")},
         {wxID_DELETE, wxGetTranslation(words.deleteTip)},
+        {wxID_UP, _("Move the row under the cursor one place up")},
+        {wxID_DOWN, _("Move the row under the cursor one place down")},
     };
     for (const auto& button : BUTTONS)
     {
         wxWindow* control = FindControl(button.name);
         if (!control)
             continue;
-        control->SetToolTip(tooltips.at(button.id));
+        SetButtonTip(button.id, tooltips.at(button.id));
         Bind(wxEVT_BUTTON, button.handler, this, button.id);
     }
     Bind(wxEVT_GRID_CELL_CHANGED, &TablePage::OnCellChanged, this);
     Bind(wxEVT_GRID_CELL_RIGHT_CLICK, &TablePage::OnCellRightClick, this);
     Bind(wxEVT_GRID_CELL_LEFT_DCLICK, &TablePage::OnCellDoubleClick, this);
+    Bind(wxEVT_GRID_EDITOR_SHOWN, &TablePage::OnEditorShown, this);
     grid->GetGridWindow()->Bind(wxEVT_MOTION, &Page::OnGridMotion, static_cast<Page*>(this));
     Bind(wxEVT_MENU, &Page::OnRefreshCommand, static_cast<Page*>(this), REFRESH_COMMAND);
+}
+
+void TablePage::SetButtonTip(wxWindowID id, const wxString& tip)
+{
+    buttonTips[id] = tip;
+    wxWindow* button = FindWindow(id);
+    if (!button)
+        return;
+    const auto shortcut = shortcuts.find(id);
+    button->SetToolTip(shortcut == shortcuts.end() ? tip : tip + " (" + shortcut->second + ")");
+}
+
+void TablePage::NameShortcut(wxWindowID id, const wxString& shortcut)
+{
+    shortcuts[id] = shortcut;
+    const auto tip = buttonTips.find(id);
+    if (tip != buttonTips.end())
+        SetButtonTip(id, tip->second);
 }
 
 wxString TablePage::EntriesFound(size_t count) const
@@ -140,17 +183,18 @@ void TablePage::OnSearch(wxCommandEvent&)
 
 void TablePage::OnAdd(wxCommandEvent&)
 {
-    BeforeAdd();
-    const int rowsBefore = grid->GetNumberRows();
-    InsertNewRow();
-    if (grid->GetNumberRows() == rowsBefore)
+    if (!AddAllowed())
         return;
-    PrepareNewRow(0);
-    SetRowStatus(0, STATUS_NEW, wxString());
-    GetHistory().RecordInserted(_("Add row"), {0});
+    BeforeAdd();
+    const int row = InsertNewRow();
+    if (row < 0)
+        return;
+    PrepareNewRow(row);
+    SetRowStatus(row, STATUS_NEW, wxString());
+    GetHistory().RecordInserted(_("Add row"), {row});
     ReportStatus(wxGetTranslation(words.added));
     // The first field can be typed at once; typing opens the cell's editor.
-    grid->GoToCell(0, firstEditColumn);
+    grid->GoToCell(row, firstEditColumn);
     grid->SetFocus();
 }
 
@@ -180,6 +224,11 @@ void TablePage::OnDelete(wxCommandEvent&)
         ReportStatus(_("Nothing deleted."));
         return;
     }
+    // A row the page shows but does not own is neither listed nor deleted.
+    rows.erase(std::remove_if(rows.begin(), rows.end(),
+                              [this](int row)
+                              { return RowStateTable::Of(GetStage(row)).onDelete == RowDeletion::Never; }),
+               rows.end());
     wxString list;
     for (const int row : rows)
         list += "\n" + ListedRow(row, owned);
@@ -303,6 +352,72 @@ void TablePage::OnCellChanged(wxGridEvent& event)
 }
 
 void TablePage::CellChanged(int, int) {}
+
+void TablePage::OnEditorShown(wxGridEvent& event)
+{
+    if (CanEditCell(event.GetRow(), event.GetCol()))
+        event.Skip();
+    else
+        event.Veto();
+}
+
+bool TablePage::CanEditCell(int row, int)
+{
+    return GetStage(row) != STATUS_READ_ONLY;
+}
+
+void TablePage::OnMoveUp(wxCommandEvent&)
+{
+    MoveCursorRow(-1);
+}
+
+void TablePage::OnMoveDown(wxCommandEvent&)
+{
+    MoveCursorRow(1);
+}
+
+bool TablePage::IsMovable(int row) const
+{
+    if (!IsValidRow(row))
+        return false;
+    const RowState& state = RowStateTable::Of(GetStage(row));
+    return state.onDelete != RowDeletion::Never && (state.writtenBySave || state.editMarksModified);
+}
+
+void TablePage::MoveCursorRow(int offset)
+{
+    const int row = grid->GetGridCursorRow();
+    const int other = row + offset;
+    if (orderColumnIndex < 0 || !IsMovable(row) || !IsMovable(other))
+    {
+        ReportStatus(IsValidRow(row) ? _("The row cannot move there.") : wxString());
+        return;
+    }
+    if (grid->IsCellEditControlEnabled())
+        grid->DisableCellEditControl();
+    const int first = std::min(row, other);
+    const std::vector<std::pair<int, RowImage>> befores = {{first, GetHistory().Capture(first)},
+                                                           {first + 1, GetHistory().Capture(first + 1)}};
+    const wxString firstPlace = grid->GetCellValue(first, orderColumnIndex);
+    const wxString secondPlace = grid->GetCellValue(first + 1, orderColumnIndex);
+    std::vector<std::uint32_t> order(static_cast<size_t>(grid->GetNumberRows()));
+    for (size_t index = 0; index < order.size(); ++index)
+        order[index] = static_cast<std::uint32_t>(index);
+    std::swap(order[static_cast<size_t>(first)], order[static_cast<size_t>(first) + 1]);
+    GetTable()->ReorderRows(order);
+    // Each row takes the number of the place it moved to; the grid shows them in the order of their numbers.
+    for (const auto& [place, number] : {std::pair(first, firstPlace), std::pair(first + 1, secondPlace)})
+    {
+        SetCellValueChecked(place, orderColumnIndex, number);
+        if (RowStateTable::Of(GetStage(place)).editMarksModified)
+            SetRowStatus(place, STATUS_MODIFIED, wxString());
+    }
+    GetHistory().RecordChanges(offset < 0 ? _("Move up") : _("Move down"), befores);
+    grid->SetGridCursor(other, std::max(grid->GetGridCursorCol(), 0));
+    grid->ClearSelection();
+    grid->SelectRow(other);
+    grid->MakeCellVisible(other, std::max(grid->GetGridCursorCol(), 0));
+}
 
 void TablePage::OnCellDoubleClick(wxGridEvent& event)
 {

@@ -23,6 +23,10 @@ public:
     /// Saves the pending rows, then tells the listener that the table may have changed.
     void OnSave(wxCommandEvent& event);
     void OnDelete(wxCommandEvent& event);
+    /// Moves the row under the cursor one place up or down among the rows in an order of their own, taking the place
+    /// number of the row it changes places with; both rows then hold unsaved changes. One step of the history.
+    void OnMoveUp(wxCommandEvent& event);
+    void OnMoveDown(wxCommandEvent& event);
     void OnCellChanged(wxGridEvent& event);
     void OnCellDoubleClick(wxGridEvent& event);
     void OnCellRightClick(wxGridEvent& event);
@@ -33,20 +37,29 @@ public:
 
     /// Called after Save or Delete may have changed the table, so that what depends on it can follow.
     void SetTableChangedListener(const std::function<void()>& listener) { tableChanged = listener; }
+    /// Names the key that runs the button's command after the button's tooltip, "Save changes (Ctrl+S)".
+    void NameShortcut(wxWindowID id, const wxString& shortcut);
     /// The column of the search field that Ctrl+F goes to.
     const wxString& FirstSearchColumn() const { return firstSearchColumn; }
 
 protected:
     /// Before a search replaces the grid, after the user agreed to lose unsaved rows.
     virtual void BeforeSearch() {}
-    /// Before a new row is added, and then for the new row at the top.
+    /// Before a new row is added, and then for the new row.
     virtual void BeforeAdd() {}
     virtual void PrepareNewRow(int row);
+    /// Whether Add may add a row now; a page that refuses says why in the status bar.
+    virtual bool AddAllowed() { return true; }
+    /// Whether the user may open the cell's editor; a page that refuses says why in the status bar. A read-only row
+    /// is never edited.
+    virtual bool CanEditCell(int row, int column);
     /// After the user changed a cell of the row.
     virtual void CellChanged(int row, int column);
     /// A double-click on a cell that is not part of a write conflict.
     virtual void CellDoubleClicked(int row, int column);
 
+    /// Gives the button the tooltip, followed by its shortcut when it has one.
+    void SetButtonTip(wxWindowID id, const wxString& tip);
     wxString ChooseSaveFile(const wxString& title, const wxString& defaultName, const wxString& wildcard);
     /// Says in the status bar and in a box that the file was not written, and why.
     void ReportFileNotWritten(const wxString& path, const wxString& reason) const;
@@ -68,7 +81,11 @@ protected:
 private:
     void Describe(const PageDescription& description);
     void AddButton(const wxString& name, const wxString& label, wxWindowID id, const wxSize& size);
-    void BuildControlRow();
+    void BuildControlRow(bool withSearch, bool withMoves);
+    void OnEditorShown(wxGridEvent& event);
+    /// Whether the row may change its place: a row of the page's own that saving writes or an edit marks modified.
+    bool IsMovable(int row) const;
+    void MoveCursorRow(int offset);
     void BindHandlers();
     /// Deletes one confirmed row's entry where its state allows; true when the row is to leave the grid.
     bool DeleteConfirmedRow(int row, wxString& messages);
@@ -79,6 +96,8 @@ private:
     std::vector<std::vector<wxString>> ViewRows() const;
 
     wxString firstSearchColumn;
+    std::map<wxWindowID, wxString> buttonTips;
+    std::map<wxWindowID, wxString> shortcuts;
     std::vector<int> deleteListColumns;
     SaveFileChooser::Function chooseSaveFile;
     std::function<void()> tableChanged;

@@ -273,6 +273,7 @@ TEST(HelpPageHtml, HasTheHeadingsInOrderAndAtTheirLevels)
         "h3 Shop details",
         "h3 Sorting",
         "h3 Overview",
+        "h3 Positions of a quote",
         "h3 Languages",
         "h3 Combining and duplicating quotes",
     };
