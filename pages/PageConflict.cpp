@@ -98,4 +98,6 @@ void Page::ApplyRowChange(int row, const RowChange& change)
         SetCellValueChecked(row, MESSAGE_COLUMN, wxString());
     if (change.dropBase)
         rowTable->DropBase(row);
+    if (followValues)
+        followValues(row);
 }

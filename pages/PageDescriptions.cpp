@@ -102,6 +102,8 @@ PageDescription PageDescriptions::Quotes(bool debug)
     description.columnFields.push_back(quantity);
     description.columnFields.push_back(total);
     description.duplicateColumns = QUOTES_DUPLICATE_COLUMNS;
+    description.checkField = [](const wxString& column, const wxString& value)
+    { return column == COLUMN_QUANTITY ? FieldChecks::QuantityProblem(value) : wxString(); };
     description.deleteListColumns = {5};
     description.stretchColumns = {5, 6};
     return description;

@@ -51,6 +51,9 @@ protected:
     void ReportFileNotWritten(const wxString& path, const wxString& reason) const;
     /// "1 quote found." or "3 prices found." in the language of the program's texts.
     wxString EntriesFound(size_t count) const;
+    /// The records Export view as CSV writes, header first: every grid row as shown. False, with the reason, when
+    /// they cannot be gathered.
+    virtual bool ExportRows(std::vector<std::vector<wxString>>& rows, wxString& error);
 
     /// The grid column the cursor goes to in a new row.
     int firstEditColumn = FIRST_VALUE_COLUMN;
