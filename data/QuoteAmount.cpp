@@ -103,8 +103,8 @@ bool QuoteAmount::LineCents(const wxString& quantity, const wxString& price, lon
 
 wxString QuoteAmount::CentsText(long long cents)
 {
-    const unsigned long long magnitude = cents < 0 ? 0ULL - static_cast<unsigned long long>(cents)
-                                                   : static_cast<unsigned long long>(cents);
+    const unsigned long long magnitude =
+        cents < 0 ? 0ULL - static_cast<unsigned long long>(cents) : static_cast<unsigned long long>(cents);
     return wxString::Format("%s%llu.%02llu", cents < 0 ? "-" : "", magnitude / 100, magnitude % 100);
 }
 

@@ -16,17 +16,18 @@ wxString Shown(const QueryRow& quote, const wxString& column)
     return value == STORED_NULL ? wxString() : value;
 }
 
+// A line without a quantity counts for nothing, as the database leaves it out of the total.
 wxString Amount(const wxString& quantity, const wxString& price)
 {
     long long cents = 0;
-    return QuoteAmount::LineCents(quantity, price, cents) ? QuoteAmount::CentsText(cents) : wxString();
+    return !quantity.empty() && QuoteAmount::LineCents(quantity, price, cents) ? QuoteAmount::CentsText(cents)
+                                                                               : wxString();
 }
 
-// The quantity that counts: a line without one offers one.
-wxString QuantityOf(const wxString& quantity)
+wxString QuantityOf(const QueryRow& quote)
 {
-    const wxString trimmed = wxString(quantity).Trim(true).Trim(false);
-    return trimmed.empty() || trimmed == STORED_NULL ? wxString("1") : trimmed;
+    const wxString quantity = wxString(Shown(quote, COLUMN_QUANTITY)).Trim(true).Trim(false);
+    return quantity.empty() ? wxString("1") : quantity;
 }
 } // namespace
 
@@ -49,10 +50,11 @@ void QuoteCsvLines::Append(const QueryRow& quote, const std::vector<PositionLine
     const auto line = [&](const wxString& position, const wxString& description, const wxString& material,
                           const wxString& size, const wxString& quantity, const wxString& price)
     {
-        records.push_back({id, name, customer, position, description, material, size, QuantityOf(quantity), price,
-                           Amount(QuantityOf(quantity), price), total, status, generated, updated});
+        records.push_back({id, name, customer, position, description, material, size, quantity, price,
+                           Amount(quantity, price), total, status, generated, updated});
     };
-    line("1", name, Shown(quote, COLUMN_MATERIAL), Shown(quote, COLUMN_SIZE), Shown(quote, COLUMN_QUANTITY),
+    // The quote's own line offers one panel when it shows no quantity, as saving it stores.
+    line("1", name, Shown(quote, COLUMN_MATERIAL), Shown(quote, COLUMN_SIZE), QuantityOf(quote),
          Shown(quote, COLUMN_PRICE));
     for (const PositionLine& position : further)
         line(position.position, position.description, position.material, position.size, position.quantity,

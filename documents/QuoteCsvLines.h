@@ -18,6 +18,7 @@ public:
     static Record Header();
     /// Appends the quote's own line as position 1 (described by its Name) and then its further positions. quote maps
     /// the Quotes columns to the values shown; the quote's ID, Name, Customer, Total, Status and stamps repeat on
-    /// every line. Amount is quantity times unit price, empty when either is no number.
+    /// every line. Amount is quantity times unit price, empty when either is no number or a further position has no
+    /// quantity (the database counts it for nothing).
     static void Append(const QueryRow& quote, const std::vector<PositionLine>& further, std::vector<Record>& records);
 };

@@ -43,13 +43,14 @@ void QuotesPage::UpdateTotal(int row)
 {
     if (!IsValidRow(row))
         return;
-    const PageGridTable& table = *GetTable();
+    // A row without a key has no stored version and no further positions.
+    const bool stored = !GetTrimmedCellValue(row, KEY_COLUMN).empty();
+    const auto storedValue = [this, row, stored](int column)
+    { return stored ? GetTable()->GetBaseValue(row, column) : wxString(); };
     SetCellValueChecked(row, TOTAL_COLUMN,
                         QuoteAmount::FollowedTotal(GetTrimmedCellValue(row, QUANTITY_COLUMN),
-                                                   GetTrimmedCellValue(row, PRICE_COLUMN),
-                                                   table.GetBaseValue(row, QUANTITY_COLUMN),
-                                                   table.GetBaseValue(row, PRICE_COLUMN),
-                                                   table.GetBaseValue(row, TOTAL_COLUMN)));
+                                                   GetTrimmedCellValue(row, PRICE_COLUMN), storedValue(QUANTITY_COLUMN),
+                                                   storedValue(PRICE_COLUMN), storedValue(TOTAL_COLUMN)));
 }
 
 bool QuotesPage::ExportRows(std::vector<std::vector<wxString>>& rows, wxString& error)

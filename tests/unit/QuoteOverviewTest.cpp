@@ -310,3 +310,31 @@ TEST_P(QuoteOverviewRead, APriceIsANumberOnlyAsDigitsWithAtMostOneDecimalPoint)
         EXPECT_EQ(value, expected) << "'" << price << "'";
     }
 }
+
+// The overview's index covers each quote's Total. A database made with the older index over the prices gets the new
+// one when it is opened and loses the older one; opening it again changes nothing.
+TEST_P(QuoteOverviewRead, OpeningReplacesTheOverviewIndexOfPricesByOneOfTotals)
+{
+    QueryResult rows;
+    wxString error;
+    const auto hasIndex = [&](const wxString& index)
+    {
+        EXPECT_TRUE(store->Execute(store->Engine().FindIndex(index), rows, error)) << error;
+        return !rows.empty();
+    };
+    EXPECT_TRUE(hasIndex(INDEX_QUOTES_OVERVIEW));
+    EXPECT_FALSE(hasIndex(INDEX_QUOTES_OVERVIEW_OF_PRICES));
+    ASSERT_TRUE(store->Execute("DROP INDEX " + INDEX_QUOTES_OVERVIEW + "; CREATE INDEX " +
+                                   INDEX_QUOTES_OVERVIEW_OF_PRICES + " ON Quotes ((" +
+                                   DatabaseSchema::GeneratedMonth() + "), Status, Price, Customer)",
+                               rows, error))
+        << error;
+    InsertFixture();
+    for (int opening = 0; opening < 2; ++opening)
+    {
+        store->CompleteSchema();
+        EXPECT_TRUE(hasIndex(INDEX_QUOTES_OVERVIEW)) << opening;
+        EXPECT_FALSE(hasIndex(INDEX_QUOTES_OVERVIEW_OF_PRICES)) << opening;
+    }
+    EXPECT_EQ(Amount(Read().Total()), "12 8 51275");
+}
