@@ -93,8 +93,8 @@ wxString PositionColumns(long perQuote, const std::vector<wxString>& prices)
     const wxString panel = "(q + k) % 2 * 3 + (q + k) / 2 % 3";
     return "CASE WHEN " + last + " THEN " + CaseOf("q % 3", {"Fitting", "Delivery", "Discount"}) +
            " ELSE 'Panel ' || (k + 2) END, CASE WHEN " + last + " THEN NULL ELSE " + CaseOf("(q + k) % 2", MATERIALS) +
-           " END, CASE WHEN " + last + " THEN '' ELSE " + CaseOf("(q + k) / 2 % 3", SIZES) + " END, CASE WHEN " +
-           last + " THEN '1' ELSE CAST((q + k) % 4 + 1 AS TEXT) END, CASE WHEN " + last + " THEN " +
+           " END, CASE WHEN " + last + " THEN '' ELSE " + CaseOf("(q + k) / 2 % 3", SIZES) + " END, CASE WHEN " + last +
+           " THEN '1' ELSE CAST((q + k) % 4 + 1 AS TEXT) END, CASE WHEN " + last + " THEN " +
            CaseOf("q % 3", {"45", "25.50", "-10"}) + " ELSE " + CaseOf(panel, prices) + " END, ";
 }
 } // namespace
@@ -140,11 +140,11 @@ void BenchDatabase::GeneratePositions(const wxString& path, long perQuote, const
                              perQuote - 1) +
                 "INSERT INTO " + TABLE_POSITIONS + " (" + COLUMN_POSITION_QUOTE + ", " + COLUMN_POSITION + ", " +
                 COLUMN_DESCRIPTION + ", " + COLUMN_MATERIAL + ", " + COLUMN_SIZE + ", " + COLUMN_QUANTITY + ", " +
-                COLUMN_PRICE + ", " + COLUMN_DATETIME_GENERATED + ", " + COLUMN_DATETIME_UPDATED + ") SELECT q, CAST(k + " +
-                wxString::Format("%d", FIRST_FURTHER_POSITION) + " AS TEXT), " + PositionColumns(perQuote, prices) +
-                COLUMN_DATETIME_GENERATED + ", " + COLUMN_DATETIME_UPDATED + " FROM (SELECT " + COLUMN_QID + " AS q, " +
-                COLUMN_DATETIME_GENERATED + ", " + COLUMN_DATETIME_UPDATED + " FROM " + TABLE_QUOTES +
-                ") AS quotes, p ORDER BY q, k",
+                COLUMN_PRICE + ", " + COLUMN_DATETIME_GENERATED + ", " + COLUMN_DATETIME_UPDATED +
+                ") SELECT q, CAST(k + " + wxString::Format("%d", FIRST_FURTHER_POSITION) + " AS TEXT), " +
+                PositionColumns(perQuote, prices) + COLUMN_DATETIME_GENERATED + ", " + COLUMN_DATETIME_UPDATED +
+                " FROM (SELECT " + COLUMN_QID + " AS q, " + COLUMN_DATETIME_GENERATED + ", " + COLUMN_DATETIME_UPDATED +
+                " FROM " + TABLE_QUOTES + ") AS quotes, p ORDER BY q, k",
             ignored);
     Run(path, DatabaseSchema::RecomputeQuoteTotals(OpenStore(path)->Engine(), "1 = 1"), ignored);
 }
