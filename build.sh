@@ -94,9 +94,13 @@ install_missing() {
 # Configures the build folder the first time, then builds the targets "$@" (everything when none is given).
 configure_and_build() {
     if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
+        local launcher=()
+        # A compiler cache, where one is installed, makes a second checkout build in a fraction of the time.
+        command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
         cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-            -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
+            -DCMAKE_EXPORT_COMPILE_COMMANDS=ON "${launcher[@]}"
     fi
+    export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$ROOT}"
     local targets=()
     [ $# -eq 0 ] || targets=(--target "$@")
     cmake --build "$BUILD_DIR" --parallel "${targets[@]}"

@@ -202,12 +202,16 @@ const char* const HELP_PAGE_SECTIONS[] = {
 )HTML"),
     wxTRANSLATE(R"HTML(        <h3>Quote documents</h3>
         <p>
-            <i>Print quote</i> and <i>Export quote as PDF</i> make one document per customer of the selected
-            stored quotes: the customer's quotes are its lines, with the totals below. For one customer the PDF
-            is saved under a name you choose (suggested: <i>Quote-&lt;first number&gt;.pdf</i>); for several you
-            choose a folder and each customer's file is named <i>Quote-&lt;first number&gt;-&lt;customer&gt;.pdf</i>.
-            A long document continues on further pages with its header repeated and <i>Page 1 of 2</i> at the
-            bottom.
+            <i>Print quote</i> and <i>Export quote as PDF</i> make one document for each selected stored quote:
+            <i>Quote no. N</i> is the quote's number, its date the day the quote was generated, and its validity is
+            counted from that day. The lines show <i>Pos</i>, <i>Description</i>, <i>Qty</i>, <i>Unit price</i> and
+            <i>Amount</i> (quantity times unit price, rounded to the cent): position 1 is the quote itself, then come
+            its further positions in their order; a free line shows its description alone, and a discount has a
+            negative amount. The totals follow the last line. For one quote the PDF is saved under a name you choose
+            (suggested: <i>Quote-&lt;number&gt;-&lt;customer&gt;.pdf</i>); for several you choose a folder and each
+            quote's file is named so there. A quote of many positions continues on further pages with its header
+            and the column headings repeated and <i>Page 1 of 2</i> at the bottom; a long description wraps inside
+            its column.
         </p>
         <p>
             Amounts and dates are written in the computer's language (for example <i>1.234,50 &euro;</i> in German,
@@ -219,9 +223,9 @@ const char* const HELP_PAGE_SECTIONS[] = {
             document is made without it.
         </p>
         <p>
-            <i>Email quote</i> (Quotes menu) attaches the PDF of the selected quotes of one customer to a new message
-            in the desktop's mail program (through xdg-email), with the subject <i>Quote no. N from</i> and the
-            shop's name. When no mail program can take it, an error box offers to save the PDF instead.
+            <i>Email quote</i> (Quotes menu) attaches the PDF of the one selected quote to a new message in the
+            desktop's mail program (through xdg-email), with the subject <i>Quote no. N from</i> and the shop's
+            name. When no mail program can take it, an error box offers to save the PDF instead.
         </p>
 
 )HTML"),

@@ -37,6 +37,10 @@ public:
     /// The condition that holds when NumericValue of the column is not NULL, written as NumericValue itself tests it,
     /// so that an engine that evaluates it once for a group can use it again inside NumericValue.
     virtual wxString NumericTest(const wxString& column) const = 0;
+    /// The amount of one quote line, quantity x price (SQL expressions of text: the quantity digits with at most one
+    /// point, the price the same with an optional leading minus for a discount), rounded half away from zero to the
+    /// cent, as an SQL number; NULL when either is no such number.
+    virtual wxString LineAmount(const wxString& quantity, const wxString& price) const = 0;
     /// The amount an SQL expression holds, rounded to the cent, as text with two decimals and a point ("1234.50");
     /// NULL when the expression is NULL.
     virtual wxString CentsText(const wxString& expression) const = 0;

@@ -145,20 +145,12 @@ wxString DatabaseSchema::CreatePositionsIndex()
            COLUMN_POSITION_QUOTE + ");";
 }
 
-wxString DatabaseSchema::LineAmount(const DatabaseEngine& engine, const wxString& quantity, const wxString& price)
-{
-    const wxString signedPrice = "(CASE WHEN substr(" + price + ", 1, 1) = '-' THEN -" +
-                                 engine.NumericValue("substr(" + price + ", 2)") + " ELSE " +
-                                 engine.NumericValue(price) + " END)";
-    return "ROUND(CAST(" + engine.NumericValue(quantity) + " * " + signedPrice + " AS NUMERIC), 2)";
-}
-
 wxString DatabaseSchema::QuoteTotal(const DatabaseEngine& engine, const wxString& quantity, const wxString& price)
 {
-    const wxString positions = "(SELECT SUM(" + LineAmount(engine, "P." + COLUMN_QUANTITY, "P." + COLUMN_PRICE) +
+    const wxString positions = "(SELECT SUM(" + engine.LineAmount("P." + COLUMN_QUANTITY, "P." + COLUMN_PRICE) +
                                ") FROM " + TABLE_POSITIONS + " P WHERE P." + COLUMN_POSITION_QUOTE + " = " +
                                TABLE_QUOTES + "." + COLUMN_QID + ")";
-    return engine.CentsText(LineAmount(engine, quantity, price) + " + COALESCE(" + positions + ", 0)");
+    return engine.CentsText(engine.LineAmount(quantity, price) + " + COALESCE(" + positions + ", 0)");
 }
 
 wxString DatabaseSchema::RecomputeQuoteTotals(const DatabaseEngine& engine, const wxString& quoteCondition)

@@ -48,9 +48,6 @@ public:
     /// Quantity x Price and their positions', each line rounded to the cent; part of every write of a quote or of
     /// its positions, in the same transaction.
     static wxString RecomputeQuoteTotals(const DatabaseEngine& engine, const wxString& quoteCondition);
-    /// The amount of one line, quantity x price (SQL expressions of text; a negative price is a discount), rounded to
-    /// the cent, as an SQL number; NULL when either is not a number.
-    static wxString LineAmount(const DatabaseEngine& engine, const wxString& quantity, const wxString& price);
     /// The Total of the Quotes row being written, as SQL text of two decimals, when its own line has this quantity and
     /// price (SQL expressions) and its positions are those stored.
     static wxString QuoteTotal(const DatabaseEngine& engine, const wxString& quantity, const wxString& price);

@@ -204,10 +204,17 @@ wxString PostgresEngine::NumericTest(const wxString& column) const
     return column + " ~ '^[0-9]+(\\.[0-9]+)?$'";
 }
 
+wxString PostgresEngine::LineAmount(const wxString& quantity, const wxString& price) const
+{
+    // NUMERIC multiplies decimals exactly, and its ROUND goes half away from zero.
+    return "ROUND(CAST(CASE WHEN " + NumericTest(quantity) + " THEN " + quantity + " END AS NUMERIC) * CAST(CASE WHEN " +
+           price + " ~ '^-?[0-9]+(\\.[0-9]+)?$' THEN " + price + " END AS NUMERIC), 2)";
+}
+
 wxString PostgresEngine::CentsText(const wxString& expression) const
 {
-    // A rounded NUMERIC keeps its two decimals as text; a DOUBLE PRECISION would drop the trailing zero.
-    return "CAST(ROUND(CAST(" + expression + " AS NUMERIC), 2) AS TEXT)";
+    // A rounded NUMERIC keeps its two decimals as text.
+    return "CAST(ROUND(" + expression + ", 2) AS TEXT)";
 }
 
 wxString PostgresEngine::ReturnNewKey(const wxString& keyColumn) const

@@ -25,6 +25,7 @@ public:
     wxString MatchCondition(const wxString& column, const wxString& pattern) const override;
     wxString NumericValue(const wxString& column) const override;
     wxString NumericTest(const wxString& column) const override;
+    wxString LineAmount(const wxString& quantity, const wxString& price) const override;
     wxString CentsText(const wxString& expression) const override;
     bool GroupsByHashing() const override { return true; }
     wxString ReturnNewKey(const wxString& keyColumn) const override;

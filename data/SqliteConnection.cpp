@@ -2,6 +2,7 @@
 #include "data/SqliteConnection.h"
 
 #include "data/SqliteDecimal.h"
+#include "data/SqliteMoney.h"
 #include "data/SqliteUnicodeLike.h"
 
 #include <sqlite3.h>
@@ -34,6 +35,7 @@ SqliteConnection::SqliteConnection(const std::string& utf8Path, Mode mode)
     sqlite3_busy_timeout(handle, BUSY_TIMEOUT_MS);
     SqliteUnicodeLike::Install(handle);
     SqliteDecimal::Install(handle);
+    SqliteMoney::Install(handle);
 }
 
 SqliteConnection::~SqliteConnection()

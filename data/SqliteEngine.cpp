@@ -6,6 +6,7 @@
 #include "data/SqlText.h"
 #include "data/SqliteConnection.h"
 #include "data/SqliteDecimal.h"
+#include "data/SqliteMoney.h"
 #include "data/TextUtil.h"
 
 #include <sqlite3.h>
@@ -115,10 +116,14 @@ wxString SqliteEngine::NumericTest(const wxString& column) const
     return NumericValue(column) + " IS NOT NULL";
 }
 
+wxString SqliteEngine::LineAmount(const wxString& quantity, const wxString& price) const
+{
+    return wxString(SqliteMoney::LINE_FUNCTION) + "(" + quantity + ", " + price + ")";
+}
+
 wxString SqliteEngine::CentsText(const wxString& expression) const
 {
-    // printf() would turn NULL into "0.00".
-    return "CASE WHEN (" + expression + ") IS NOT NULL THEN printf('%.2f', " + expression + ") END";
+    return wxString(SqliteMoney::CENTS_FUNCTION) + "(" + expression + ")";
 }
 
 wxString SqliteEngine::ReturnNewKey(const wxString&) const

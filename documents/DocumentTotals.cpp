@@ -2,6 +2,8 @@
 #include "documents/DocumentTotals.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <limits>
 
 namespace
 {
@@ -12,6 +14,10 @@ bool ParseMicros(wxString text, long long& micros)
 {
     text.Trim(true).Trim(false);
     text.Replace(",", ".");
+    // A discount is a line with a negative price.
+    const bool negative = text.StartsWith("-");
+    if (negative)
+        text.Remove(0, 1);
     const wxString whole = text.BeforeFirst('.');
     const wxString fraction = text.AfterFirst('.');
     if (whole.empty() && fraction.empty())
@@ -30,7 +36,17 @@ bool ParseMicros(wxString text, long long& micros)
     for (size_t digits = fraction.length(); digits < 6; ++digits)
         parts *= 10;
     micros = units * 1000000 + parts;
+    if (negative)
+        micros = -micros;
     return true;
+}
+
+bool ParseQuantity(wxString text, long long& quantity)
+{
+    text.Trim(true).Trim(false);
+    // Whole numbers only; a sign or a fraction is not a quantity.
+    return !text.empty() && text.length() <= 9 && text.IsNumber() && !text.StartsWith("-") && !text.StartsWith("+") &&
+           text.ToLongLong(&quantity);
 }
 
 long long RoundToCents(long double micros)
@@ -61,6 +77,21 @@ bool DocumentTotals::ParseCents(const wxString& price, long long& cents)
     return true;
 }
 
+bool DocumentTotals::LineAmount(const wxString& quantity, const wxString& unitPrice, long long& cents)
+{
+    long long count = 0;
+    long long micros = 0;
+    if (!ParseQuantity(quantity, count) || !ParseMicros(unitPrice, micros))
+        return false;
+    // Twelve digits before the point and nine of quantity stay far inside 64 bits only up to this bound.
+    if (micros != 0 && count > std::numeric_limits<long long>::max() / std::llabs(micros))
+        return false;
+    const long long product = micros * count;
+    const long long half = MICROS_PER_CENT / 2;
+    cents = (product >= 0 ? product + half : product - half) / MICROS_PER_CENT;
+    return true;
+}
+
 DocumentTotals DocumentTotals::Of(const std::vector<wxString>& prices, const wxString& vatRate, bool pricesIncludeVat)
 {
     long long sum = 0;
@@ -70,6 +101,20 @@ DocumentTotals DocumentTotals::Of(const std::vector<wxString>& prices, const wxS
         if (ParseMicros(price, micros))
             sum += micros;
     }
+    return OfMicros(sum, vatRate, pricesIncludeVat);
+}
+
+DocumentTotals DocumentTotals::OfAmounts(const std::vector<long long>& amounts, const wxString& vatRate,
+                                         bool pricesIncludeVat)
+{
+    long long sum = 0;
+    for (const long long cents : amounts)
+        sum += cents;
+    return OfMicros(sum * MICROS_PER_CENT, vatRate, pricesIncludeVat);
+}
+
+DocumentTotals DocumentTotals::OfMicros(long long sum, const wxString& vatRate, bool pricesIncludeVat)
+{
     DocumentTotals totals;
     wxString rateText = vatRate;
     rateText.Trim(true).Trim(false);

@@ -2,7 +2,7 @@
 #include "documents/QuoteCsvLines.h"
 
 #include "constants/GeneralConstants.h"
-#include "data/QuoteAmount.h"
+#include "data/QuoteAmounts.h"
 #include "data/QuoteStatusRules.h"
 
 namespace
@@ -19,9 +19,9 @@ wxString Shown(const QueryRow& quote, const wxString& column)
 // A line without a quantity counts for nothing, as the database leaves it out of the total.
 wxString Amount(const wxString& quantity, const wxString& price)
 {
-    long long cents = 0;
-    return !quantity.empty() && QuoteAmount::LineCents(quantity, price, cents) ? QuoteAmount::CentsText(cents)
-                                                                               : wxString();
+    const std::optional<long long> cents = QuoteAmounts::LineCents(
+        wxString(quantity).Trim(true).Trim(false).utf8_string(), wxString(price).Trim(true).Trim(false).utf8_string());
+    return cents ? wxString::FromUTF8(QuoteAmounts::CentsText(*cents)) : wxString();
 }
 
 wxString QuantityOf(const QueryRow& quote)
@@ -37,7 +37,7 @@ QuoteCsvLines::Record QuoteCsvLines::Header()
             "Qty", "Unit price", "Amount",   "Total",    "Status",      "Generated", "Updated"};
 }
 
-void QuoteCsvLines::Append(const QueryRow& quote, const std::vector<PositionLine>& further,
+void QuoteCsvLines::Append(const QueryRow& quote, const std::vector<QuotePositionReader::Position>& further,
                            std::vector<Record>& records)
 {
     const wxString id = Shown(quote, COLUMN_QID);
@@ -56,7 +56,7 @@ void QuoteCsvLines::Append(const QueryRow& quote, const std::vector<PositionLine
     // The quote's own line offers one panel when it shows no quantity, as saving it stores.
     line("1", name, Shown(quote, COLUMN_MATERIAL), Shown(quote, COLUMN_SIZE), QuantityOf(quote),
          Shown(quote, COLUMN_PRICE));
-    for (const PositionLine& position : further)
+    for (const QuotePositionReader::Position& position : further)
         line(position.position, position.description, position.material, position.size, position.quantity,
              position.price);
 }

@@ -1,8 +1,8 @@
 // The lines of quotes as a CSV export lists them: one record per position, each with its quote's ID.
 #pragma once
 
-#include "data/PositionsOfQuotes.h"
 #include "data/QueryResult.h"
+#include "data/QuotePositionReader.h"
 
 #include <wx/string.h>
 
@@ -20,5 +20,6 @@ public:
     /// the Quotes columns to the values shown; the quote's ID, Name, Customer, Total, Status and stamps repeat on
     /// every line. Amount is quantity times unit price, empty when either is no number or a further position has no
     /// quantity (the database counts it for nothing).
-    static void Append(const QueryRow& quote, const std::vector<PositionLine>& further, std::vector<Record>& records);
+    static void Append(const QueryRow& quote, const std::vector<QuotePositionReader::Position>& further,
+                       std::vector<Record>& records);
 };

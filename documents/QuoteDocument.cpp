@@ -1,7 +1,27 @@
-// Wording of a quote's lines on its document.
+// Wording of a quote's document and the names it goes by.
 #include "documents/QuoteDocument.h"
 
 #include <wx/intl.h>
+
+namespace
+{
+constexpr size_t MAX_NAME_IN_FILE = 60;
+
+wxString SafeFilePart(const wxString& text)
+{
+    wxString safe;
+    for (const wxUniChar c : text)
+    {
+        const bool unsafe = c < 32 || c == 127 || wxString("/\\:*?\"<>|").Find(c) != wxNOT_FOUND;
+        safe += unsafe ? wxUniChar('_') : c;
+    }
+    safe.Trim(true).Trim(false);
+    // A name of dots alone would mean this or the parent folder; a leading dot would hide the file.
+    while (safe.StartsWith("."))
+        safe[0] = '_';
+    return safe.Left(MAX_NAME_IN_FILE);
+}
+} // namespace
 
 wxString QuoteDocument::Title() const
 {
@@ -14,7 +34,32 @@ wxString QuoteDocument::Date() const
     return generated.BeforeFirst(' ');
 }
 
-wxString QuoteDocument::ItemLine() const
+wxString QuoteDocument::FileName() const
 {
-    return wxString::Format(_(L"Window panel \u2014 %s, size %s"), material, size);
+    wxString file = "Quote-" + SafeFilePart(id);
+    const wxString customerPart = SafeFilePart(customer);
+    if (!customerPart.empty())
+        file += "-" + customerPart;
+    return file + ".pdf";
+}
+
+std::vector<DocumentLine> QuoteDocument::Lines() const
+{
+    std::vector<DocumentLine> lines;
+    lines.reserve(positions.size() + 1);
+    lines.push_back(DocumentLine{"1", name, material, size, quantity, price});
+    lines.insert(lines.end(), positions.begin(), positions.end());
+    return lines;
+}
+
+std::vector<long long> QuoteDocument::Amounts() const
+{
+    std::vector<long long> amounts;
+    for (const DocumentLine& line : Lines())
+    {
+        long long cents = 0;
+        if (line.Amount(cents))
+            amounts.push_back(cents);
+    }
+    return amounts;
 }

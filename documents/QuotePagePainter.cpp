@@ -1,9 +1,11 @@
-// Layout of a customer's quote document: on every page the shop header with the logo, the title and date, the
-// column headings, the footer and the page number; on the first page the customer; after the last line the
-// totals, terms, validity and the acceptance block. Every block has a known height, so the pages are worked out
-// without a drawing context, and everything stays inside the page margins.
+// Layout of a quote's document: on every page the shop header with the logo, the title and date, the column
+// headings, the footer and the page number; on the first page the customer; after the last line the totals, terms,
+// validity and the acceptance block. Every block has a known height and the lines are laid out before any page is
+// drawn, so the pages are worked out without the drawing context, and everything stays inside the page margins.
 #include "documents/QuotePagePainter.h"
 
+#include "documents/DocumentFont.h"
+#include "documents/DocumentRows.h"
 #include "documents/DocumentTotals.h"
 #include "documents/ShopLogo.h"
 #include "documents/TextFitter.h"
@@ -25,9 +27,14 @@ constexpr int BOTTOM_MARGIN = 150;
 constexpr int LOGO_WIDTH = 400;
 constexpr int LOGO_HEIGHT = 200;
 constexpr int LOGO_GAP = 50;
-constexpr int NUMBER_COLUMN_WIDTH = 170;
-constexpr int PRICE_COLUMN_WIDTH = 400;
+constexpr int POSITION_COLUMN_WIDTH = 110;
+constexpr int QUANTITY_COLUMN_WIDTH = 150;
+constexpr int UNIT_PRICE_COLUMN_WIDTH = 300;
+constexpr int AMOUNT_COLUMN_WIDTH = 340;
 constexpr int COLUMN_GAP = 40;
+constexpr int TOTAL_LABEL_WIDTH = 500;
+// The sums at the foot are set larger than the lines and may be larger numbers, so they get more room.
+constexpr int TOTAL_VALUE_WIDTH = 460;
 constexpr int SHOP_NAME_HEIGHT = 85;
 constexpr int TITLE_HEIGHT = 75;
 constexpr int TOTAL_HEIGHT = 55;
@@ -51,8 +58,6 @@ constexpr int AFTER_ROWS = 40;
 constexpr int AFTER_TOTALS = 80;
 constexpr int BEFORE_ACCEPTANCE = 90;
 constexpr int ABOVE_FOOTER = 40;
-// Fonts are chosen by their line height on paper; this is only the size measured to get there.
-constexpr double REFERENCE_POINTS = 12.0;
 
 const wxColour ACCENT(30, 60, 110);
 const wxColour TEXT(0, 0, 0);
@@ -74,18 +79,9 @@ public:
     int Y() const { return y; }
     void MoveTo(int top) { y = top; }
 
-    // Every context scales fonts its own way (screen, printer or PDF resolution), so the size is found by
-    // measuring on this context.
     void UseFont(int lineHeight, bool bold, const wxColour& colour)
     {
-        wxFont font(wxFontInfo(REFERENCE_POINTS).Family(wxFONTFAMILY_SWISS).Bold(bold));
-        dc.SetFont(font);
-        const int measured = dc.GetCharHeight();
-        if (measured > 0)
-        {
-            font.SetFractionalPointSize(REFERENCE_POINTS * lineHeight / measured);
-            dc.SetFont(font);
-        }
+        DocumentFont::Use(dc, lineHeight, bold);
         dc.SetTextForeground(colour);
         height = lineHeight;
     }
@@ -108,10 +104,13 @@ public:
     void TextAt(const wxString& text, int x, int width) { dc.DrawText(TextFitter::Shorten(dc, text, width), x, y); }
 
     // Text at the right margin, lowered by drop, without moving down.
-    void RightAligned(const wxString& text, int width, int drop = 0)
+    void RightAligned(const wxString& text, int width, int drop = 0) { RightAlignedAt(text, right, width, drop); }
+
+    // Text shortened to width and ending at x, lowered by drop, without moving down.
+    void RightAlignedAt(const wxString& text, int x, int width, int drop = 0)
     {
         const wxString shown = TextFitter::Shorten(dc, text, width);
-        dc.DrawText(shown, right - dc.GetTextExtent(shown).x, y + drop);
+        dc.DrawText(shown, x - dc.GetTextExtent(shown).x, y + drop);
     }
 
     void Centred(const wxString& text)
@@ -156,22 +155,32 @@ void DrawScaled(wxDC& dc, const wxImage& image, const wxRect& box)
     dc.SetUserScale(userX, userY);
 }
 
-int NameColumnWidth(int width)
+// Where the columns of a line stand: the position and the description from the left, the figures ending at the
+// right edges of their columns.
+struct Columns
 {
-    return (width - NUMBER_COLUMN_WIDTH - PRICE_COLUMN_WIDTH - 3 * COLUMN_GAP) * 2 / 5;
-}
+    explicit Columns(const wxSize& paper)
+        : descriptionX(SIDE_MARGIN + POSITION_COLUMN_WIDTH + COLUMN_GAP), amountRight(paper.x - SIDE_MARGIN),
+          unitPriceRight(amountRight - AMOUNT_COLUMN_WIDTH - COLUMN_GAP),
+          quantityRight(unitPriceRight - UNIT_PRICE_COLUMN_WIDTH - COLUMN_GAP),
+          descriptionWidth(quantityRight - QUANTITY_COLUMN_WIDTH - COLUMN_GAP - descriptionX)
+    {
+    }
 
-// The columns of a line: number, name, item and price, the text of each shortened to its column.
-void PaintRow(PageCursor& page, const wxString& number, const wxString& name, const wxString& item,
-              const wxString& price)
+    int descriptionX;
+    int amountRight;
+    int unitPriceRight;
+    int quantityRight;
+    int descriptionWidth;
+};
+
+// The figures of a line on the current text line: position, quantity, unit price and amount.
+void PaintFigures(PageCursor& page, const Columns& columns, const DocumentRows::Row& row)
 {
-    const int nameWidth = NameColumnWidth(page.Width());
-    const int nameX = page.Left() + NUMBER_COLUMN_WIDTH + COLUMN_GAP;
-    const int itemX = nameX + nameWidth + COLUMN_GAP;
-    page.TextAt(number, page.Left(), NUMBER_COLUMN_WIDTH);
-    page.TextAt(name, nameX, nameWidth);
-    page.TextAt(item, itemX, page.Right() - PRICE_COLUMN_WIDTH - COLUMN_GAP - itemX);
-    page.RightAligned(price, PRICE_COLUMN_WIDTH);
+    page.TextAt(row.position, page.Left(), POSITION_COLUMN_WIDTH);
+    page.RightAlignedAt(row.quantity, columns.quantityRight, QUANTITY_COLUMN_WIDTH);
+    page.RightAlignedAt(row.unitPrice, columns.unitPriceRight, UNIT_PRICE_COLUMN_WIDTH);
+    page.RightAligned(row.amount, AMOUNT_COLUMN_WIDTH);
 }
 } // namespace
 
@@ -206,7 +215,7 @@ int QuotePagePainter::ShopHeaderBottom() const
     return TOP_MARGIN + ShopHeaderHeight() - AFTER_HEADER_RULE + HEAVY_RULE;
 }
 
-int QuotePagePainter::CustomerHeight(const CustomerDocument& document) const
+int QuotePagePainter::CustomerHeight(const QuoteDocument& document) const
 {
     return SMALL_HEIGHT + 10 + static_cast<int>(CUSTOMER_LINES + document.contact.Lines().size()) * BODY_HEIGHT +
            AFTER_CUSTOMER;
@@ -228,28 +237,43 @@ int QuotePagePainter::BottomHeight() const
     return BOTTOM_MARGIN + static_cast<int>(shop.FooterLines().size() + 1) * FOOTER_HEIGHT + ABOVE_FOOTER;
 }
 
+std::vector<DocumentRows::Row> QuotePagePainter::LayOut(const wxSize& paper, const QuoteDocument& document) const
+{
+    return DocumentRows::LayOut(document, locale, shop.currency,
+                                DocumentRows::Metrics{Columns(paper).descriptionWidth, ROW_TEXT_HEIGHT, ROW_HEIGHT});
+}
+
 std::vector<QuotePagePainter::PageSpan> QuotePagePainter::Paginate(const wxSize& paper,
-                                                                   const CustomerDocument& document) const
+                                                                   const QuoteDocument& document) const
+{
+    return Divide(paper, document, LayOut(paper, document));
+}
+
+std::vector<QuotePagePainter::PageSpan> QuotePagePainter::Divide(const wxSize& paper, const QuoteDocument& document,
+                                                                 const std::vector<DocumentRows::Row>& rows) const
 {
     const int headings = SMALL_HEIGHT + UNDER_HEADINGS + AFTER_HEADINGS;
     const int pageRoom = paper.y - TOP_MARGIN - HeaderHeight() - headings - BottomHeight();
     std::vector<PageSpan> pages;
     size_t next = 0;
-    const size_t lines = document.quotes.size();
     do
     {
         PageSpan span;
         span.firstLine = next;
         const int room = pageRoom - (pages.empty() ? CustomerHeight(document) : 0);
+        int used = 0;
         // A page holds at least one line, however little room a long footer leaves.
-        const size_t fit = std::max<size_t>(1, static_cast<size_t>(std::max(room, 0) / ROW_HEIGHT));
-        span.lineCount = std::min(fit, lines - next);
-        next += span.lineCount;
-        span.closing = next == lines && room - static_cast<int>(span.lineCount) * ROW_HEIGHT >= ClosingHeight();
+        while (next < rows.size() && (span.lineCount == 0 || used + rows[next].height <= room))
+        {
+            used += rows[next].height;
+            ++span.lineCount;
+            ++next;
+        }
+        span.closing = next == rows.size() && room - used >= ClosingHeight();
         pages.push_back(span);
-    } while (next < lines);
+    } while (next < rows.size());
     if (!pages.back().closing)
-        pages.push_back(PageSpan{lines, 0, true});
+        pages.push_back(PageSpan{rows.size(), 0, true});
     return pages;
 }
 
@@ -260,7 +284,8 @@ struct PaintContext
     const ShopDetails& shop;
     const ReaderLocale& locale;
     const wxImage& logo;
-    const CustomerDocument& document;
+    const QuoteDocument& document;
+    const std::vector<DocumentRows::Row>& rows;
 };
 
 void PaintHeaderBlock(PageCursor& page, const ShopDetails& shop, const wxImage& logo)
@@ -296,7 +321,7 @@ void PaintTitle(PageCursor& page, const PaintContext& context)
     page.Skip(AFTER_TITLE);
 }
 
-void PaintCustomer(PageCursor& page, const CustomerDocument& document)
+void PaintCustomer(PageCursor& page, const QuoteDocument& document)
 {
     page.UseFont(SMALL_HEIGHT, false, MUTED);
     page.Line(_("Customer"));
@@ -308,55 +333,59 @@ void PaintCustomer(PageCursor& page, const CustomerDocument& document)
     page.Skip(AFTER_CUSTOMER);
 }
 
-void PaintHeadings(PageCursor& page)
+void PaintHeadings(PageCursor& page, const Columns& columns)
 {
     page.UseFont(SMALL_HEIGHT, true, MUTED);
-    PaintRow(page, _("No."), _("Name"), _("Description"), _("Price"));
+    page.TextAt(_("Pos"), page.Left(), POSITION_COLUMN_WIDTH);
+    page.TextAt(_("Description"), columns.descriptionX, columns.descriptionWidth);
+    page.RightAlignedAt(_("Qty"), columns.quantityRight, QUANTITY_COLUMN_WIDTH);
+    page.RightAlignedAt(_("Unit price"), columns.unitPriceRight, UNIT_PRICE_COLUMN_WIDTH);
+    page.RightAligned(_("Amount"), AMOUNT_COLUMN_WIDTH);
     page.Skip(SMALL_HEIGHT + UNDER_HEADINGS);
     page.Rule(LIGHT_RULE, RULE);
     page.Skip(AFTER_HEADINGS);
 }
 
-wxString LineAmount(const PaintContext& context, const QuoteDocument& quote)
-{
-    long long cents = 0;
-    if (!DocumentTotals::ParseCents(quote.price, cents))
-        return quote.price;
-    return context.locale.Money(cents, context.shop.currency);
-}
-
-void PaintLines(PageCursor& page, const PaintContext& context, const QuotePagePainter::PageSpan& span)
+// The lines of the span, each with its description's wrapped lines under its first.
+void PaintLines(PageCursor& page, const PaintContext& context, const Columns& columns,
+                const QuotePagePainter::PageSpan& span)
 {
     page.UseFont(ROW_TEXT_HEIGHT, false, TEXT);
     for (size_t line = span.firstLine; line < span.firstLine + span.lineCount; ++line)
     {
-        const QuoteDocument& quote = context.document.quotes[line];
-        PaintRow(page, quote.id, quote.name, quote.ItemLine(), LineAmount(context, quote));
-        page.Skip(ROW_HEIGHT);
+        const DocumentRows::Row& row = context.rows[line];
+        const int top = page.Y();
+        PaintFigures(page, columns, row);
+        for (const wxString& text : row.description)
+        {
+            page.TextAt(text, columns.descriptionX, columns.descriptionWidth);
+            page.Skip(ROW_TEXT_HEIGHT);
+        }
+        page.MoveTo(top + row.height);
     }
 }
 
 void PaintTotals(PageCursor& page, const PaintContext& context)
 {
     const DocumentTotals totals =
-        DocumentTotals::Of(context.document.Prices(), context.shop.vatRate, context.shop.PricesIncludeVat());
+        DocumentTotals::OfAmounts(context.document.Amounts(), context.shop.vatRate, context.shop.PricesIncludeVat());
     page.Rule(LIGHT_RULE, RULE);
     page.Skip(AFTER_ROWS);
     const auto money = [&context](long long cents) { return context.locale.Money(cents, context.shop.currency); };
-    const int labelX = page.Right() - PRICE_COLUMN_WIDTH - COLUMN_GAP - 500;
+    const int labelX = page.Right() - TOTAL_VALUE_WIDTH - COLUMN_GAP - TOTAL_LABEL_WIDTH;
     if (totals.hasVat)
     {
         page.UseFont(ROW_TEXT_HEIGHT, false, TEXT);
-        page.TextAt(_("Net"), labelX, 500);
-        page.RightAligned(money(totals.net), PRICE_COLUMN_WIDTH);
+        page.TextAt(_("Net"), labelX, TOTAL_LABEL_WIDTH);
+        page.RightAligned(money(totals.net), TOTAL_VALUE_WIDTH);
         page.Skip(ROW_HEIGHT);
-        page.TextAt(wxString::Format(_("VAT %s %%"), context.locale.Decimal(totals.rate)), labelX, 500);
-        page.RightAligned(money(totals.vat), PRICE_COLUMN_WIDTH);
+        page.TextAt(wxString::Format(_("VAT %s %%"), context.locale.Decimal(totals.rate)), labelX, TOTAL_LABEL_WIDTH);
+        page.RightAligned(money(totals.vat), TOTAL_VALUE_WIDTH);
         page.Skip(ROW_HEIGHT);
     }
     page.UseFont(TOTAL_HEIGHT, true, TEXT);
-    page.TextAt(_("Total"), labelX, 500);
-    page.RightAligned(money(totals.total), PRICE_COLUMN_WIDTH);
+    page.TextAt(_("Total"), labelX, TOTAL_LABEL_WIDTH);
+    page.RightAligned(money(totals.total), TOTAL_VALUE_WIDTH);
     page.Skip(ROW_HEIGHT + AFTER_TOTALS);
 }
 
@@ -366,8 +395,7 @@ void PaintClosing(PageCursor& page, const PaintContext& context)
     page.UseFont(SMALL_HEIGHT, false, TEXT);
     for (const wxString& line : context.shop.TermsLines())
         page.Line(line);
-    // The promise holds for every quote of the document, so it ends with the oldest one's validity.
-    const wxString validity = context.shop.ValidityLine(context.document.EarliestDate(), context.locale);
+    const wxString validity = context.shop.ValidityLine(context.document.Date(), context.locale);
     if (!validity.empty())
     {
         page.UseFont(BODY_HEIGHT, false, TEXT);
@@ -392,19 +420,21 @@ void PaintBottom(PageCursor& page, const PaintContext& context, const wxSize& pa
 }
 } // namespace
 
-void QuotePagePainter::Paint(wxDC& dc, const wxSize& paper, const CustomerDocument& document, size_t pageIndex) const
+void QuotePagePainter::Paint(wxDC& dc, const wxSize& paper, const QuoteDocument& document, size_t pageIndex) const
 {
-    const std::vector<PageSpan> pages = Paginate(paper, document);
+    const std::vector<DocumentRows::Row> rows = LayOut(paper, document);
+    const std::vector<PageSpan> pages = Divide(paper, document, rows);
     if (pageIndex >= pages.size())
         return;
-    const PaintContext context{shop, locale, logo, document};
+    const PaintContext context{shop, locale, logo, document, rows};
+    const Columns columns(paper);
     PageCursor page(dc, paper);
     PaintHeaderBlock(page, shop, logo);
     PaintTitle(page, context);
     if (pageIndex == 0)
         PaintCustomer(page, document);
-    PaintHeadings(page);
-    PaintLines(page, context, pages[pageIndex]);
+    PaintHeadings(page, columns);
+    PaintLines(page, context, columns, pages[pageIndex]);
     if (pages[pageIndex].closing)
         PaintClosing(page, context);
     PaintBottom(page, context, paper, pageIndex, pages.size());

@@ -1,8 +1,9 @@
-// The one drawing routine of a customer's quote document, shared by the print preview, the printer and the PDF
+// The one drawing routine of a quote's document, shared by the print preview, the printer and the PDF
 // file, and the division of its lines into pages.
 #pragma once
 
-#include "documents/CustomerDocument.h"
+#include "documents/DocumentRows.h"
+#include "documents/QuoteDocument.h"
 #include "documents/ReaderLocale.h"
 #include "documents/ShopDetails.h"
 
@@ -18,6 +19,8 @@ class QuotePagePainter
 public:
     /// Logical units per millimetre of paper on the contexts the painter draws on.
     static constexpr int UNITS_PER_MM = 10;
+    /// PDF points per logical unit: the scale the PDF file and the measuring of text use.
+    static constexpr double POINTS_PER_UNIT = 72.0 / 25.4 / UNITS_PER_MM;
 
     /// The lines one page shows, and whether the totals, terms and acceptance follow them.
     struct PageSpan
@@ -32,12 +35,13 @@ public:
     /// With the logo already read (an image that is not ok for none), so the file is not read again.
     QuotePagePainter(const ShopDetails& shop, const wxImage& logo, const ReaderLocale& locale = ReaderLocale());
 
-    /// The pages of the document on paper of this size (in tenths of a millimetre); at least one.
-    std::vector<PageSpan> Paginate(const wxSize& paper, const CustomerDocument& document) const;
+    /// The pages of the document on paper of this size (in tenths of a millimetre); at least one. A page holds as
+    /// many lines as fit above its footer, a line whose description wraps taking the room of its text lines.
+    std::vector<PageSpan> Paginate(const wxSize& paper, const QuoteDocument& document) const;
 
     /// Draws page pageIndex (from 0) of the document. The context's logical unit is a tenth of a millimetre with
     /// the origin at the paper's top-left corner; paper is the sheet's size in those units (A4, Letter or any other).
-    void Paint(wxDC& dc, const wxSize& paper, const CustomerDocument& document, size_t pageIndex) const;
+    void Paint(wxDC& dc, const wxSize& paper, const QuoteDocument& document, size_t pageIndex) const;
 
     /// Distance from the paper's top edge to just below the rule under the shop's header, in tenths of a mm.
     int ShopHeaderBottom() const;
@@ -46,9 +50,14 @@ public:
     void PaintShopHeader(wxDC& dc, const wxSize& paper) const;
 
 private:
+    /// The document's lines as the columns of this paper's width show them.
+    std::vector<DocumentRows::Row> LayOut(const wxSize& paper, const QuoteDocument& document) const;
+    /// The pages of the laid out lines.
+    std::vector<PageSpan> Divide(const wxSize& paper, const QuoteDocument& document,
+                                 const std::vector<DocumentRows::Row>& rows) const;
     int HeaderHeight() const;
     int ShopHeaderHeight() const;
-    int CustomerHeight(const CustomerDocument& document) const;
+    int CustomerHeight(const QuoteDocument& document) const;
     int ClosingHeight() const;
     int BottomHeight() const;
 

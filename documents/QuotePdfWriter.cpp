@@ -16,7 +16,7 @@
 
 namespace
 {
-constexpr double POINTS_PER_UNIT = 72.0 / 25.4 / QuotePagePainter::UNITS_PER_MM;
+constexpr double POINTS_PER_UNIT = QuotePagePainter::POINTS_PER_UNIT;
 
 struct SurfaceDeleter
 {
@@ -40,7 +40,7 @@ wxString CairoError(cairo_status_t status)
     return wxString::FromUTF8(cairo_status_to_string(status));
 }
 
-void SetMetadata(cairo_surface_t* surface, const std::vector<CustomerDocument>& documents)
+void SetMetadata(cairo_surface_t* surface, const std::vector<QuoteDocument>& documents)
 {
     const wxString title = documents.size() == 1 ? documents.front().Title() : _("Quotes");
     cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, title.utf8_str());
@@ -48,14 +48,14 @@ void SetMetadata(cairo_surface_t* surface, const std::vector<CustomerDocument>& 
 }
 
 // Draws every page through the toolkit's context; the context is gone before the surface is finished.
-void DrawPages(cairo_t* context, const wxSize& paper, const std::vector<CustomerDocument>& documents,
+void DrawPages(cairo_t* context, const wxSize& paper, const std::vector<QuoteDocument>& documents,
                const ShopDetails& shop)
 {
     const QuotePagePainter painter(shop);
     wxGraphicsContext* graphics = wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(context);
     wxGCDC dc(graphics);
     dc.SetUserScale(POINTS_PER_UNIT, POINTS_PER_UNIT);
-    for (const CustomerDocument& document : documents)
+    for (const QuoteDocument& document : documents)
     {
         const size_t pages = painter.Paginate(paper, document).size();
         for (size_t page = 0; page < pages; ++page)
@@ -68,7 +68,7 @@ void DrawPages(cairo_t* context, const wxSize& paper, const std::vector<Customer
 }
 } // namespace
 
-bool QuotePdfWriter::Render(const std::vector<CustomerDocument>& documents, const ShopDetails& shop, std::string& pdf,
+bool QuotePdfWriter::Render(const std::vector<QuoteDocument>& documents, const ShopDetails& shop, std::string& pdf,
                             wxString& error, wxPaperSize paperId)
 {
     pdf.clear();
@@ -102,8 +102,8 @@ bool QuotePdfWriter::Render(const std::vector<CustomerDocument>& documents, cons
     return true;
 }
 
-bool QuotePdfWriter::Write(const wxString& path, const std::vector<CustomerDocument>& documents,
-                           const ShopDetails& shop, wxString& error, wxPaperSize paper)
+bool QuotePdfWriter::Write(const wxString& path, const std::vector<QuoteDocument>& documents, const ShopDetails& shop,
+                           wxString& error, wxPaperSize paper)
 {
     std::string pdf;
     return Render(documents, shop, pdf, error, paper) && FileReplacer::Write(path, pdf, error);

@@ -61,7 +61,7 @@ void ZoomToWholePage(wxPrintPreviewBase& preview, wxPreviewControlBar* controlBa
 
 } // namespace
 
-bool QuotePrintPreview::Open(wxWindow* parent, const std::vector<CustomerDocument>& documents, const ShopDetails& shop,
+bool QuotePrintPreview::Open(wxWindow* parent, const std::vector<QuoteDocument>& documents, const ShopDetails& shop,
                              wxString& error)
 {
     // A4 unless the user picks another paper in the print dialog; the platform's default follows the locale.

@@ -1,7 +1,7 @@
 // Opens the toolkit's print preview of quotes; its Print button prints through the platform's print dialog.
 #pragma once
 
-#include "documents/CustomerDocument.h"
+#include "documents/QuoteDocument.h"
 #include "documents/ShopDetails.h"
 
 #include <wx/string.h>
@@ -15,6 +15,6 @@ class QuotePrintPreview
 public:
     /// Shows a preview window over parent with the documents one after the other on A4; false with error text when
     /// the platform cannot make a preview.
-    static bool Open(wxWindow* parent, const std::vector<CustomerDocument>& documents, const ShopDetails& shop,
+    static bool Open(wxWindow* parent, const std::vector<QuoteDocument>& documents, const ShopDetails& shop,
                      wxString& error);
 };

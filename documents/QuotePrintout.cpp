@@ -5,13 +5,13 @@
 
 namespace
 {
-wxString TitleOf(const std::vector<CustomerDocument>& documents)
+wxString TitleOf(const std::vector<QuoteDocument>& documents)
 {
     return documents.size() == 1 ? documents.front().Title() : _("Quotes");
 }
 } // namespace
 
-QuotePrintout::QuotePrintout(const std::vector<CustomerDocument>& documentList, const ShopDetails& shop)
+QuotePrintout::QuotePrintout(const std::vector<QuoteDocument>& documentList, const ShopDetails& shop)
     : wxPrintout(TitleOf(documentList)), documents(documentList), painter(shop)
 {
 }

@@ -1,7 +1,7 @@
-// The toolkit printout of customers' quote documents, one after the other, for the print preview and the printer.
+// The toolkit printout of quotes' documents, one after the other, for the print preview and the printer.
 #pragma once
 
-#include "documents/CustomerDocument.h"
+#include "documents/QuoteDocument.h"
 #include "documents/QuotePagePainter.h"
 
 #include <wx/print.h>
@@ -11,7 +11,7 @@
 class QuotePrintout : public wxPrintout
 {
 public:
-    QuotePrintout(const std::vector<CustomerDocument>& documents, const ShopDetails& shop);
+    QuotePrintout(const std::vector<QuoteDocument>& documents, const ShopDetails& shop);
 
     void OnPreparePrinting() override;
     bool OnPrintPage(int page) override;
@@ -30,7 +30,7 @@ private:
         size_t page;
     };
 
-    std::vector<CustomerDocument> documents;
+    std::vector<QuoteDocument> documents;
     QuotePagePainter painter;
     std::vector<PrintedPage> pages;
 };

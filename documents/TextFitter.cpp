@@ -16,13 +16,13 @@ std::vector<wxString> TextFitter::Wrap(const wxDC& dc, const wxString& text, int
     wxString rest = wxString(text).Trim(true).Trim(false);
     while (!rest.empty() && lines.size() < maxLines)
     {
-        const size_t fit = FittingLength(dc, rest, maxWidth);
-        if (fit >= rest.length() || lines.size() + 1 == maxLines)
+        // The whole width decides, as Shorten measures it: the sum of the characters' widths may differ a little.
+        if (dc.GetTextExtent(rest).x <= maxWidth || lines.size() + 1 == maxLines)
         {
             lines.push_back(Shorten(dc, rest, maxWidth));
             break;
         }
-        const size_t end = BreakPosition(rest, fit);
+        const size_t end = BreakPosition(rest, FittingLength(dc, rest, maxWidth));
         lines.push_back(rest.Left(end).Trim(true));
         rest = rest.Mid(end).Trim(false);
     }

@@ -75,10 +75,13 @@ void PageGrid::MoveByTab(bool forward)
 
 int PageGrid::NextTabColumn(int column, bool forward) const
 {
+    // Tab follows the columns as they are shown, which need not be the order of their indices.
     const int step = forward ? 1 : -1;
     const int count = GetNumberCols();
-    for (int next = column + step; next >= firstTabColumn && next < count; next += step)
+    const int first = GetColPos(firstTabColumn);
+    for (int place = GetColPos(column) + step; place >= first && place < count; place += step)
     {
+        const int next = GetColAt(place);
         if (IsColShown(next))
             return next;
     }

@@ -2,7 +2,7 @@
 #include "pages/QuoteTotals.h"
 
 #include "constants/QuoteStatus.h"
-#include "data/QuoteAmount.h"
+#include "data/QuoteAmounts.h"
 #include "data/QuoteStatusRules.h"
 #include "data/TextUtil.h"
 #include "documents/ReaderLocale.h"
@@ -25,20 +25,20 @@ void QuoteTotals::Add(std::string_view status, std::string_view total, std::stri
     const bool draft = status.empty() || status == "NULL" || status == DRAFT;
     const bool open = draft || (status == SENT && !QuoteStatusRules::StampExpired(generated, cutOff));
     const bool accepted = !open && status == ACCEPTED;
-    long long micros = 0;
-    if ((!open && !accepted) || !QuoteAmount::ParseMicros(total, micros))
+    if (!open && !accepted)
         return;
-    (open ? openMicros : acceptedMicros) += micros;
+    if (const std::optional<long long> micros = QuoteAmounts::Micros(total))
+        (open ? openMicros : acceptedMicros) += *micros;
 }
 
 long long QuoteTotals::OpenCents() const
 {
-    return QuoteAmount::RoundToCents(openMicros);
+    return QuoteAmounts::RoundToCents(openMicros);
 }
 
 long long QuoteTotals::AcceptedCents() const
 {
-    return QuoteAmount::RoundToCents(acceptedMicros);
+    return QuoteAmounts::RoundToCents(acceptedMicros);
 }
 
 wxString QuoteTotals::Text(const wxString& currency, const ReaderLocale& locale) const

@@ -6,7 +6,6 @@
 #include <vector>
 
 struct CustomerContact;
-struct CustomerDocument;
 class ReaderLocale;
 class ShopDetails;
 struct QuoteDocument;
@@ -33,15 +32,15 @@ public:
     wxString ShownTotal(int row) const;
 
     // Documents for outside the program
-    /// Opens the print preview of the selected stored quotes: one document per customer, one after the other.
+    /// Opens the print preview of the selected stored quotes: one document per quote, one after the other.
     void OnPrintQuotes(wxCommandEvent& event);
-    /// Writes one PDF file per customer of the selected stored quotes: a file the user names for one customer,
-    /// files named after the first quote and the customer in a folder the user chooses for several.
+    /// Writes one PDF file per selected stored quote: a file the user names for one quote, files named after the
+    /// quote and its customer in a folder the user chooses for several.
     void OnExportQuotesPdf(wxCommandEvent& event);
-    /// Writes the document of the selected quotes (one customer) to a temporary folder and hands it to the
-    /// desktop's mail program; when that fails, offers to save the PDF instead.
+    /// Writes the document of the selected quote (one only) to a temporary folder and hands it to the desktop's mail
+    /// program; when that fails, offers to save the PDF instead.
     void OnEmailQuote(wxCommandEvent& event);
-    /// Replaces the folder dialog that asks where the documents of several customers go.
+    /// Replaces the folder dialog that asks where the documents of several quotes go.
     void SetFolderChooser(const SaveFileChooser::FolderFunction& chooser) { chooseFolder = chooser; }
 
     // A quote's life
@@ -104,17 +103,22 @@ private:
     void OfferCustomerNames();
     /// The selected rows that hold stored quotes, in grid order; tells the user about the others.
     bool CollectSelectedQuotes(std::vector<QuoteDocument>& quotes);
-    /// The selected stored quotes as one document per customer; false when there is none.
-    bool CollectSelectedDocuments(std::vector<CustomerDocument>& documents);
+    /// The selected stored quotes as one document each, with their positions and customers' contacts; false when
+    /// there is none or the positions cannot be read.
+    bool CollectSelectedDocuments(std::vector<QuoteDocument>& documents);
+    /// Adds the stored further positions to the documents; false, after telling the user, when they cannot be read.
+    bool ReadPositions(std::vector<QuoteDocument>& documents);
     /// The customer's address, email and phone from the customers table, when there is one holding the name.
     CustomerContact ContactOf(const wxString& customer) const;
     /// The shop details for a document; a logo that cannot be read is reported once and left out.
     ShopDetails DocumentShop() const;
     /// Writes the documents into the chosen folder; false when the user declined or a file failed.
-    bool ExportToFolder(const std::vector<CustomerDocument>& documents, const ShopDetails& shop);
+    bool ExportToFolder(const std::vector<QuoteDocument>& documents, const ShopDetails& shop);
     /// Writes the one document to a file the user names; false when the user cancelled or it failed.
-    bool ExportToFile(const CustomerDocument& document, const ShopDetails& shop);
+    bool ExportToFile(const QuoteDocument& document, const ShopDetails& shop);
     QuoteDocument QuoteAt(int row) const;
+    /// The row's Quantity; "1" when the grid shows none.
+    wxString QuantityAt(int row) const;
 
     SaveFileChooser::FolderFunction chooseFolder;
     // The rows of the quotes in the documents last collected.

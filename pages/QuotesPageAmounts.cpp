@@ -3,8 +3,8 @@
 #include "pages/QuotesPage.h"
 
 #include "constants/GeneralConstants.h"
-#include "data/PositionsOfQuotes.h"
-#include "data/QuoteAmount.h"
+#include "data/QuoteAmounts.h"
+#include "data/QuotePositionReader.h"
 #include "documents/QuoteCsvLines.h"
 #include "documents/ReaderLocale.h"
 #include "pages/PageGridTable.h"
@@ -33,10 +33,9 @@ wxString QuotesPage::Currency() const
 
 wxString QuotesPage::ShownTotal(int row) const
 {
-    long long cents = 0;
-    if (!IsValidRow(row) || !QuoteAmount::Cents(grid->GetCellValue(row, TOTAL_COLUMN), cents))
-        return wxString();
-    return UserLocale().Total(cents, Currency());
+    const std::optional<long long> cents =
+        IsValidRow(row) ? QuoteAmounts::StoredCents(grid->GetCellValue(row, TOTAL_COLUMN).utf8_string()) : std::nullopt;
+    return cents ? UserLocale().Total(*cents, Currency()) : wxString();
 }
 
 void QuotesPage::UpdateTotal(int row)
@@ -46,11 +45,11 @@ void QuotesPage::UpdateTotal(int row)
     // A row without a key has no stored version and no further positions.
     const bool stored = !GetTrimmedCellValue(row, KEY_COLUMN).empty();
     const auto storedValue = [this, row, stored](int column)
-    { return stored ? GetTable()->GetBaseValue(row, column) : wxString(); };
-    SetCellValueChecked(row, TOTAL_COLUMN,
-                        QuoteAmount::FollowedTotal(GetTrimmedCellValue(row, QUANTITY_COLUMN),
-                                                   GetTrimmedCellValue(row, PRICE_COLUMN), storedValue(QUANTITY_COLUMN),
-                                                   storedValue(PRICE_COLUMN), storedValue(TOTAL_COLUMN)));
+    { return stored ? GetTable()->GetBaseValue(row, column).utf8_string() : std::string(); };
+    const std::string total = QuoteAmounts::FollowedTotal(
+        GetTrimmedCellValue(row, QUANTITY_COLUMN).utf8_string(), GetTrimmedCellValue(row, PRICE_COLUMN).utf8_string(),
+        storedValue(QUANTITY_COLUMN), storedValue(PRICE_COLUMN), storedValue(TOTAL_COLUMN));
+    SetCellValueChecked(row, TOTAL_COLUMN, wxString::FromUTF8(total));
 }
 
 bool QuotesPage::ExportRows(std::vector<std::vector<wxString>>& rows, wxString& error)
@@ -62,11 +61,11 @@ bool QuotesPage::ExportRows(std::vector<std::vector<wxString>>& rows, wxString& 
         if (!key.empty())
             keys.push_back(key);
     }
-    PositionsOfQuotes::ByQuote positions;
-    if (!PositionsOfQuotes::Read(*dataStore, keys, positions, error))
+    QuotePositionReader::PositionsByQuote positions;
+    if (!QuotePositionReader::Read(*dataStore, keys, positions, error))
         return false;
     rows = {QuoteCsvLines::Header()};
-    const std::vector<PositionLine> none;
+    const std::vector<QuotePositionReader::Position> none;
     for (int row = 0; row < grid->GetNumberRows(); ++row)
     {
         QueryRow quote;

@@ -1,12 +1,12 @@
-// What the quotes page hands to the documents: which rows become customers' documents, the rows of a CSV export, and
-// the messages around them. Drawing and writing files is the documents' part.
+// What the quotes page hands to the documents: which rows become quote documents, with their positions and their
+// customers' contacts, and the messages around them. Drawing and writing files is the documents' part.
 #include "pages/QuotesPage.h"
 
 #include "constants/GeneralConstants.h"
 #include "data/DataStore.h"
+#include "data/QuotePositionReader.h"
 #include "data/SqlText.h"
 #include "data/TextUtil.h"
-#include "documents/CustomerDocument.h"
 #include "documents/QuoteDocument.h"
 #include "documents/QuoteMailer.h"
 #include "documents/QuotePdfWriter.h"
@@ -20,6 +20,7 @@
 #include <wx/toplevel.h>
 
 #include <algorithm>
+#include <map>
 
 namespace
 {
@@ -38,7 +39,7 @@ void ShowError(const wxString& message)
 
 void QuotesPage::OnPrintQuotes(wxCommandEvent&)
 {
-    std::vector<CustomerDocument> documents;
+    std::vector<QuoteDocument> documents;
     if (!CollectSelectedDocuments(documents))
         return;
     wxString error;
@@ -48,17 +49,15 @@ void QuotesPage::OnPrintQuotes(wxCommandEvent&)
         ShowError(error);
         return;
     }
-    size_t quotes = 0;
-    for (const CustomerDocument& document : documents)
-        quotes += document.quotes.size();
-    ReportStatus(wxString::Format(wxPLURAL("Print preview of %s quote.", "Print preview of %s quotes.", quotes),
-                                  FormatCount(quotes)));
+    ReportStatus(
+        wxString::Format(wxPLURAL("Print preview of %s quote.", "Print preview of %s quotes.", documents.size()),
+                         FormatCount(documents.size())));
     OfferToMarkSent();
 }
 
 void QuotesPage::OnExportQuotesPdf(wxCommandEvent&)
 {
-    std::vector<CustomerDocument> documents;
+    std::vector<QuoteDocument> documents;
     if (!CollectSelectedDocuments(documents))
         return;
     const ShopDetails shop = DocumentShop();
@@ -66,10 +65,9 @@ void QuotesPage::OnExportQuotesPdf(wxCommandEvent&)
         OfferToMarkSent();
 }
 
-bool QuotesPage::ExportToFile(const CustomerDocument& document, const ShopDetails& shop)
+bool QuotesPage::ExportToFile(const QuoteDocument& document, const ShopDetails& shop)
 {
-    const wxString path =
-        ChooseSaveFile(_("Export quote as PDF"), document.FileName(false), wxGetTranslation(PDF_WILDCARD));
+    const wxString path = ChooseSaveFile(_("Export quote as PDF"), document.FileName(), wxGetTranslation(PDF_WILDCARD));
     if (path.empty())
     {
         ReportStatus(wxString());
@@ -87,21 +85,20 @@ bool QuotesPage::ExportToFile(const CustomerDocument& document, const ShopDetail
 
 void QuotesPage::OnEmailQuote(wxCommandEvent&)
 {
-    std::vector<CustomerDocument> documents;
+    std::vector<QuoteDocument> documents;
     if (!CollectSelectedDocuments(documents))
         return;
     if (documents.size() > 1)
     {
         ReportStatus(wxString());
-        ShowWarning(_("The selected quotes belong to several customers. Select the quotes of one customer to email "
-                      "them."));
+        ShowWarning(_("Several quotes are selected. Select the one quote to email."));
         return;
     }
-    const CustomerDocument& document = documents.front();
+    const QuoteDocument& document = documents.front();
     const ShopDetails shop = DocumentShop();
     wxString error;
     const wxString outbox = QuoteMailer::MakeOutbox();
-    const wxString path = outbox.empty() ? wxString() : wxFileName(outbox, document.FileName(false)).GetFullPath();
+    const wxString path = outbox.empty() ? wxString() : wxFileName(outbox, document.FileName()).GetFullPath();
     if (outbox.empty())
         error = _("No temporary folder could be made for the attachment.");
     wxString subject = document.Title();
@@ -111,7 +108,7 @@ void QuotesPage::OnEmailQuote(wxCommandEvent&)
     if (!path.empty() && QuotePdfWriter::Write(path, {document}, shop, error) &&
         QuoteMailer::Compose(path, subject, document.contact.email, error))
     {
-        ReportStatus(wxString::Format(_("Handed %s to the mail program."), document.FileName(false)));
+        ReportStatus(wxString::Format(_("Handed %s to the mail program."), document.FileName()));
         OfferToMarkSent();
         return;
     }
@@ -122,7 +119,7 @@ void QuotesPage::OnEmailQuote(wxCommandEvent&)
         OfferToMarkSent();
 }
 
-bool QuotesPage::ExportToFolder(const std::vector<CustomerDocument>& documents, const ShopDetails& shop)
+bool QuotesPage::ExportToFolder(const std::vector<QuoteDocument>& documents, const ShopDetails& shop)
 {
     if (!chooseFolder)
         chooseFolder = SaveFileChooser::FolderDialog(wxGetTopLevelParent(this));
@@ -133,10 +130,10 @@ bool QuotesPage::ExportToFolder(const std::vector<CustomerDocument>& documents, 
         return false;
     }
     wxString existing;
-    for (const CustomerDocument& document : documents)
+    for (const QuoteDocument& document : documents)
     {
-        if (wxFileName::FileExists(wxFileName(folder, document.FileName(true)).GetFullPath()))
-            existing += "\n" + document.FileName(true);
+        if (wxFileName::FileExists(wxFileName(folder, document.FileName()).GetFullPath()))
+            existing += "\n" + document.FileName();
     }
     if (!existing.empty() &&
         !MessageBoxes::Ask(_("These files exist already in the folder and will be replaced:\n") + existing + "\n\n" +
@@ -146,9 +143,9 @@ bool QuotesPage::ExportToFolder(const std::vector<CustomerDocument>& documents, 
         ReportStatus(wxString());
         return false;
     }
-    for (const CustomerDocument& document : documents)
+    for (const QuoteDocument& document : documents)
     {
-        const wxString path = wxFileName(folder, document.FileName(true)).GetFullPath();
+        const wxString path = wxFileName(folder, document.FileName()).GetFullPath();
         wxString error;
         if (!QuotePdfWriter::Write(path, {document}, shop, error))
         {
@@ -174,14 +171,41 @@ ShopDetails QuotesPage::DocumentShop() const
     return shop;
 }
 
-bool QuotesPage::CollectSelectedDocuments(std::vector<CustomerDocument>& documents)
+bool QuotesPage::CollectSelectedDocuments(std::vector<QuoteDocument>& documents)
 {
-    std::vector<QuoteDocument> quotes;
-    if (!CollectSelectedQuotes(quotes))
+    if (!CollectSelectedQuotes(documents) || !ReadPositions(documents))
         return false;
-    documents = CustomerDocument::GroupByCustomer(quotes);
-    for (CustomerDocument& document : documents)
-        document.contact = ContactOf(document.customer);
+    // Several quotes of one customer look the customer up once.
+    std::map<wxString, CustomerContact> contacts;
+    for (QuoteDocument& document : documents)
+    {
+        const auto known = contacts.find(document.customer);
+        document.contact = known != contacts.end()
+                               ? known->second
+                               : contacts.emplace(document.customer, ContactOf(document.customer)).first->second;
+    }
+    return true;
+}
+
+bool QuotesPage::ReadPositions(std::vector<QuoteDocument>& documents)
+{
+    std::vector<wxString> keys;
+    for (const QuoteDocument& document : documents)
+        keys.push_back(document.id);
+    QuotePositionReader::PositionsByQuote positions;
+    wxString error;
+    if (!QuotePositionReader::Read(*dataStore, keys, positions, error))
+    {
+        ReportStatus(wxString());
+        ShowError(_("The positions of the quotes could not be read:") + "\n" + error);
+        return false;
+    }
+    for (QuoteDocument& document : documents)
+    {
+        for (const QuotePositionReader::Position& stored : positions[document.id])
+            document.positions.push_back(DocumentLine{stored.position, stored.description, stored.material, stored.size,
+                                                      stored.quantity, stored.price});
+    }
     return true;
 }
 
@@ -249,6 +273,20 @@ QuoteDocument QuotesPage::QuoteAt(int row) const
     quote.material = GetTrimmedCellValue(row, MATERIAL_COLUMN);
     quote.size = GetTrimmedCellValue(row, SIZE_COLUMN);
     quote.price = GetTrimmedCellValue(row, PRICE_COLUMN);
+    quote.quantity = QuantityAt(row);
     quote.generated = GetTrimmedCellValue(row, GENERATED_COLUMN);
     return quote;
+}
+
+wxString QuotesPage::QuantityAt(int row) const
+{
+    for (const auto& [column, described] : columnTable)
+    {
+        if (described.columnName == COLUMN_QUANTITY)
+        {
+            const wxString quantity = GetTrimmedCellValue(row, column);
+            return quantity.empty() ? wxString("1") : quantity;
+        }
+    }
+    return "1";
 }

@@ -4,6 +4,7 @@
 #include "constants/GeneralConstants.h"
 #include "data/DataStore.h"
 #include "data/DatabaseSchema.h"
+#include "data/QuoteAmounts.h"
 #include "data/SqlError.h"
 #include "data/SqlText.h"
 #include "data/UniqueInsert.h"
@@ -133,6 +134,14 @@ SaveOutcome RowWriter::Insert(SaveRecord& record)
     compared.erase(table.keyColumnName);
     UniqueInsert::Values written = {{table.generatedColumnName, record.generated},
                                     {table.updatedColumnName, record.newUpdated}};
+    // A new entry has no further lines yet, so its total is its own line.
+    if (!table.totalColumn.empty())
+    {
+        const auto cents = QuoteAmounts::LineCents(ValueOr(record.values, COLUMN_QUANTITY).utf8_string(),
+                                                   ValueOr(record.values, COLUMN_PRICE).utf8_string());
+        if (cents)
+            written[table.totalColumn] = wxString::FromUTF8(QuoteAmounts::CentsText(*cents));
+    }
     // Fields that do not tell entries apart (a price's amount) are written but not compared.
     const auto& distinguishing = table.duplicateColumns;
     for (auto field = compared.begin(); !distinguishing.empty() && field != compared.end();)
@@ -160,11 +169,6 @@ SaveOutcome RowWriter::Insert(SaveRecord& record)
     if (inserted.key.empty())
         return Reject(record, STATUS_ERROR, wxGetTranslation(MSG_NO_KEY_RETURNED));
     record.id = inserted.key;
-    // A new entry has no further lines yet, so its total is its own line, set before anyone can add one.
-    QueryResult rows;
-    if (!table.totalColumn.empty())
-        dataStore.ExecuteOrReport(
-            DatabaseSchema::RecomputeQuoteTotals(dataStore.Engine(), table.keyColumnName + " = " + record.id), rows);
     return ReadBack(record);
 }
 

@@ -23,7 +23,7 @@ constexpr size_t DISPLAY_RUN_CHARS = 40;
 // screen at thirteen display rows each; an ordinary statement is shorter.
 constexpr size_t DISPLAY_SQL_VALUE_CHARS = 200;
 constexpr size_t DISPLAY_SQL_VALUE_START_CHARS = 60;
-constexpr size_t DISPLAY_SQL_LINE_CHARS = 13 * DISPLAY_ROW_CHARS;
+constexpr size_t DISPLAY_SQL_LINE_CHARS = 16 * DISPLAY_ROW_CHARS;
 
 // A run of up to a display row's width needs no break, and stays as it is so that a path or a key copied from the
 // box is exactly what it names.

@@ -1,6 +1,8 @@
 // Quote documents from the page: the PDF file checked with poppler's tools, the print preview, the refusal of
 // unsaved rows, and the CSV export of the view.
 #include "constants/GeneralConstants.h"
+#include "data/DatabaseSchema.h"
+#include "data/SqlText.h"
 #include "data/TextUtil.h"
 #include "documents/QuotePdfWriter.h"
 #include "support/PdfText.h"
@@ -81,14 +83,14 @@ protected:
     wxString chosenFolder;
 };
 
-// Quotes of two customers: one document each, in a folder the user chooses, the one of three quotes with three
-// lines and one total.
-TEST_F(QuoteDocuments, PdfOfTwoCustomersIsOneFilePerCustomerWithTheirLines)
+// Four quotes of two customers: one document each, in a folder the user chooses, each numbered, dated and valid by
+// its own quote, with its one line and its total.
+TEST_F(QuoteDocuments, PdfOfSeveralQuotesIsOneFilePerQuote)
 {
     const wxString juergen = L"J\u00fcrgen M\u00fcller-\u00c5str\u00f6m";
+    const wxString omega = L"\u03a9\u03bc\u03ad\u03b3\u03b1 \u5c71\u7530\u592a\u90ce";
     db->AddQuote("Kitchen window", juergen, "Wood", "M", "30", "2024/03/05 09:15:00");
-    db->AddQuote("Office", L"\u03a9\u03bc\u03ad\u03b3\u03b1 \u5c71\u7530\u592a\u90ce", "Metal", "L", "70",
-                 "2024/04/06 10:00:00");
+    db->AddQuote("Office", omega, "Metal", "L", "70", "2024/04/06 10:00:00");
     db->AddQuote("Attic", juergen, "Metal", "S", "40", "2024/03/07 09:15:00");
     db->AddQuote("Porch", juergen, "Wood", "L", "50.5", "2024/03/06 09:15:00");
     LoadAll(); // grid order: keys 4, 3, 2, 1
@@ -98,58 +100,74 @@ TEST_F(QuoteDocuments, PdfOfTwoCustomersIsOneFilePerCustomerWithTheirLines)
     Run(&QuotesPage::OnExportQuotesPdf);
 
     EXPECT_EQ(boxes.Count(), 0u);
-    EXPECT_TRUE(offeredNames.empty()) << "several customers: a folder, not a file name";
+    EXPECT_TRUE(offeredNames.empty()) << "several quotes: a folder, not a file name";
+    const struct
+    {
+        wxString file;
+        std::vector<std::string> expected;
+        std::vector<std::string> absent;
+    } documents[] = {
+        {"Quote-1-" + juergen + ".pdf",
+         {"Quote no. 1", "Date: 2024/03/05", "Jürgen Müller-Åström", "Kitchen window", "Window panel — Wood, size M",
+          "30.00 EUR", "Valid until 2024/04/04."},
+         {"Attic", "Porch", "Office"}},
+        {"Quote-2-" + omega + ".pdf",
+         {"Quote no. 2", "Date: 2024/04/06", "Ωμέγα 山田太郎", "Office", "Window panel — Metal, size L", "70.00 EUR",
+          "Valid until 2024/05/06."},
+         {"Kitchen", "Jürgen"}},
+        {"Quote-3-" + juergen + ".pdf",
+         {"Quote no. 3", "Date: 2024/03/07", "Attic", "Window panel — Metal, size S", "40.00 EUR",
+          "Valid until 2024/04/06."},
+         {"Kitchen", "Porch", "Valid until 2024/04/04."}},
+        {"Quote-4-" + juergen + ".pdf",
+         {"Quote no. 4", "Date: 2024/03/06", "Porch", "Window panel — Wood, size L", "50.50 EUR",
+          "Valid until 2024/04/05."},
+         {"Kitchen", "Attic", "120.50"}},
+    };
     wxArrayString files;
     wxDir::GetAllFiles(chosenFolder, &files);
     files.Sort();
-    const wxString jFile = chosenFolder + "/Quote-1-" + juergen + ".pdf";
-    const wxString oFile = chosenFolder + L"/Quote-2-\u03a9\u03bc\u03ad\u03b3\u03b1 \u5c71\u7530\u592a\u90ce.pdf";
-    ASSERT_EQ(files.size(), 2u);
-    EXPECT_EQ(files[0], jFile);
-    EXPECT_EQ(files[1], oFile);
-    for (const wxString& file : {jFile, oFile})
+    ASSERT_EQ(files.size(), std::size(documents));
+    for (size_t i = 0; i < std::size(documents); ++i)
     {
+        const wxString file = chosenFolder + "/" + documents[i].file;
+        SCOPED_TRACE(file.utf8_string());
+        EXPECT_EQ(files[i], file);
         const std::string info = CommandOutput("pdfinfo '" + file + "'");
         EXPECT_TRUE(std::regex_search(info, std::regex("Pages:\\s+1\\n"))) << info;
         EXPECT_TRUE(std::regex_search(info, std::regex("Page size:\\s+595.27\\d x 841.8\\d pts \\(A4\\)"))) << info;
         const std::string text = PdfText(file);
-        for (const char* expected : {"Window panels Ltd", "1 High Street, Springfield", "Phone: 555 0100",
-                                     "Email: office@example.org", "Valid until 2024/0", "Accepted: __________"})
+        for (const char* expected :
+             {"Window panels Ltd", "1 High Street, Springfield", "Phone: 555 0100", "Email: office@example.org",
+              "Accepted: __________", "Pos", "Description", "Qty", "Unit price", "Amount"})
             EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+        for (const std::string& expected : documents[i].expected)
+            EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+        for (const std::string& absent : documents[i].absent)
+            EXPECT_EQ(text.find(absent), std::string::npos) << absent << "\n" << text;
         EXPECT_EQ(text.find("Page 1 of"), std::string::npos) << "a one-page document has no page number";
+        EXPECT_EQ(text.find("VAT"), std::string::npos) << "no rate configured: only the total";
     }
-    const std::string jText = PdfText(jFile);
-    for (const char* expected : {"Quote no. 1", "Date: 2024/03/07", "Jürgen Müller-Åström", "Kitchen window",
-                                 "Window panel — Wood, size M", "30.00 EUR", "Porch", "Window panel — Wood, size L",
-                                 "50.50 EUR", "Attic", "Window panel — Metal, size S", "40.00 EUR", "120.50 EUR",
-                                 "Valid until 2024/04/04."})
-        EXPECT_NE(jText.find(expected), std::string::npos) << expected << "\n" << jText;
-    EXPECT_LT(jText.find("Kitchen window"), jText.find("Attic")) << "lines in the order of their numbers";
-    EXPECT_LT(jText.find("Attic"), jText.find("Porch"));
-    EXPECT_EQ(jText.find("Office"), std::string::npos);
-    EXPECT_EQ(jText.find("VAT"), std::string::npos) << "no rate configured: only the total";
-    const std::string oText = PdfText(oFile);
-    for (const char* expected :
-         {"Quote no. 2", "Date: 2024/04/06", "Ωμέγα 山田太郎", "Office", "70.00 EUR", "Valid until 2024/05/06."})
-        EXPECT_NE(oText.find(expected), std::string::npos) << expected << "\n" << oText;
-    EXPECT_EQ(oText.find("Kitchen"), std::string::npos);
 
     // Again into the same folder: the files are there, so the user is asked; No and Escape keep them.
-    const std::string before = ReadBytes(jFile);
+    const wxString firstFile = chosenFolder + "/" + documents[0].file;
+    const std::string before = ReadBytes(firstFile);
     for (const int answer : {wxID_NO, wxID_CANCEL, wxID_YES})
     {
         SCOPED_TRACE(answer);
         boxes.Clear();
         boxes.QueueAnswer(answer);
-        std::ofstream(jFile.utf8_string(), std::ios::binary | std::ios::trunc) << "old";
+        std::ofstream(firstFile.utf8_string(), std::ios::binary | std::ios::trunc) << "old";
         Run(&QuotesPage::OnExportQuotesPdf);
         ASSERT_EQ(boxes.Count(), 1u);
         EXPECT_EQ(boxes.Last().caption, "Export quote as PDF");
-        EXPECT_TRUE(boxes.Last().message.Contains("\nQuote-1-" + juergen + ".pdf\nQuote-2-")) << boxes.Last().message;
+        EXPECT_TRUE(boxes.Last().message.Contains("\nQuote-4-" + juergen + ".pdf\nQuote-3-" + juergen +
+                                                  ".pdf\nQuote-2-" + omega + ".pdf\nQuote-1-" + juergen + ".pdf\n"))
+            << boxes.Last().message;
         EXPECT_TRUE(boxes.Last().style & wxNO_DEFAULT);
-        EXPECT_EQ(ReadBytes(jFile) == "old", answer != wxID_YES);
+        EXPECT_EQ(ReadBytes(firstFile) == "old", answer != wxID_YES);
     }
-    EXPECT_EQ(ReadBytes(jFile).substr(0, 5), before.substr(0, 5));
+    EXPECT_EQ(ReadBytes(firstFile).substr(0, 5), before.substr(0, 5));
 
     chosenFolder.clear(); // the user closes the folder dialog
     boxes.Clear();
@@ -200,7 +218,7 @@ TEST_F(QuoteDocuments, UnsavedRowsAreRefusedInOneMessageAndTheOthersPrinted)
     ASSERT_EQ(boxes.Count(), 1u);
     EXPECT_EQ(boxes.Last().message, "Only saved quotes are printed:\n\n(Row: 0) " + REFUSAL + "\n(Row: 1) " + REFUSAL);
     EXPECT_EQ(boxes.Last().caption, "Warning");
-    EXPECT_EQ(offeredNames, std::vector<wxString>{"Quote-1.pdf"});
+    EXPECT_EQ(offeredNames, std::vector<wxString>{"Quote-1-C.pdf"});
     EXPECT_TRUE(std::regex_search(CommandOutput("pdfinfo '" + chosenPath + "'"), std::regex("Pages:\\s+1\\n")));
     EXPECT_NE(PdfText(chosenPath).find("Quote no. 1"), std::string::npos);
 }
@@ -253,7 +271,7 @@ TEST_F(QuoteDocuments, NothingIsWrittenWithoutAStoredQuoteOrAFileName)
 
 TEST_F(QuoteDocuments, LongTextsStayInsideTheMarginsOnA4AndLetter)
 {
-    QuoteDocument quote{"12", "", "", "Wood", "L", "50", "2024/01/01 10:00:00"};
+    QuoteDocument quote{"12", "", "", "Wood", "L", "1", "50", "2024/01/01 10:00:00", {}, {}};
     ShopDetails shop;
     for (int i = 0; i < 40; ++i)
     {
@@ -276,8 +294,7 @@ TEST_F(QuoteDocuments, LongTextsStayInsideTheMarginsOnA4AndLetter)
         SCOPED_TRACE(paper.reported);
         const wxString path = dir.File("long.pdf");
         wxString error;
-        ASSERT_TRUE(QuotePdfWriter::Write(path, CustomerDocument::GroupByCustomer({quote}), shop, error, paper.paper))
-            << error;
+        ASSERT_TRUE(QuotePdfWriter::Write(path, {quote}, shop, error, paper.paper)) << error;
         const std::string info = CommandOutput("pdfinfo '" + path + "'");
         EXPECT_TRUE(std::regex_search(info, std::regex(paper.reported))) << info;
 
@@ -293,7 +310,11 @@ TEST_F(QuoteDocuments, LongTextsStayInsideTheMarginsOnA4AndLetter)
         }
         EXPECT_GT(words, 40);
         const std::string text = PdfText(path);
-        EXPECT_NE(text.find("Conservatory"), std::string::npos);
+        // The description wraps in its column rather than being cut after its first line.
+        size_t shown = 0;
+        for (size_t at = text.find("Conservatory"); at != std::string::npos; at = text.find("Conservatory", at + 1))
+            ++shown;
+        EXPECT_GE(shown, 20u) << text;
         EXPECT_NE(text.find("Établissements François Établissements"), std::string::npos) << text;
         EXPECT_NE(text.find("\u2026"), std::string::npos) << "an ellipsis ends what does not fit";
         EXPECT_NE(text.find("Window panel — Wood, size L"), std::string::npos);
@@ -301,13 +322,13 @@ TEST_F(QuoteDocuments, LongTextsStayInsideTheMarginsOnA4AndLetter)
     }
 }
 
-TEST_F(QuoteDocuments, PrintQuoteOpensThePreviewWithTheCustomersDocumentsOneAfterTheOther)
+TEST_F(QuoteDocuments, PrintQuoteOpensThePreviewWithTheQuotesDocumentsOneAfterTheOther)
 {
     for (const char* name : {"A", "B", "C"})
         db->AddQuote(name, name[0] == 'B' ? "Bo" : "Al", "Wood", "S", "10");
     db->AddQuote("D", "Cy", "Wood", "S", "10");
     LoadAll();
-    SelectRows({0, 1, 3}); // keys 4 (Cy), 3 (Al), 1 (Al): two documents
+    SelectRows({0, 1, 3}); // keys 4 (Cy), 3 (Al), 1 (Al): three documents, also the two of one customer
     Run(&QuotesPage::OnPrintQuotes);
 
     wxPreviewFrame* preview = FindPreviewFrame();
@@ -316,9 +337,9 @@ TEST_F(QuoteDocuments, PrintQuoteOpensThePreviewWithTheCustomersDocumentsOneAfte
     ASSERT_NE(preview->GetControlBar(), nullptr);
     wxPrintPreviewBase* pages = preview->GetControlBar()->GetPrintPreview();
     EXPECT_TRUE(pages->RenderPage(1));
-    EXPECT_TRUE(pages->RenderPage(2));
+    EXPECT_TRUE(pages->RenderPage(3));
     EXPECT_EQ(pages->GetMinPage(), 1);
-    EXPECT_EQ(pages->GetMaxPage(), 2);
+    EXPECT_EQ(pages->GetMaxPage(), 3);
     EXPECT_EQ(boxes.Count(), 0u);
     // The preview can print: its Print button is there, with a printout of the same pages behind it.
     const RecordedBox shown = MessageBoxRecorder::Describe(preview);
@@ -333,9 +354,9 @@ TEST_F(QuoteDocuments, PrintQuoteOpensThePreviewWithTheCustomersDocumentsOneAfte
     int fromPage = 0;
     int toPage = 0;
     printing->GetPageInfo(&minPage, &maxPage, &fromPage, &toPage);
-    EXPECT_EQ(std::vector<int>({minPage, maxPage, fromPage, toPage}), std::vector<int>({1, 2, 1, 2}));
-    EXPECT_TRUE(printing->HasPage(2));
-    EXPECT_FALSE(printing->HasPage(3));
+    EXPECT_EQ(std::vector<int>({minPage, maxPage, fromPage, toPage}), std::vector<int>({1, 3, 1, 3}));
+    EXPECT_TRUE(printing->HasPage(3));
+    EXPECT_FALSE(printing->HasPage(4));
     EXPECT_EQ(printing->GetTitle(), pages->GetPrintout()->GetTitle());
     // Print asks for the printer first; Escape there prints nothing and leaves the preview open.
     boxes.QueueAnswer(wxID_CANCEL);
@@ -459,7 +480,8 @@ TEST_F(QuoteDocuments, JustSavedQuotesPrintAndExportLikeLoadedOnes)
     for (const auto& document : documents)
     {
         const wxString path = dir.File(document.file);
-        EXPECT_TRUE(std::regex_search(CommandOutput("pdfinfo '" + path + "'"), std::regex("Pages:\\s+1\\n"))) << document.file;
+        EXPECT_TRUE(std::regex_search(CommandOutput("pdfinfo '" + path + "'"), std::regex("Pages:\\s+1\\n")))
+            << document.file;
         const std::string text = PdfText(path);
         for (const char* expected : {document.number, document.customer, document.item})
             EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
@@ -522,13 +544,16 @@ TEST_F(QuoteDocuments, SaveDialogClosedWithoutAFileWritesNothing)
 
 namespace
 {
-CustomerDocument DocumentOf(const std::vector<wxString>& prices, const wxString& customer = "Ann")
+// Quote 1 of Ann with a line for each price: the quote's own first, then its further positions as free lines.
+QuoteDocument DocumentOf(const std::vector<wxString>& prices)
 {
-    std::vector<QuoteDocument> quotes;
-    for (size_t i = 0; i < prices.size(); ++i)
-        quotes.push_back({FormatInt(static_cast<int>(i) + 1), "Panel " + FormatInt(static_cast<int>(i) + 1), customer,
-                          "Wood", "M", prices[i], "2024/03/05 09:15:00"});
-    return CustomerDocument::GroupByCustomer(quotes).front();
+    QuoteDocument quote{"1", "Panel 1", "Ann", "Wood", "M", "1", prices.front(), "2024/03/05 09:15:00", {}, {}};
+    for (size_t i = 1; i < prices.size(); ++i)
+    {
+        const wxString number = FormatInt(static_cast<int>(i) + 1);
+        quote.positions.push_back({number, "Panel " + number, "", "", "1", prices[i]});
+    }
+    return quote;
 }
 
 // The words of a PDF page on one line each, blanks squeezed, so that a label and its amount can be found together.
@@ -627,8 +652,9 @@ TEST_F(QuoteDocuments, LongDocumentContinuesWithItsHeaderAndPageNumbers)
         {
             const std::string text = PdfText(path, number);
             all += text;
-            for (const char* expected : {"Window panels Ltd", "Tax number: DE123456789", "Quote no. 1", "Description",
-                                         "IBAN DE00 1234 5678", "Registered in Springfield"})
+            for (const char* expected :
+                 {"Window panels Ltd", "Tax number: DE123456789", "Quote no. 1", "Pos", "Description", "Qty",
+                  "Unit price", "Amount", "IBAN DE00 1234 5678", "Registered in Springfield"})
                 EXPECT_NE(text.find(expected), std::string::npos) << number << ": " << expected << "\n" << text;
             const std::string pageNumber = "Page " + std::to_string(number) + " of " + std::to_string(c.pages);
             EXPECT_EQ(text.find(pageNumber) != std::string::npos, c.pages > 1) << pageNumber << "\n" << text;
@@ -741,25 +767,28 @@ public:
 };
 } // namespace
 
-// Email quote hands the customer's PDF to xdg-email with the subject; a mail program that is missing or fails
-// gives an Error box that offers to save the PDF instead.
-TEST_F(QuoteDocuments, EmailQuoteHandsTheCustomersPdfToTheMailProgram)
+// Email quote hands the quote's PDF to xdg-email with the subject; a mail program that is missing or fails gives an
+// Error box that offers to save the PDF instead; several quotes, even of one customer, are not sent.
+TEST_F(QuoteDocuments, EmailQuoteHandsTheQuotesPdfToTheMailProgram)
 {
     db->AddQuote("Bay", "Ann", "Wood", "S", "10");
     db->AddQuote("Attic", "Ann", "Metal", "M", "50");
     db->AddQuote("Hall", "Bob", "Metal", "M", "50");
     LoadAll(); // keys 3 (Bob), 2, 1 (Ann)
-    SelectRows({1, 2});
+    SelectRows({1});
     {
         MailStandIn mail(dir, 0);
         Run(&QuotesPage::OnEmailQuote);
         EXPECT_EQ(boxes.Count(), 0u);
         const std::string recorded = ReadBytes(mail.log);
-        const std::regex call("--attach\\n(/[^\\n]*/tessaly-mail-[^/\\n]+/Quote-1\\.pdf)\\n--subject\\n"
-                              "Quote no\\. 1 from Window panels Ltd\\n%PDF");
+        const std::regex call("--attach\\n(/[^\\n]*/tessaly-mail-[^/\\n]+/Quote-2-Ann\\.pdf)\\n--subject\\n"
+                              "Quote no\\. 2 from Window panels Ltd\\n%PDF");
         std::smatch found;
         ASSERT_TRUE(std::regex_search(recorded, found, call)) << recorded << "\nno address: none is passed";
-        EXPECT_NE(PdfText(wxString::FromUTF8(found[1].str())).find("Attic"), std::string::npos);
+        const std::string attached = PdfText(wxString::FromUTF8(found[1].str()));
+        EXPECT_NE(attached.find("Attic"), std::string::npos) << attached;
+        EXPECT_EQ(attached.find("Bay"), std::string::npos)
+            << "the other quote of the customer is a document of its own";
         EXPECT_TRUE(offeredNames.empty());
         // Handed over, the drafts are offered to be marked sent; No keeps them drafts.
         EXPECT_EQ(boxes.TimesUnrecorded(MARK_SENT_OFFER), 1u);
@@ -767,7 +796,7 @@ TEST_F(QuoteDocuments, EmailQuoteHandsTheCustomersPdfToTheMailProgram)
         boxes.AnswerUnrecorded(MARK_SENT_OFFER, wxID_YES);
         Run(&QuotesPage::OnEmailQuote);
         EXPECT_EQ(boxes.TimesUnrecorded(MARK_SENT_OFFER), 2u);
-        EXPECT_EQ(db->Query("SELECT QID FROM Quotes WHERE Status = 'Sent'").size(), 2u);
+        EXPECT_EQ(db->Query("SELECT QID FROM Quotes WHERE Status = 'Sent'").size(), 1u);
         EXPECT_EQ(boxes.Count(), 0u);
         // Sent quotes are not offered again.
         Run(&QuotesPage::OnEmailQuote);
@@ -797,7 +826,7 @@ TEST_F(QuoteDocuments, EmailQuoteHandsTheCustomersPdfToTheMailProgram)
         EXPECT_TRUE(std::regex_search(ReadBytes(mail.log), std::regex("--subject\\n[^\\n]+\\n%PDF")))
             << ReadBytes(mail.log);
     }
-    SelectRows({1, 2});
+    SelectRows({2});
 
     const struct
     {
@@ -829,15 +858,235 @@ TEST_F(QuoteDocuments, EmailQuoteHandsTheCustomersPdfToTheMailProgram)
         EXPECT_TRUE(boxes.Last().message.Contains(failure.reason)) << boxes.Last().message;
         EXPECT_TRUE(boxes.Last().message.EndsWith("Save the PDF instead?")) << boxes.Last().message;
         EXPECT_EQ(wxFileName::FileExists(chosenPath), failure.saved);
-        EXPECT_EQ(offeredNames, failure.saved ? std::vector<wxString>{"Quote-1.pdf"} : std::vector<wxString>{});
+        EXPECT_EQ(offeredNames, failure.saved ? std::vector<wxString>{"Quote-1-Ann.pdf"} : std::vector<wxString>{});
     }
 
-    boxes.Clear();
-    SelectRows({0, 1});
     MailStandIn mail(dir, 0);
-    wxRemoveFile(mail.log);
-    Run(&QuotesPage::OnEmailQuote);
+    for (const auto& [first, second] : {std::pair{1, 2}, std::pair{0, 1}})
+    {
+        boxes.Clear();
+        SelectRows({first, second});
+        wxRemoveFile(mail.log);
+        Run(&QuotesPage::OnEmailQuote);
+        ASSERT_EQ(boxes.Count(), 1u);
+        EXPECT_EQ(boxes.Last().caption, "Warning");
+        EXPECT_EQ(boxes.Last().message, "Several quotes are selected. Select the one quote to email.");
+        EXPECT_FALSE(wxFileName::FileExists(mail.log)) << "several quotes: nothing is sent";
+    }
+}
+
+namespace
+{
+// A further position of a quote as the test stores it.
+struct StoredLine
+{
+    std::string description;
+    std::string material;
+    std::string size;
+    std::string quantity;
+    std::string price;
+};
+
+// The words of each page of a PDF with their boxes, as pdftotext -bbox reads them.
+struct PlacedWord
+{
+    std::string text;
+    double top;
+    double bottom;
+};
+
+std::vector<std::vector<PlacedWord>> WordsByPage(const wxString& path)
+{
+    const std::string html = CommandOutput("pdftotext -bbox '" + path + "' -");
+    std::vector<std::vector<PlacedWord>> pages;
+    const std::regex item(
+        "<page |<word xMin=\"[0-9.]+\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">([^<]*)<");
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), item); it != std::sregex_iterator(); ++it)
+    {
+        if ((*it)[0].str() == "<page ")
+            pages.emplace_back();
+        else if (!pages.empty())
+            pages.back().push_back(PlacedWord{(*it)[3], std::stod((*it)[1]), std::stod((*it)[2])});
+    }
+    return pages;
+}
+
+size_t Occurrences(const std::string& text, const std::string& part)
+{
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+} // namespace
+
+// A quote with 0, 1 and 60 further positions through the page: one document; its lines show quantity, unit price and
+// amount (free lines, a discount, rounding to the cent); the totals equal the quote's Total as the database works it
+// out; a long quote breaks into pages with the column headings on each, the totals after the last line, and no line
+// reaches the page number above the footer.
+TEST_F(QuoteDocuments, QuoteWithFurtherPositionsIsOneDocumentOfItsLines)
+{
+    frame->Destroy();
+    CreatePage(false, SHOP_CONFIG + "VatRate: 19\nFooter: IBAN DE00 1234 5678\\nRegistered in Springfield\n");
+    AnswerSaveDialogs();
+    std::vector<StoredLine> sixty;
+    for (int i = 0; i < 60; ++i)
+    {
+        const std::string n = std::to_string(i + 2);
+        if (i % 3 == 0)
+            sixty.push_back({"Room " + n, "Metal", "L", std::to_string(i % 4 + 1), "70"});
+        else if (i % 3 == 1)
+            sixty.push_back({"Sealing " + n, "", "", "3", "0.3333"});
+        else
+            sixty.push_back({"Discount " + n, "", "", "1", "-5"});
+    }
+    const struct
+    {
+        const char* name;
+        std::vector<StoredLine> further;
+        std::vector<std::string> expected; // in the text of the whole document, blanks squeezed
+        const char* total;
+        bool severalPages;
+    } cases[] = {
+        {"none",
+         {},
+         {"1 Kitchen window 2 30.00 EUR 60.00 EUR", "Net 60.00 EUR", "VAT 19 % 11.40 EUR"},
+         "71.40 EUR",
+         false},
+        {"a free line",
+         {{"Fitting and sealing of the frames on site, including the removal of the old panels", "", "", "1",
+           "120.40"}},
+         {"1 Kitchen window 2 30.00 EUR 60.00 EUR", "1 120.40 EUR 120.40 EUR", "old panels", "Net 180.40 EUR",
+          "VAT 19 % 34.28 EUR"},
+         "214.68 EUR",
+         false},
+        {"sixty",
+         sixty,
+         {"2 Room 2 1 70.00 EUR 70.00 EUR", "Window panel — Metal, size L", "3 Sealing 3 3 0.3333 EUR 1.00 EUR",
+          "4 Discount 4 1 -5.00 EUR -5.00 EUR", "5 Room 5 4 70.00 EUR 280.00 EUR",
+          "61 Discount 61 1 -5.00 EUR -5.00 EUR"},
+         nullptr,
+         true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        db->Query("DELETE FROM Quotes; DELETE FROM " + TABLE_POSITIONS);
+        const long key = db->AddQuote("Kitchen window", "Ann", "Wood", "M", "30", "2024/12/18 09:15:00");
+        const wxString keyText = wxString::Format("%ld", key);
+        db->Query("UPDATE Quotes SET Quantity = '2' WHERE QID = " + keyText);
+        // Stored in reverse: the document follows the position numbers, not the order of storing.
+        for (size_t i = c.further.size(); i-- > 0;)
+        {
+            const StoredLine& line = c.further[i];
+            db->Query("INSERT INTO " + TABLE_POSITIONS +
+                      " (QID, Position, Description, Material, Size, Quantity, "
+                      "Price) VALUES (" +
+                      keyText + ", " + SqlLiteral(FormatInt(FIRST_FURTHER_POSITION + static_cast<int>(i))) + ", " +
+                      SqlLiteral(wxString::FromUTF8(line.description)) + ", " + SqlLiteral(line.material) + ", " +
+                      SqlLiteral(line.size) + ", " + SqlLiteral(line.quantity) + ", " + SqlLiteral(line.price) + ")");
+        }
+        db->Query(DatabaseSchema::RecomputeQuoteTotals(db->Store().Engine(), "QID = " + keyText));
+        const QueryResult stored = db->Query("SELECT Total FROM Quotes WHERE QID = " + keyText);
+        ASSERT_EQ(stored.size(), 1u);
+        LoadAll();
+        SelectRows({0});
+        chosenPath = dir.File("positions.pdf");
+        boxes.Clear();
+        Run(&QuotesPage::OnExportQuotesPdf);
+        ASSERT_EQ(boxes.Count(), 0u) << boxes.Last().message;
+        EXPECT_EQ(offeredNames.back(), "Quote-" + keyText + "-Ann.pdf");
+
+        const std::vector<std::vector<PlacedWord>> pages = WordsByPage(chosenPath);
+        ASSERT_FALSE(pages.empty());
+        EXPECT_EQ(pages.size() > 1, c.severalPages) << pages.size();
+        std::string all;
+        for (size_t number = 1; number <= pages.size(); ++number)
+        {
+            SCOPED_TRACE(number);
+            const std::string text =
+                Squeezed(CommandOutput("pdftotext -layout -enc UTF-8 -f " + std::to_string(number) + " -l " +
+                                       std::to_string(number) + " '" + chosenPath + "' -"));
+            all += text;
+            EXPECT_NE(text.find("Pos Description Qty Unit price Amount"), std::string::npos) << text;
+            EXPECT_NE(text.find("Quote no. " + keyText.utf8_string()), std::string::npos) << text;
+            EXPECT_NE(text.find("Registered in Springfield"), std::string::npos) << text;
+            const bool last = number == pages.size();
+            for (const char* closing : {"Net ", "Total ", "Valid until 2025/01/17.", "Accepted: __________"})
+                EXPECT_EQ(text.find(closing) != std::string::npos, last) << closing << "\n" << text;
+            if (pages.size() > 1)
+            {
+                // Nothing above the footer reaches down to the page number's line.
+                const std::string pageNumber = "Page " + std::to_string(number) + " of " + std::to_string(pages.size());
+                EXPECT_NE(text.find(pageNumber), std::string::npos) << text;
+                double numberTop = 0;
+                for (const PlacedWord& word : pages[number - 1])
+                {
+                    if (word.text == "Page")
+                        numberTop = word.top;
+                }
+                ASSERT_GT(numberTop, 0);
+                for (const PlacedWord& word : pages[number - 1])
+                {
+                    EXPECT_TRUE(word.top >= numberTop || word.bottom <= numberTop) << word.text;
+                }
+            }
+        }
+        for (const std::string& expected : c.expected)
+            EXPECT_NE(all.find(expected), std::string::npos) << expected << "\n" << all;
+        EXPECT_EQ(Occurrences(all, "Kitchen window"), 1u);
+        for (size_t i = 0; i < c.further.size(); ++i)
+            EXPECT_EQ(Occurrences(all, "\n" + std::to_string(i + 2) + " " + c.further[i].description.substr(0, 12)), 1u)
+                << c.further[i].description << " is printed once, in its place";
+        EXPECT_EQ(all.find("\u2026"), std::string::npos) << "nothing is cut\n" << all;
+        // The document's total is the quote's Total, which the database works out from the same lines.
+        const double total = std::stod(stored.front().at("Total").utf8_string());
+        char net[32];
+        std::snprintf(net, sizeof net, "Net %.2f EUR", total);
+        EXPECT_NE(all.find(net), std::string::npos) << net << "\n" << all;
+        if (c.total)
+        {
+            EXPECT_NE(all.find(std::string("Total ") + c.total), std::string::npos) << all;
+        }
+    }
+}
+
+// Each document takes its number, date and validity from its own quote, even among quotes of one customer
+// selected together: a quote dated 18 December is valid until 17 January, whatever the other is.
+TEST_F(QuoteDocuments, NumberDateAndValidityComeFromTheQuoteItself)
+{
+    db->AddQuote("November", "Ann", "Wood", "S", "10", "2024/11/18 09:00:00");
+    db->AddQuote("December", "Ann", "Wood", "S", "10", "2024/12/18 16:30:00");
+    LoadAll(); // keys 2, 1
+    SelectRows({0, 1});
+    chosenFolder = dir.Path();
+    Run(&QuotesPage::OnExportQuotesPdf);
+    ASSERT_EQ(boxes.Count(), 0u);
+    const std::string december = PdfText(dir.File("Quote-2-Ann.pdf"));
+    for (const char* expected : {"Quote no. 2", "Date: 2024/12/18", "December", "Valid until 2025/01/17."})
+        EXPECT_NE(december.find(expected), std::string::npos) << expected << "\n" << december;
+    for (const char* absent : {"2024/11/18", "Valid until 2024/12/18.", "November"})
+        EXPECT_EQ(december.find(absent), std::string::npos) << absent << "\n" << december;
+    const std::string november = PdfText(dir.File("Quote-1-Ann.pdf"));
+    for (const char* expected : {"Quote no. 1", "Date: 2024/11/18", "November", "Valid until 2024/12/18."})
+        EXPECT_NE(november.find(expected), std::string::npos) << expected << "\n" << november;
+}
+
+// Positions that cannot be read make no document without them: an Error box says so, and no file is written.
+TEST_F(QuoteDocuments, UnreadablePositionsStopTheDocument)
+{
+    db->AddQuote("Q", "C", "Wood", "S", "10");
+    LoadAll();
+    SelectRows({0});
+    db->Query("DROP TABLE " + TABLE_POSITIONS);
+    chosenPath = dir.File("never.pdf");
+    Run(&QuotesPage::OnExportQuotesPdf);
     ASSERT_EQ(boxes.Count(), 1u);
-    EXPECT_EQ(boxes.Last().caption, "Warning");
-    EXPECT_FALSE(wxFileName::FileExists(mail.log)) << "several customers: nothing is sent";
+    EXPECT_EQ(boxes.Last().caption, "Error");
+    EXPECT_TRUE(boxes.Last().message.StartsWith("The positions of the quotes could not be read:\n"))
+        << boxes.Last().message;
+    EXPECT_TRUE(boxes.Last().message.Contains(TABLE_POSITIONS)) << boxes.Last().message;
+    EXPECT_TRUE(offeredNames.empty());
+    EXPECT_FALSE(wxFileName::FileExists(chosenPath));
+    EXPECT_EQ(boxes.TimesUnrecorded(MARK_SENT_OFFER), 0u);
 }

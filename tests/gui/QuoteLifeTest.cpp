@@ -4,6 +4,7 @@
 #include "constants/QuoteStatus.h"
 #include "support/QuotesPageFixture.h"
 
+#include <wx/filename.h>
 #include <wx/msgdlg.h>
 #include <wx/tooltip.h>
 
@@ -30,6 +31,10 @@ protected:
         page->SetTotalsReporter([this](const wxString& text) { totals = text; });
         page->SetSaveFileChooser([this](const wxString&, const wxString&, const wxString&) { return pdfPath; });
         pdfPath = dir.File("quote.pdf");
+        // Several quotes are one document each, written into a folder.
+        page->SetFolderChooser([this](const wxString&) { return pdfFolder; });
+        pdfFolder = dir.File("documents");
+        wxFileName::Mkdir(pdfFolder);
     }
 
     /// Adds a stored quote with the status given as SQL (NULL, '', 'Sent', ...) and returns its key.
@@ -80,6 +85,7 @@ protected:
 
     wxString totals;
     wxString pdfPath;
+    wxString pdfFolder;
 };
 
 // Without debug the Status column is shown after Updated, offers the four stages, and shows a quote without a stage
@@ -184,8 +190,10 @@ TEST_P(QuoteLife, TheOfferAfterADocumentMarksItsDraftsSent)
         boxes.Clear();
         boxes.QueueAnswer(c.answer);
         Run(&QuotesPage::OnExportQuotesPdf);
-        ASSERT_EQ(boxes.Count(), 1u);
+        ASSERT_EQ(boxes.Count(), 1u) << "one offer for the documents of all three quotes";
         EXPECT_EQ(boxes.Last().message, OFFER);
+        for (const long key : {first, accepted, second})
+            EXPECT_TRUE(wxFileExists(pdfFolder + "/Quote-" + FormatKey(key) + "-Ann.pdf")) << key;
         EXPECT_EQ(StoredStatus(first), c.draftsAfter);
         EXPECT_EQ(StoredStatus(second), c.draftsAfter);
         EXPECT_EQ(StoredStatus(accepted), "Accepted");
@@ -193,7 +201,8 @@ TEST_P(QuoteLife, TheOfferAfterADocumentMarksItsDraftsSent)
         const bool marked = c.answer == wxID_YES;
         EXPECT_EQ(Stage(RowOf(first)), marked ? "5-SAVED-" : "1-IDLE-");
         EXPECT_EQ(Stage(RowOf(other)), "1-IDLE-");
-        wxRemoveFile(pdfPath);
+        for (const long key : {first, accepted, second})
+            wxRemoveFile(pdfFolder + "/Quote-" + FormatKey(key) + "-Ann.pdf");
     }
 }
 

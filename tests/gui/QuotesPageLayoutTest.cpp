@@ -67,15 +67,20 @@ TEST_F(QuotesPageLayout, ChoiceFieldsOfferAllThenTheDataStoresNames)
 
 TEST_F(QuotesPageLayout, ColumnsHaveLabelsWidthsAndDebugOnlyColumnsAreHidden)
 {
-    const wxString labels[] = {"", "Stage", "Message", "Controls", "ID", "Name", "Customer",
-                               "Material", "Size", "Price", "Generated", "Updated", "Status"};
-    const int widths[] = {5, 60, 50, 60, 30, 200, 250, 80, 80, 70, 150, 150, 110};
+    const wxString labels[] = {"",         "Stage", "Message", "Controls",  "ID",      "Name",   "Customer", "Material",
+                               "Size",     "Price", "Generated", "Updated", "Status", "Qty",    "Total"};
+    const int widths[] = {5, 60, 50, 60, 30, 200, 250, 80, 80, 70, 150, 150, 110, 45, 90};
+    // Quantity follows Size and Total follows Price on the screen; every column keeps its index.
+    const int shownOrder[] = {INDICATOR, STAGE, MESSAGE, CONTROLS,  QID,     NAME,   CUSTOMER, MATERIAL,
+                              SIZE,      QUANTITY, PRICE, TOTAL, GENERATED, UPDATED, STATUS};
     for (const bool debug : {false, true})
     {
         CreatePage(debug);
-        ASSERT_EQ(Grid()->GetNumberCols(), 13);
+        ASSERT_EQ(Grid()->GetNumberCols(), 15);
         EXPECT_EQ(Rows(), 0);
-        for (int column = 0; column < 13; ++column)
+        for (int place = 0; place < 15; ++place)
+            EXPECT_EQ(Grid()->GetColAt(place), shownOrder[place]) << place;
+        for (int column = 0; column < 15; ++column)
         {
             const bool debugOnly = column == STAGE || column == MESSAGE || column == CONTROLS;
             EXPECT_EQ(Grid()->GetColLabelValue(column), labels[column]);

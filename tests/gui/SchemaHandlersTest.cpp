@@ -22,14 +22,20 @@ const wxString CREATE_DATABASE = "CREATE TABLE Database (DBID INTEGER PRIMARY KE
                                  "DateTimeGenerated TEXT, DateTimeUpdated TEXT);";
 const wxString CREATE_QUOTES =
     "CREATE TABLE Quotes (QID INTEGER PRIMARY KEY ASC, Name TEXT, Customer TEXT, Material "
-    "TEXT, Size TEXT, Price TEXT, Status TEXT, DateTimeGenerated TEXT, DateTimeUpdated TEXT);";
+    "TEXT, Size TEXT, Price TEXT, Status TEXT, DateTimeGenerated TEXT, DateTimeUpdated TEXT, Quantity TEXT DEFAULT "
+    "'1', Total TEXT);";
 const wxString CREATE_PRICES =
     "CREATE TABLE Prices (PID INTEGER PRIMARY KEY ASC, Material TEXT, Size TEXT, Price TEXT, "
     "Status TEXT, DateTimeGenerated TEXT, DateTimeUpdated TEXT);";
 const wxString CREATE_CUSTOMERS = "CREATE TABLE Customers (CID INTEGER PRIMARY KEY ASC, Name TEXT, Address TEXT, Email "
                                   "TEXT, Phone TEXT, Status TEXT, DateTimeGenerated TEXT, DateTimeUpdated TEXT);";
-const wxString DROP_ALL = "DROP TABLE Database;DROP TABLE Quotes;DROP TABLE Prices;DROP TABLE Customers;";
-const std::vector<wxString> ALL_TABLES = {"Customers", "Database", "Prices", "Quotes"};
+const wxString CREATE_POSITIONS =
+    "CREATE TABLE QuotePositions (PosID INTEGER PRIMARY KEY ASC, QID INTEGER NOT NULL, Position TEXT, Description "
+    "TEXT, Material TEXT, Size TEXT, Quantity TEXT DEFAULT '1', Price TEXT, Status TEXT, DateTimeGenerated TEXT, "
+    "DateTimeUpdated TEXT);";
+const wxString DROP_ALL =
+    "DROP TABLE Database;DROP TABLE Quotes;DROP TABLE Prices;DROP TABLE Customers;DROP TABLE QuotePositions;";
+const std::vector<wxString> ALL_TABLES = {"Customers", "Database", "Prices", "QuotePositions", "Quotes"};
 
 // wxMessageBox adds an information icon to boxes that name none, so that bit is left out.
 long MeaningfulStyle(long style)
@@ -123,13 +129,13 @@ TEST_F(SchemaHandlersTest, SetupOnNewFileCreatesSchemaAndReportsSuccess)
     EXPECT_EQ(ALL_TABLES, TableNames());
     // The engine keeps each table's CREATE text without the closing semicolon.
     const auto stored = Query("SELECT sql FROM sqlite_master WHERE type = 'table'");
-    for (const wxString& create : {CREATE_DATABASE, CREATE_QUOTES, CREATE_PRICES, CREATE_CUSTOMERS})
+    for (const wxString& create : {CREATE_DATABASE, CREATE_QUOTES, CREATE_PRICES, CREATE_CUSTOMERS, CREATE_POSITIONS})
     {
         const bool found = std::any_of(stored.begin(), stored.end(),
                                        [&](const QueryRow& row) { return row.at("sql") + ";" == create; });
         EXPECT_TRUE(found) << create;
     }
-    EXPECT_EQ((std::vector<wxString>{"1 0.2 NULL NULL NULL"}), VersionRows());
+    EXPECT_EQ((std::vector<wxString>{"1 0.3 NULL NULL NULL"}), VersionRows());
     EXPECT_EQ(6u, Query("SELECT * FROM Prices").size());
 
     ASSERT_EQ(1u, recorder.Count());
@@ -146,16 +152,27 @@ TEST_F(SchemaHandlersTest, SetupAgainReportsEveryCreateErrorInOneBoxAndAddsNoVer
 
     ASSERT_EQ(1u, recorder.Count());
     const wxString& message = recorder.Last().message;
-    EXPECT_TRUE(message.StartsWith(FailureOf(CREATE_DATABASE) + FailureOf(CREATE_QUOTES))) << message;
-    // The box shortens the long Prices statement; each failure still shows once, in order.
-    EXPECT_TRUE(message.EndsWith("Query: " + CREATE_CUSTOMERS)) << message;
-    for (const wxString& create : {CREATE_DATABASE, CREATE_QUOTES, wxString("Query: CREATE TABLE Prices (")})
-        EXPECT_EQ(1u, CountOccurrences(message, create)) << create;
+    EXPECT_TRUE(message.StartsWith(FailureOf(CREATE_DATABASE) +
+                                   "SQL error: table Quotes already exists\n\nQuery: CREATE TABLE Quotes ("))
+        << message;
+    // The box shortens the long statements (and the error run together with one); each failure still shows once,
+    // in order.
+    const wxString failures[] = {"table Database already exists", "table Quotes already exists",
+                                 "Query: CREATE TABLE Prices (", "Query: CREATE TABLE Customers (",
+                                 "table QuotePositions"};
+    size_t at = 0;
+    for (const wxString& failure : failures)
+    {
+        EXPECT_EQ(1u, CountOccurrences(message, failure)) << failure;
+        const size_t found = message.find(failure);
+        EXPECT_TRUE(found != wxString::npos && found >= at) << failure;
+        at = found == wxString::npos ? at : found;
+    }
     EXPECT_EQ(6u, Query("SELECT * FROM Prices").size());
     EXPECT_EQ(wxMessageBoxCaptionStr, recorder.Last().caption);
     EXPECT_EQ(wxOK | wxCENTRE, MeaningfulStyle(recorder.Last().style));
 
-    EXPECT_EQ((std::vector<wxString>{"1 0.2 NULL NULL NULL"}), VersionRows());
+    EXPECT_EQ((std::vector<wxString>{"1 0.3 NULL NULL NULL"}), VersionRows());
 }
 
 TEST_F(SchemaHandlersTest, DropReportsOutcomeForEachStartingSchema)
@@ -168,7 +185,11 @@ TEST_F(SchemaHandlersTest, DropReportsOutcomeForEachStartingSchema)
         std::vector<wxString> tablesLeft;
     };
     const Case cases[] = {
-        {"all four tables", {CREATE_DATABASE, CREATE_QUOTES, CREATE_PRICES, CREATE_CUSTOMERS}, true, {}},
+        {"all five tables",
+         {CREATE_DATABASE, CREATE_QUOTES, CREATE_PRICES, CREATE_CUSTOMERS, CREATE_POSITIONS},
+         true,
+         {}},
+        {"positions missing", {CREATE_DATABASE, CREATE_QUOTES, CREATE_PRICES, CREATE_CUSTOMERS}, false, {}},
         {"Customers missing", {CREATE_DATABASE, CREATE_QUOTES, CREATE_PRICES}, false, {}},
         {"no tables", {}, false, {}},
         {"Quotes missing", {CREATE_DATABASE}, false, {}},

@@ -60,6 +60,10 @@ public:
     wxString ReservedKey(const wxString& table) const override { return inner->ReservedKey(table); }
     wxString NumericTest(const wxString& column) const override { return inner->NumericTest(column); }
     wxString CentsText(const wxString& expression) const override { return inner->CentsText(expression); }
+    wxString LineAmount(const wxString& quantity, const wxString& price) const override
+    {
+        return inner->LineAmount(quantity, price);
+    }
     bool GroupsByHashing() const override { return inner->GroupsByHashing(); }
     wxString TableWithoutIndex(const wxString& table) const override { return inner->TableWithoutIndex(table); }
     wxString FindIndex(const wxString& index) const override { return inner->FindIndex(index); }

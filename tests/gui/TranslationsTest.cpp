@@ -54,7 +54,7 @@ const LanguageCase GERMAN = {
     "Nur gespeicherte Angebote werden gedruckt:",
     "Warnung",
     "Fehler beim Speichern",
-    {"Angebot Nr. 1", "Netto", "MwSt. 19 %", "Gesamt"},
+    {"Angebot Nr. 1", "Pos.", "Beschreibung", "Menge", "Einzelpreis", "Betrag", "Netto", "MwSt. 19 %", "Gesamt"},
     {"Entwurf", "Gesendet", "Angenommen", "Abgelehnt"},
 };
 const LanguageCase FRENCH = {
@@ -69,7 +69,7 @@ const LanguageCase FRENCH = {
     "Seuls les devis enregistrés sont imprimés :",
     "Avertissement",
     "Erreur lors de l'enregistrement des données",
-    {"Devis n° 1", "Montant HT", "TVA 19 %", "Total"},
+    {"Devis n° 1", "Pos.", "Désignation", "Qté", "Prix unitaire", "Montant", "Montant HT", "TVA 19 %", "Total"},
     {"Brouillon", "Envoyé", "Accepté", "Refusé"},
 };
 LanguageCase English(const char* desktop)
@@ -85,7 +85,7 @@ LanguageCase English(const char* desktop)
             "Only saved quotes are printed:",
             "Warning",
             "Error saving data",
-            {"Quote no. 1", "Net", "VAT 19 %", "Total"},
+            {"Quote no. 1", "Pos", "Description", "Qty", "Unit price", "Amount", "Net", "VAT 19 %", "Total"},
             {"Draft", "Sent", "Accepted", "Declined"}};
 }
 LanguageCase WithDesktop(LanguageCase c, const char* desktop)
@@ -189,10 +189,9 @@ TEST_P(Translated, MenusButtonsBoxesAndDocumentWords)
     shop.vatRate = "19";
     const wxString path = dir.File("words.pdf");
     wxString error;
-    ASSERT_TRUE(QuotePdfWriter::Write(
-        path, CustomerDocument::GroupByCustomer({{"1", "Bay window", "Ann", "Wood", "M", "30", "2024/03/05 09:15:00"}}),
-        shop, error))
-        << error;
+    QuoteDocument quote{"1", "Bay window", "Ann", "Wood", "M", "1", "30", "2024/03/05 09:15:00", {}, {}};
+    quote.positions = {{"2", "Fitting", "", "", "1", "40"}};
+    ASSERT_TRUE(QuotePdfWriter::Write(path, {quote}, shop, error)) << error;
     const std::string text = PdfText(path);
     for (const std::string& word : c.documentWords)
         EXPECT_NE(text.find(word), std::string::npos) << word << "\n" << text;

@@ -78,7 +78,7 @@ TEST(MessageText, StatementsAreShownWholeWithOnlyLongValuesShortened)
         {"SELECT '" + value300 + "'", "SELECT '" + value300.Left(60) + ELLIPSIS + " (300 characters)'"},
         {"SELECT 'unclosed " + wxString(300, 'u'),
          "SELECT '" + wxString("unclosed ") + wxString(51, 'u') + ELLIPSIS + " (309 characters)"},
-        {longStatement, longStatement.Left(780) + ELLIPSIS + " (5036 characters)"},
+        {longStatement, longStatement.Left(960) + ELLIPSIS + " (5036 characters)"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Visible(FitStatementForMessageBox(c.statement)), c.shown) << c.statement.Left(80);

@@ -220,6 +220,7 @@ const TotalCase TOTAL_CASES[] = {
     {"free lines and a discount", "2", "30", {{"3", "12.50"}, {"1", "-20"}, {"1", "150"}}, "227.50"},
     {"a discount larger than the rest", "1", "10", {{"1", "-25.50"}}, "-15.50"},
     {"each line rounded to the cent", "3", "0.333", {{"3", "0.333"}}, "2.00"},
+    {"half a cent rounds away from zero", "3", "0.335", {{"3", "-0.335"}, {"1", "0.01"}}, "0.01"},
     {"cents that a double cannot hold exactly", "3", "19.99", {{"7", "0.10"}, {"1", "0.20"}}, "60.87"},
     {"a position priced as no number is left out", "1", "30", {{"1", "n/a"}, {"2", "5"}}, "40.00"},
     {"the quote's own price no number", "1", "", {{"1", "5"}}, "NULL"},

@@ -1,11 +1,11 @@
-// A quote's quantity and amounts: the quantity rule, line amounts rounded to the cent as the database rounds them,
-// the total that follows an edited line, and the CSV records of a quote's positions.
-#include "data/QuoteAmount.h"
+// A quote's quantity and total: the quantity rule, stored totals read back, the total that follows an edited line as
+// the database then stores it, and the CSV records of a quote's positions.
 #include "constants/GeneralConstants.h"
 #include "data/DataStore.h"
 #include "data/DatabaseSchema.h"
 #include "data/FieldChecks.h"
-#include "data/PositionsOfQuotes.h"
+#include "data/QuoteAmounts.h"
+#include "data/QuotePositionReader.h"
 #include "documents/QuoteCsvLines.h"
 #include "support/TempDir.h"
 #include "support/TestDatabase.h"
@@ -17,11 +17,11 @@ namespace
 {
 const wxString QUANTITY_RULE = "Quantity must be a whole number from 1 to 999999, such as 1 or 12.";
 
-long long LineCents(const wxString& quantity, const wxString& price)
+long long LineCents(const char* quantity, const char* price)
 {
-    long long cents = -999999;
-    EXPECT_TRUE(QuoteAmount::LineCents(quantity, price, cents)) << quantity << " x " << price;
-    return cents;
+    const std::optional<long long> cents = QuoteAmounts::LineCents(quantity, price);
+    EXPECT_TRUE(cents.has_value()) << quantity << " x " << price;
+    return cents.value_or(0);
 }
 } // namespace
 
@@ -34,52 +34,24 @@ TEST(QuoteQuantity, AWholeNumberFromOneIsTakenAndAnythingElseRefusedWithTheRule)
         EXPECT_EQ(FieldChecks::QuantityProblem(wxString::FromUTF8(bad)), QUANTITY_RULE) << bad;
 }
 
-TEST(QuoteAmount, ALineIsItsQuantityTimesItsUnitPriceRoundedToTheCent)
+TEST(QuoteAmounts, StoredTotalsReadBackAsCents)
 {
-    const struct
-    {
-        const char* quantity;
-        const char* price;
-        long long cents;
-    } cases[] = {
-        {"1", "30", 3000},
-        {"2", "12.50", 2500},
-        {"4", "0.05", 20},
-        {"999999", "70", 6999993000},
-        {"", "30", 3000},
-        {"NULL", "12.5", 1250},
-        {" 3 ", "10", 3000},
-        {"1", "-20", -2000},
-        {"3", "-0.10", -30},
-        {"3", "12.345", 3704},
-        {"2", "0.005", 1},
-        {"2", "-0.005", -1},
-        {"1", "123456789012.99", 12345678901299},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(LineCents(c.quantity, c.price), c.cents) << c.quantity << " x " << c.price;
-    long long cents = 0;
-    for (const auto& [quantity, price] :
-         {std::pair("two", "30"), std::pair("1.5", "30"), std::pair("-1", "30"), std::pair("1", ""),
-          std::pair("1", "abc"), std::pair("1", "NULL"), std::pair("1", "--5"), std::pair("1", "1.2.3")})
-        EXPECT_FALSE(QuoteAmount::LineCents(quantity, price, cents)) << quantity << " x " << price;
+    const std::pair<const char*, std::optional<long long>> cases[] = {{"0.00", 0},
+                                                                      {"1234.50", 123450},
+                                                                      {"-20.00", -2000},
+                                                                      {" 5.00 ", 500},
+                                                                      {"1000000000.00", 100000000000},
+                                                                      {"NULL", std::nullopt},
+                                                                      {"", std::nullopt},
+                                                                      {"--5.00", std::nullopt},
+                                                                      {"abc", std::nullopt}};
+    for (const auto& [text, cents] : cases)
+        EXPECT_EQ(QuoteAmounts::StoredCents(text), cents) << text;
+    for (const long long cents : {0LL, 5LL, -5LL, 123450LL, -2000LL})
+        EXPECT_EQ(QuoteAmounts::StoredCents(QuoteAmounts::CentsText(cents)), cents);
 }
 
-TEST(QuoteAmount, CentsAreWrittenAsTheDatabaseWritesThem)
-{
-    const std::pair<long long, const char*> cases[] = {{0, "0.00"},         {5, "0.05"},
-                                                       {123450, "1234.50"}, {-5, "-0.05"},
-                                                       {-2000, "-20.00"},   {100000000000, "1000000000.00"}};
-    for (const auto& [cents, text] : cases)
-    {
-        EXPECT_EQ(QuoteAmount::CentsText(cents), text);
-        long long read = -1;
-        EXPECT_TRUE(QuoteAmount::Cents(text, read));
-        EXPECT_EQ(read, cents) << text;
-    }
-}
-
-TEST(QuoteAmount, TheTotalFollowsTheOwnLineAndKeepsTheFurtherPositions)
+TEST(QuoteAmounts, TheTotalFollowsTheOwnLineAndKeepsTheFurtherPositions)
 {
     const struct
     {
@@ -98,9 +70,11 @@ TEST(QuoteAmount, TheTotalFollowsTheOwnLineAndKeepsTheFurtherPositions)
         {"2", "40", "1", "abc", "NULL", "80.00"},     // a stored price that was no number: no total to go by
         {"2", "", "1", "100", "145.50", ""},          // no price: no total
         {"x", "40", "1", "40", "40.00", ""},          // a quantity Save will refuse
+        {"", "40", "NULL", "40", "NULL", "40.00"},    // no quantity: the 1 that saving stores
+        {"2", "0.335", "1", "0.335", "0.34", "0.67"}, // rounded exactly, as the database rounds
     };
     for (const auto& c : cases)
-        EXPECT_EQ(QuoteAmount::FollowedTotal(c.quantity, c.price, c.storedQuantity, c.storedPrice, c.storedTotal),
+        EXPECT_EQ(QuoteAmounts::FollowedTotal(c.quantity, c.price, c.storedQuantity, c.storedPrice, c.storedTotal),
                   c.total)
             << c.quantity << " x " << c.price << " stored " << c.storedTotal;
 }
@@ -134,8 +108,9 @@ TEST_P(QuoteAmountAgreement, TheTotalWorkedOutInTheGridIsTheStoredOne)
         {"4", "12.50", {{"2", "0.05"}, {"1", "-3.10"}}},
         {"999999", "70", {{"3", "45"}}},
         {"2", "0.10", {{"7", "0.10"}, {"1", "-0.30"}}},
-        {"1", "10", {{"1", "-25"}}}, // a discount bigger than the quote
-        {"3", "abc", {{"1", "45"}}}, // no price: no total
+        {"3", "0.335", {{"3", "-0.335"}}}, // 1.005 and -1.005: no double holds them
+        {"1", "10", {{"1", "-25"}}},       // a discount bigger than the quote
+        {"3", "abc", {{"1", "45"}}},       // no price: no total
     };
     for (const auto& quote : quotes)
     {
@@ -152,16 +127,14 @@ TEST_P(QuoteAmountAgreement, TheTotalWorkedOutInTheGridIsTheStoredOne)
         long long further = 0;
         for (const auto& [quantity, price] : quote.positions)
             further += LineCents(quantity, price);
-        long long own = 0;
-        const wxString expected = QuoteAmount::LineCents(quote.quantity, quote.price, own)
-                                      ? QuoteAmount::CentsText(own + further)
-                                      : wxString("NULL");
-        EXPECT_EQ(stored.at(COLUMN_TOTAL), expected) << quote.quantity << " x " << quote.price;
+        const std::optional<long long> own = QuoteAmounts::LineCents(quote.quantity, quote.price);
+        const std::string expected = own ? QuoteAmounts::CentsText(*own + further) : std::string("NULL");
+        EXPECT_EQ(stored.at(COLUMN_TOTAL).utf8_string(), expected) << quote.quantity << " x " << quote.price;
         // Changing the own line back and forth in the grid lands on the stored total again.
-        if (expected != "NULL")
+        if (own)
         {
-            const wxString changed = QuoteAmount::FollowedTotal("5", "1.00", quote.quantity, quote.price, expected);
-            EXPECT_EQ(QuoteAmount::FollowedTotal(quote.quantity, quote.price, "5", "1.00", changed), expected);
+            const std::string changed = QuoteAmounts::FollowedTotal("5", "1.00", quote.quantity, quote.price, expected);
+            EXPECT_EQ(QuoteAmounts::FollowedTotal(quote.quantity, quote.price, "5", "1.00", changed), expected);
         }
     }
 }
@@ -181,9 +154,10 @@ TEST(QuoteCsvLines, EveryPositionIsOneRecordWithItsQuotesIdNameCustomerAndTotal)
                             {COLUMN_STATUS, "Sent"},
                             {COLUMN_DATETIME_GENERATED, "2024/01/01 10:00:00"},
                             {COLUMN_DATETIME_UPDATED, "2024/01/02 10:00:00"}};
-    const std::vector<PositionLine> further = {{"2", "Fitting", "", "", "1", "45.50"},
-                                               {"3", "Discount", "", "", "", "-10"}, // no quantity: not counted
-                                               {"4", "Delivery", "", "", "3", "-0.50"}};
+    const std::vector<QuotePositionReader::Position> further = {
+        {"2", "Fitting", "", "", "1", "45.50"},
+        {"3", "Discount", "", "", "", "-10"}, // no quantity: not counted
+        {"4", "Delivery", "", "", "3", "-0.50"}};
     std::vector<QuoteCsvLines::Record> records = {QuoteCsvLines::Header()};
     QuoteCsvLines::Append(quote, further, records);
     // A row added but never saved has no ID, no stamps and no stage yet.
@@ -202,46 +176,4 @@ TEST(QuoteCsvLines, EveryPositionIsOneRecordWithItsQuotesIdNameCustomerAndTotal)
         {"", "New", "", "1", "New", "", "", "1", "30", "30.00", "30.00", "Draft", "", ""},
     };
     EXPECT_EQ(records, expected);
-}
-
-// One statement reads the positions of every quote asked for, each quote's in the order of its position numbers
-// (numbers, not texts: 10 after 9), whatever order they were stored in; quotes not asked for are left out.
-TEST(PositionsOfQuotes, OneReadGivesEachQuoteItsPositionsInTheirOrder)
-{
-    TempDir dir;
-    TestDatabase db(dir.File("quotes.db"));
-    db.AddManyQuotes(3000);
-    db.Query("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
-             "INSERT INTO QuotePositions (QID, Position, Description, Quantity, Price) "
-             "SELECT i, '10', 'ten ' || i, '1', '5' FROM n UNION ALL SELECT i, '9', NULL, NULL, '-1' FROM n "
-             "UNION ALL SELECT i, '2', 'two', '3', '0.50' FROM n WHERE i % 2 = 0");
-    std::vector<wxString> keys;
-    for (long key = 1; key <= 3000; key += 2)
-        keys.push_back(wxString::Format("%ld", key));
-    keys.push_back("2");
-    keys.push_back("9999"); // a quote without positions
-    PositionsOfQuotes::ByQuote positions;
-    wxString error;
-    ASSERT_TRUE(PositionsOfQuotes::Read(db.Store(), keys, positions, error)) << error;
-    EXPECT_EQ(positions.size(), 1501u);
-    ASSERT_EQ(positions.count("2"), 1u);
-    const auto& two = positions.at("2");
-    ASSERT_EQ(two.size(), 3u);
-    EXPECT_EQ(std::vector<wxString>({two[0].position, two[1].position, two[2].position}),
-              std::vector<wxString>({"2", "9", "10"}));
-    EXPECT_EQ(two[0].description, "two");
-    EXPECT_EQ(two[0].quantity, "3");
-    EXPECT_EQ(two[0].price, "0.50");
-    EXPECT_EQ(two[1].description, ""); // stored NULL
-    EXPECT_EQ(two[1].quantity, "");
-    EXPECT_EQ(two[2].description, "ten 2");
-    ASSERT_EQ(positions.count("2999"), 1u);
-    EXPECT_EQ(positions.at("2999").size(), 2u);
-    EXPECT_EQ(positions.count("4"), 0u);
-
-    ASSERT_TRUE(PositionsOfQuotes::Read(db.Store(), {}, positions, error)) << error;
-    EXPECT_TRUE(positions.empty());
-    // A key is a value like any other.
-    ASSERT_TRUE(PositionsOfQuotes::Read(db.Store(), {"1' OR '1' = '1"}, positions, error)) << error;
-    EXPECT_TRUE(positions.empty());
 }

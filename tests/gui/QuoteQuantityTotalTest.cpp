@@ -18,7 +18,7 @@ const std::string SHOP_CONFIG = "[Shop]\nCurrency: EUR\nValidDays: 30\n";
 const wxString DOT = wxString::FromUTF8(" \xC2\xB7 ");
 const wxString QUANTITY_RULE = "Quantity must be a whole number from 1 to 999999, such as 1 or 12.";
 
-class QuoteAmounts : public QuotesPageFixture
+class QuoteQuantityTotal : public QuotesPageFixture
 {
 protected:
     void SetUp() override
@@ -53,7 +53,7 @@ protected:
 };
 } // namespace
 
-TEST_F(QuoteAmounts, ANewRowOffersOnePanelAndItsTotalFollowsSizeMaterialAndQuantity)
+TEST_F(QuoteQuantityTotal, ANewRowOffersOnePanelAndItsTotalFollowsSizeMaterialAndQuantity)
 {
     Click(wxID_ADD);
     EXPECT_EQ(Cell(0, QUANTITY), "1");
@@ -85,7 +85,7 @@ TEST_F(QuoteAmounts, ANewRowOffersOnePanelAndItsTotalFollowsSizeMaterialAndQuant
 
 // A quantity is a whole number of at least one: anything else keeps the row from being saved, in a new row as in a
 // loaded one, with the rule in the row and in Save's box; nothing reaches the database.
-TEST_F(QuoteAmounts, SaveRefusesAQuantityThatIsNoWholeNumberFromOne)
+TEST_F(QuoteQuantityTotal, SaveRefusesAQuantityThatIsNoWholeNumberFromOne)
 {
     const long key = db->AddQuote("Kept", "Ann", "Wood", "S", "10");
     Click(wxID_FIND);
@@ -129,7 +129,7 @@ TEST_F(QuoteAmounts, SaveRefusesAQuantityThatIsNoWholeNumberFromOne)
 
 // A loaded quote with further positions: its Total holds them all, and while its own line changes the positions keep
 // their part; Undo and Revert bring back the total with the line, and Save stores what was shown.
-TEST_F(QuoteAmounts, TheTotalOfALoadedQuoteKeepsItsPositionsWhileItsOwnLineChanges)
+TEST_F(QuoteQuantityTotal, TheTotalOfALoadedQuoteKeepsItsPositionsWhileItsOwnLineChanges)
 {
     const long key = AddQuoteWithPositions("Kitchen");
     Click(wxID_FIND);
@@ -168,7 +168,7 @@ TEST_F(QuoteAmounts, TheTotalOfALoadedQuoteKeepsItsPositionsWhileItsOwnLineChang
 
 // Keep mine after another user changed the price: the row keeps the user's quantity against the stored version, so
 // its total is the user's line with the positions the database holds, and that is what the next Save stores.
-TEST_F(QuoteAmounts, KeepMineShowsTheTotalTheNextSaveStores)
+TEST_F(QuoteQuantityTotal, KeepMineShowsTheTotalTheNextSaveStores)
 {
     const long key = AddQuoteWithPositions("Kitchen");
     Click(wxID_FIND);
@@ -202,7 +202,7 @@ TEST_F(QuoteAmounts, KeepMineShowsTheTotalTheNextSaveStores)
 }
 
 // Quantity and Total sort as numbers; a quote without a total goes with the blanks, last both ways.
-TEST_F(QuoteAmounts, QuantityAndTotalSortAsNumbers)
+TEST_F(QuoteQuantityTotal, QuantityAndTotalSortAsNumbers)
 {
     for (const auto& [price, quantity] :
          {std::pair("9", "10"), std::pair("100", "2"), std::pair("call us", "1"), std::pair("10.5", "9")})
@@ -229,7 +229,7 @@ TEST_F(QuoteAmounts, QuantityAndTotalSortAsNumbers)
 }
 
 // The status bar counts quotes, not positions, and sums each one's Total.
-TEST_F(QuoteAmounts, TheStatusBarCountsQuotesWithTheTotalsOfAllTheirPositions)
+TEST_F(QuoteQuantityTotal, TheStatusBarCountsQuotesWithTheTotalsOfAllTheirPositions)
 {
     AddQuoteWithPositions("open one");
     AddQuoteWithPositions("accepted one", "'Accepted'");
@@ -241,7 +241,7 @@ TEST_F(QuoteAmounts, TheStatusBarCountsQuotesWithTheTotalsOfAllTheirPositions)
 // One line per position, each with its quote's ID, in the order of the grid and then of the positions; unsaved rows
 // as shown, with the total they show. A negative amount keeps the apostrophe that guards every field starting with a
 // minus from being run as a formula.
-TEST_F(QuoteAmounts, CsvExportListsEveryPositionUnderItsQuotesId)
+TEST_F(QuoteQuantityTotal, CsvExportListsEveryPositionUnderItsQuotesId)
 {
     const long kitchen = AddQuoteWithPositions("Kitchen", "'Sent'");
     db->AddQuote("Hall", "Bob", "Metal", "L", "70", "2024/02/01 09:00:00");
@@ -271,7 +271,7 @@ TEST_F(QuoteAmounts, CsvExportListsEveryPositionUnderItsQuotesId)
 }
 
 // Thousands of quotes with positions come out whole: every quote's own line followed by its own positions.
-TEST_F(QuoteAmounts, CsvExportOfManyQuotesKeepsEachQuotesPositionsTogether)
+TEST_F(QuoteQuantityTotal, CsvExportOfManyQuotesKeepsEachQuotesPositionsTogether)
 {
     db->AddManyQuotes(2500);
     db->Query("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2500) "
