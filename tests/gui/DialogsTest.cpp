@@ -274,6 +274,7 @@ TEST(HelpPageHtml, HasTheHeadingsInOrderAndAtTheirLevels)
         "h3 Sorting",
         "h3 Overview",
         "h3 Languages",
+        "h3 Quantities and totals",
     };
     std::vector<std::string> headings;
     const std::regex heading("<(h[1-6])>([^<]*)</\\1>");
