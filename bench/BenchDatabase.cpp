@@ -69,19 +69,42 @@ wxString GeneratedPriceAndStamps(const std::vector<wxString>& prices)
 // Set once the quotes live on a server: counting then asks the server instead of the file.
 wxString serverConnection;
 
-std::unique_ptr<DataStore> OpenStore(const wxString& path)
+void Run(const wxString& path, const wxString& statement, QueryResult& rows)
+{
+    wxString error;
+    Expect(BenchDatabase::OpenStore(path)->Execute(statement, rows, error), error);
+}
+
+long Count(const wxString& path, const wxString& table, const wxString& condition)
+{
+    QueryResult rows;
+    Run(path, "SELECT COUNT(*) AS n FROM " + table + DataStore::PrefixIfNotEmpty(" WHERE ", condition), rows);
+    long count = -1;
+    Expect(!rows.empty() && rows.front().count("n") && rows.front().at("n").ToLong(&count),
+           "cannot count the rows of " + table);
+    return count;
+}
+
+// The further position k (0 to perQuote - 1) of quote q: the last one a free line, the others panels of the price
+// list. Description, Material, Size, Quantity and Price, each followed by a comma.
+wxString PositionColumns(long perQuote, const std::vector<wxString>& prices)
+{
+    const wxString last = wxString::Format("k = %ld", perQuote - 1);
+    const wxString panel = "(q + k) % 2 * 3 + (q + k) / 2 % 3";
+    return "CASE WHEN " + last + " THEN " + CaseOf("q % 3", {"Fitting", "Delivery", "Discount"}) +
+           " ELSE 'Panel ' || (k + 2) END, CASE WHEN " + last + " THEN NULL ELSE " + CaseOf("(q + k) % 2", MATERIALS) +
+           " END, CASE WHEN " + last + " THEN '' ELSE " + CaseOf("(q + k) / 2 % 3", SIZES) + " END, CASE WHEN " + last +
+           " THEN '1' ELSE CAST((q + k) % 4 + 1 AS TEXT) END, CASE WHEN " + last + " THEN " +
+           CaseOf("q % 3", {"45", "25.50", "-10"}) + " ELSE " + CaseOf(panel, prices) + " END, ";
+}
+} // namespace
+
+std::unique_ptr<DataStore> BenchDatabase::OpenStore(const wxString& path)
 {
     if (serverConnection.empty())
         return std::make_unique<DataStore>(path);
     return std::make_unique<DataStore>(std::make_unique<PostgresEngine>(ServerSetting(serverConnection)));
 }
-
-void Run(const wxString& path, const wxString& statement, QueryResult& rows)
-{
-    wxString error;
-    Expect(OpenStore(path)->Execute(statement, rows, error), error);
-}
-} // namespace
 
 void BenchDatabase::Copy(const wxString& source, const wxString& target)
 {
@@ -108,6 +131,24 @@ void BenchDatabase::Generate(const wxString& path, long count, const std::vector
     Run(path, statement, ignored);
 }
 
+void BenchDatabase::GeneratePositions(const wxString& path, long perQuote, const std::vector<wxString>& prices)
+{
+    QueryResult ignored;
+    if (perQuote > 0)
+        Run(path,
+            wxString::Format("WITH RECURSIVE p(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM p WHERE k < %ld) ",
+                             perQuote - 1) +
+                "INSERT INTO " + TABLE_POSITIONS + " (" + COLUMN_POSITION_QUOTE + ", " + COLUMN_POSITION + ", " +
+                COLUMN_DESCRIPTION + ", " + COLUMN_MATERIAL + ", " + COLUMN_SIZE + ", " + COLUMN_QUANTITY + ", " +
+                COLUMN_PRICE + ", " + COLUMN_DATETIME_GENERATED + ", " + COLUMN_DATETIME_UPDATED +
+                ") SELECT q, CAST(k + " + wxString::Format("%d", FIRST_FURTHER_POSITION) + " AS TEXT), " +
+                PositionColumns(perQuote, prices) + COLUMN_DATETIME_GENERATED + ", " + COLUMN_DATETIME_UPDATED +
+                " FROM (SELECT " + COLUMN_QID + " AS q, " + COLUMN_DATETIME_GENERATED + ", " + COLUMN_DATETIME_UPDATED +
+                " FROM " + TABLE_QUOTES + ") AS quotes, p ORDER BY q, k",
+            ignored);
+    Run(path, DatabaseSchema::RecomputeQuoteTotals(OpenStore(path)->Engine(), "1 = 1"), ignored);
+}
+
 void BenchDatabase::SetStatuses(const wxString& path)
 {
     QueryResult ignored;
@@ -132,9 +173,21 @@ void BenchDatabase::MoveToServer(const wxString& path, const wxString& connectio
 
 long BenchDatabase::CountQuotes(const wxString& path, const wxString& condition)
 {
+    return Count(path, TABLE_QUOTES, condition);
+}
+
+long BenchDatabase::CountPositions(const wxString& path, const wxString& condition)
+{
+    return Count(path, TABLE_POSITIONS, condition);
+}
+
+wxString BenchDatabase::QuoteKeyAt(const wxString& path, long offset)
+{
     QueryResult rows;
-    Run(path, "SELECT COUNT(*) AS n FROM " + TABLE_QUOTES + DataStore::PrefixIfNotEmpty(" WHERE ", condition), rows);
-    long count = -1;
-    Expect(!rows.empty() && rows.front().count("n") && rows.front().at("n").ToLong(&count), "cannot count quotes");
-    return count;
+    Run(path,
+        "SELECT " + COLUMN_QID + " FROM " + TABLE_QUOTES + " ORDER BY " + COLUMN_QID +
+            wxString::Format(" LIMIT 1 OFFSET %ld", offset),
+        rows);
+    Expect(!rows.empty(), wxString::Format("there is no quote at offset %ld", offset));
+    return ValueOr(rows.front(), COLUMN_QID);
 }

@@ -68,8 +68,11 @@ void PrepareDatabase(const BenchOptions& options, const wxString& path, PageDriv
     }
     BenchDatabase::Create(path);
     driver.Open();
-    std::fprintf(stderr, "generating %ld quotes\n", options.rows);
-    BenchDatabase::Generate(path, options.rows, ProbePrices(driver, boxes));
+    std::fprintf(stderr, "generating %ld quotes with %ld further positions each\n", options.rows,
+                 options.positionsPerQuote);
+    const std::vector<wxString> prices = ProbePrices(driver, boxes);
+    BenchDatabase::Generate(path, options.rows, prices);
+    BenchDatabase::GeneratePositions(path, options.positionsPerQuote, prices);
 }
 
 // The same quotes on a throwaway server, and the program pointed at it.

@@ -8,6 +8,9 @@
 
 namespace
 {
+// More further positions per quote than a shop's longest quote would only slow the generation down.
+const long MAX_POSITIONS_PER_QUOTE = 100;
+
 bool ParsePositive(const std::string& text, long& value)
 {
     char* end = nullptr;
@@ -16,6 +19,16 @@ bool ParsePositive(const std::string& text, long& value)
         return false;
     value = parsed;
     return true;
+}
+
+bool ParseCount(const std::string& text, long& value)
+{
+    if (text == "0")
+    {
+        value = 0;
+        return true;
+    }
+    return ParsePositive(text, value);
 }
 
 // --only takes one name; a comma-separated list is accepted too, so one run can time a chosen few.
@@ -48,7 +61,7 @@ bool TakeValue(const std::vector<std::string>& arguments, size_t& index, std::st
     return true;
 }
 
-bool ApplyOption(const std::string& option, const std::string& value, BenchOptions& options, bool& rowsGiven,
+bool ApplyOption(const std::string& option, const std::string& value, BenchOptions& options, bool& generationGiven,
                  std::string& error)
 {
     long number = 0;
@@ -59,7 +72,12 @@ bool ApplyOption(const std::string& option, const std::string& value, BenchOptio
     else if (option == "--rows" && ParsePositive(value, number))
     {
         options.rows = number;
-        rowsGiven = true;
+        generationGiven = true;
+    }
+    else if (option == "--positions" && ParseCount(value, number) && number <= MAX_POSITIONS_PER_QUOTE)
+    {
+        options.positionsPerQuote = number;
+        generationGiven = true;
     }
     else if (option == "--repeat" && ParsePositive(value, number) && number <= 1000)
         options.repeat = static_cast<int>(number);
@@ -79,7 +97,7 @@ bool BenchOptions::Wants(const std::string& name) const
 
 bool ParseBenchOptions(const std::vector<std::string>& arguments, BenchOptions& options, std::string& error)
 {
-    bool rowsGiven = false;
+    bool generationGiven = false;
     for (size_t index = 0; index < arguments.size(); ++index)
     {
         const std::string& option = arguments[index];
@@ -88,13 +106,14 @@ bool ParseBenchOptions(const std::vector<std::string>& arguments, BenchOptions& 
             (option == "--server" ? options.server : options.copyToServer) = true;
             continue;
         }
-        if (option != "--db" && option != "--rows" && option != "--only" && option != "--repeat")
+        if (option != "--db" && option != "--rows" && option != "--positions" && option != "--only" &&
+            option != "--repeat")
         {
             error = "unknown argument '" + option + "'";
             return false;
         }
         std::string value;
-        if (!TakeValue(arguments, index, value, error) || !ApplyOption(option, value, options, rowsGiven, error))
+        if (!TakeValue(arguments, index, value, error) || !ApplyOption(option, value, options, generationGiven, error))
             return false;
     }
     if (options.server && options.copyToServer)
@@ -102,9 +121,9 @@ bool ParseBenchOptions(const std::vector<std::string>& arguments, BenchOptions& 
         error = "--server and --copy-to-server exclude each other";
         return false;
     }
-    if (rowsGiven && !options.databaseFile.empty())
+    if (generationGiven && !options.databaseFile.empty())
     {
-        error = "--db and --rows exclude each other";
+        error = "--db excludes --rows and --positions";
         return false;
     }
     return true;
@@ -112,9 +131,11 @@ bool ParseBenchOptions(const std::vector<std::string>& arguments, BenchOptions& 
 
 std::string BenchUsage()
 {
-    return "usage: tessaly-bench [--db FILE | --rows N] [--server | --copy-to-server] [--only NAME] [--repeat K]\n"
+    return "usage: tessaly-bench [--db FILE | --rows N [--positions P]] [--server | --copy-to-server] [--only NAME]\n"
+           "                     [--repeat K]\n"
            "  --db FILE    work on a temporary copy of an existing quote database\n"
            "  --rows N     work on a fresh database of N generated quotes (default 100000)\n"
+           "  --positions P  give each generated quote P further positions (default 3, at most 100)\n"
            "  --server     copy the quotes to a throwaway local PostgreSQL server and work there\n"
            "  --copy-to-server  time tessaly-init --copy-to-server of the quotes to a throwaway server, with its\n"
            "               peak memory, next to psql's \\copy of the same quotes as CSV; runs no scenario\n"

@@ -12,6 +12,8 @@ struct BenchOptions
     wxString databaseFile;
     /// Number of quotes to generate when no database is given.
     long rows = 100000;
+    /// Further positions generated for each quote, beside its own line, when no database is given.
+    long positionsPerQuote = 3;
     /// Scenario names to run; empty runs every scenario and the memory measurement.
     std::vector<std::string> only;
     int repeat = 5;

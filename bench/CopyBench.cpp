@@ -1,4 +1,5 @@
-// Both copies land in a database of their own with the same schema (index included), so they do the same work.
+// Both copies land in a database of their own with the same schema (indexes included), every table of the shop's
+// data, so they do the same work.
 #include "CopyBench.h"
 
 #include "BenchError.h"
@@ -9,17 +10,18 @@
 #include "data/PostgresEngine.h"
 #include "data/ServerSetting.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 namespace
 {
-wxString CopiedColumns()
+wxString CopiedColumns(const SchemaTable& table)
 {
-    wxString list = COLUMN_QID;
-    for (const auto& column : DatabaseSchema::QuotesTextColumns())
-        list += ", " + column;
+    wxString list;
+    for (const auto& column : table.AllColumns())
+        list += (list.empty() ? "" : ", ") + column;
     return list;
 }
 
@@ -53,19 +55,29 @@ void CopyBench::Run(const wxString& file, const wxString& serverConnection, cons
         RunMeasured({TESSALY_INIT_PROGRAM, "--copy-to-server", viaInit.utf8_string(), file.utf8_string()});
     Expect(init.ok, "tessaly-init --copy-to-server failed");
 
-    std::fprintf(stderr, "exporting CSV with sqlite3 and copying it with psql \\copy\n");
-    const wxString csv = workFolder + "/quotes.csv";
-    const ChildRun exported = RunMeasured(
-        {"sqlite3", "-csv", "-cmd", (".output " + csv).utf8_string(), file.utf8_string(),
-         ("SELECT " + CopiedColumns() + " FROM " + TABLE_QUOTES + " ORDER BY " + COLUMN_QID).utf8_string()});
-    Expect(exported.ok, "sqlite3 could not export the quotes as CSV");
+    std::fprintf(stderr, "exporting CSV with sqlite3 and copying it with psql \\copy, table by table\n");
     const PostgresEngine dialect{ServerSetting(viaPsql)};
-    for (const auto& statement : DatabaseSchema::SetupStatements(dialect))
+    // Without the starting prices: the file's own price list is copied, as tessaly-init copies it.
+    for (const auto& statement : DatabaseSchema::SetupStatements(dialect, false))
         Psql(viaPsql, statement);
-    const ChildRun copy = RunMeasured(
-        {"psql", "-X", "-q", "-v", "ON_ERROR_STOP=1", "-d", viaPsql.utf8_string(), "-c",
-         ("\\copy " + TABLE_QUOTES + " (" + CopiedColumns() + ") FROM '" + csv + "' WITH (FORMAT csv)").utf8_string()});
-    Expect(copy.ok, "psql \\copy failed");
+    ChildRun exported;
+    ChildRun copy;
+    for (const auto& table : DatabaseSchema::DataTables())
+    {
+        const wxString csv = workFolder + "/" + table.name + ".csv";
+        const ChildRun tableExport = RunMeasured(
+            {"sqlite3", "-csv", "-cmd", (".output " + csv).utf8_string(), file.utf8_string(),
+             ("SELECT " + CopiedColumns(table) + " FROM " + table.name + " ORDER BY " + table.key).utf8_string()});
+        Expect(tableExport.ok, "sqlite3 could not export " + table.name + " as CSV");
+        const ChildRun tableCopy = RunMeasured(
+            {"psql", "-X", "-q", "-v", "ON_ERROR_STOP=1", "-d", viaPsql.utf8_string(), "-c",
+             ("\\copy " + table.name + " (" + CopiedColumns(table) + ") FROM '" + csv + "' WITH (FORMAT csv)")
+                 .utf8_string()});
+        Expect(tableCopy.ok, "psql \\copy of " + table.name + " failed");
+        exported.seconds += tableExport.seconds;
+        copy.seconds += tableCopy.seconds;
+        copy.peakKilobytes = std::max(copy.peakKilobytes, tableCopy.peakKilobytes);
+    }
 
     std::printf("copy_to_server seconds=%.3f peak_mb=%.1f\n", init.seconds, Megabytes(init.peakKilobytes));
     std::printf("psql_copy seconds=%.3f peak_mb=%.1f csv_export_seconds=%.3f ratio=%.2f\n", copy.seconds,

@@ -1,4 +1,4 @@
-// tessaly-bench --copy-to-server: the copy of a quote file to a server, next to psql's \copy of the same quotes.
+// tessaly-bench --copy-to-server: the copy of a quote file to a server, next to psql's \copy of the same tables.
 #pragma once
 
 #include <wx/string.h>

@@ -26,14 +26,17 @@ inline const std::string SCENARIO_TOTALS = "totals";
 /// Quotes > Overview... over every quote, with quotes of every status in the twelve months before the chosen day,
 /// until its window is shown and painted.
 inline const std::string SCENARIO_OVERVIEW = "overview";
+/// The further positions of one quote read as the positions pane reads them when the cursor moves to the quote:
+/// through the data layer, by the quote's key, in the order of their position numbers.
+inline const std::string SCENARIO_POSITIONS_CURSOR = "positions_cursor";
 /// Not timed: resident memory per quote loaded into the grid.
 inline const std::string SCENARIO_MEMORY = "memory";
 
-inline const std::vector<std::string> TIMED_SCENARIOS = {SCENARIO_SEARCH_ALL, SCENARIO_SEARCH_FILTERED, SCENARIO_CLEAR,
-                                                         SCENARIO_ADD_SAVE,   SCENARIO_EDIT_SAVE,       SCENARIO_DELETE,
-                                                         SCENARIO_STARTUP,    SCENARIO_STARTUP_BACKUP,  SCENARIO_QUICK_CHECK,
-                                                         SCENARIO_TOTALS,     SCENARIO_SORT_PRICE,      SCENARIO_SORT_NAME,
-                                                         SCENARIO_OVERVIEW};
+inline const std::vector<std::string> TIMED_SCENARIOS = {
+    SCENARIO_SEARCH_ALL,  SCENARIO_SEARCH_FILTERED, SCENARIO_CLEAR,      SCENARIO_ADD_SAVE,
+    SCENARIO_EDIT_SAVE,   SCENARIO_DELETE,          SCENARIO_STARTUP,    SCENARIO_STARTUP_BACKUP,
+    SCENARIO_QUICK_CHECK, SCENARIO_TOTALS,          SCENARIO_SORT_PRICE, SCENARIO_SORT_NAME,
+    SCENARIO_OVERVIEW,    SCENARIO_POSITIONS_CURSOR};
 
 bool IsScenarioName(const std::string& name);
 /// Every name, separated by ", ".

@@ -21,6 +21,7 @@ ScenarioRunner::ScenarioRunner(const BenchOptions& benchOptions, const wxString&
     : options(benchOptions), databasePath(path), driver(pageDriver), boxes(recorder)
 {
     quoteCount = BenchDatabase::CountQuotes(databasePath);
+    std::fprintf(stderr, "quotes=%ld positions=%ld\n", quoteCount, BenchDatabase::CountPositions(databasePath));
 }
 
 const std::vector<ScenarioRunner::Scenario>& ScenarioRunner::Scenarios()
@@ -41,6 +42,7 @@ const std::vector<ScenarioRunner::Scenario>& ScenarioRunner::Scenarios()
         {SCENARIO_SORT_PRICE, &R::PrepareLoaded, &R::ActSortByPrice, &R::VerifySortedByPrice, 0},
         {SCENARIO_SORT_NAME, &R::PrepareLoaded, &R::ActSortByName, &R::VerifySortedByName, 0},
         {SCENARIO_OVERVIEW, &R::PrepareOverview, &R::ActOverview, &R::VerifyOverview, 0},
+        {SCENARIO_POSITIONS_CURSOR, &R::PreparePositionsCursor, &R::ActPositionsCursor, &R::VerifyPositionsCursor, 0},
     };
     return scenarios;
 }

@@ -4,8 +4,11 @@
 #include "BenchOptions.h"
 #include "PageDriver.h"
 
+#include "data/DataStore.h"
+
 #include <wx/string.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -56,6 +59,7 @@ private:
     void PrepareStartupBackup(int repetition);
     void PrepareNothing(int repetition);
     void PrepareOverview(int repetition);
+    void PreparePositionsCursor(int repetition);
     void ActSearch(int repetition);
     void ActClear(int repetition);
     void ActAddSave(int repetition);
@@ -67,6 +71,7 @@ private:
     void ActSortByPrice(int repetition);
     void ActSortByName(int repetition);
     void ActOverview(int repetition);
+    void ActPositionsCursor(int repetition);
     void VerifyAllLoaded(int repetition);
     void VerifyFiltered(int repetition);
     void VerifyEmpty(int repetition);
@@ -80,6 +85,7 @@ private:
     void VerifySortedByPrice(int repetition);
     void VerifySortedByName(int repetition);
     void VerifyOverview(int repetition);
+    void VerifyPositionsCursor(int repetition);
 
     void ExpectStage(int row, const wxString& stage) const;
     wxString AddedName(int repetition, int index) const;
@@ -101,4 +107,8 @@ private:
     bool checkPassed = false;
     wxString chosenKeys;
     wxString totalsText;
+    std::unique_ptr<DataStore> positionsStore;
+    wxString cursorKey;
+    long cursorPositions = 0;
+    QueryResult cursorRows;
 };

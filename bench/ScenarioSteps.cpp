@@ -389,3 +389,39 @@ void ScenarioRunner::VerifySortedByName(int)
         previous = key;
     }
 }
+
+// Quotes spread over the file, a different one each repetition; the store is opened once, as the page's is.
+void ScenarioRunner::PreparePositionsCursor(int repetition)
+{
+    if (!positionsStore)
+        positionsStore = BenchDatabase::OpenStore(databasePath);
+    const long quotes = BenchDatabase::CountQuotes(databasePath);
+    Expect(quotes > 0, "positions_cursor needs quotes");
+    cursorKey = BenchDatabase::QuoteKeyAt(databasePath, (2L * repetition + 1) * quotes / (2L * options.repeat));
+    cursorPositions = BenchDatabase::CountPositions(databasePath, COLUMN_POSITION_QUOTE + " = " + cursorKey);
+    cursorRows.clear();
+}
+
+void ScenarioRunner::ActPositionsCursor(int)
+{
+    const wxString statement = "SELECT * FROM " + TABLE_POSITIONS + " WHERE " + COLUMN_POSITION_QUOTE +
+                               " = $1 ORDER BY " + positionsStore->Engine().NumericValue(COLUMN_POSITION);
+    wxString error;
+    Expect(positionsStore->ExecuteWithParameters(statement, {cursorKey}, cursorRows, error), error);
+}
+
+void ScenarioRunner::VerifyPositionsCursor(int)
+{
+    Expect(static_cast<long>(cursorRows.size()) == cursorPositions,
+           wxString::Format("positions_cursor read %zu positions of quote ", cursorRows.size()) + cursorKey +
+               wxString::Format(" instead of %ld", cursorPositions));
+    long previous = FIRST_FURTHER_POSITION - 1;
+    for (const QueryRow& row : cursorRows)
+    {
+        long position = 0;
+        Expect(ValueOr(row, COLUMN_POSITION_QUOTE) == cursorKey && ValueOr(row, COLUMN_POSITION).ToLong(&position) &&
+                   position > previous,
+               "positions_cursor read a position of another quote or out of order");
+        previous = position;
+    }
+}

@@ -59,8 +59,13 @@ inline const wxString COLUMN_DATETIME_UPDATED = "DateTimeUpdated";
 // How many panels the quote's own line offers, and the sum of the quote's lines, written with every write of them.
 inline const wxString COLUMN_QUANTITY = "Quantity";
 inline const wxString COLUMN_TOTAL = "Total";
+// A quantity is a whole number from 1 with at most this many digits.
+inline constexpr size_t QUANTITY_MAX_DIGITS = 6;
 inline const wxString INDEX_QUOTES_FIELDS = "QuotesFields";
-inline const wxString INDEX_QUOTES_OVERVIEW = "QuotesOverview";
+// The overview's index covers each quote's Total; the name is new so that a database with the older index, which
+// covered the Price, gets this one when it is opened, and loses the older one.
+inline const wxString INDEX_QUOTES_OVERVIEW = "QuotesOverviewTotal";
+inline const wxString INDEX_QUOTES_OVERVIEW_OF_PRICES = "QuotesOverview";
 // A quote's further lines after its own (position 1): panels of the price list and free lines such as fitting.
 inline const wxString TABLE_POSITIONS = "QuotePositions";
 inline const wxString COLUMN_POSID = "PosID";

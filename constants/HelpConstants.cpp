@@ -304,8 +304,8 @@ const char* const HELP_PAGE_SECTIONS[] = {
             last twelve months up to this one (fewer when the quotes start later; a month without quotes shows an
             empty bar). Each bar is the month's value, split into <b>Accepted</b>, <b>Open</b> (drafts and sent
             quotes still valid) and <b>Declined or expired</b> (sent quotes older than ValidDays in the [Shop]
-            section of config.ini, 30 by default), with the number of quotes above it. Only prices that are a
-            number such as 30 or 12.50 count toward values.
+            section of config.ini, 30 by default), with the number of quotes above it. Each quote counts once,
+            with its total (all its positions); a quote without one counts only as a quote.
         </p>
         <p>
             The overview covers the quotes that the Quotes page's search fields select (all of them when the
@@ -372,6 +372,27 @@ const char* const HELP_PAGE_SECTIONS[] = {
             Deleting a quote deletes its further positions with it, and the question before it names them
             (<i>and its 3 positions</i>). A quote that is not deleted, because another user changed it meanwhile
             or the database refused, keeps them all.
+        <h3>Quantities and totals</h3>
+        <p>
+            A quote offers its panel in a quantity, <i>Qty</i>: a whole number from 1 to 999999, 1 in a new row and
+            in every quote saved before quantities existed. Type it in the grid like any other cell; <i>Save</i>
+            refuses anything else (0, a negative or decimal number, text) with a message in the row.
+        </p>
+        <p>
+            <i>Total</i>, beside <i>Price</i>, is what the whole quote comes to: its own line (quantity times price)
+            and its further positions (quantity times unit price each, a discount taken off), each rounded to the
+            cent, shown in the shop's currency. The database works it out whenever the quote or its positions are
+            saved, so it is never typed; while you change a row's quantity, material or size, its total follows at
+            once. <i>Qty</i> and <i>Total</i> sort as numbers. The status bar's sums and the overview count quotes,
+            not positions, each with its total; a quote without a total (its price is no number), or with one below
+            zero, counts only as a quote.
+        </p>
+        <p>
+            On the quotes page, <i>File &gt; Export view as CSV...</i> writes one line per position: the quote's own
+            line as position 1, then its further positions, each line with the quote's <i>ID</i>, name and customer.
+            The columns are ID, Name, Customer, Position, Description, Material, Size, Qty, Unit price, Amount
+            (quantity times unit price), Total (the quote's), Status, Generated and Updated. Backups, their restore
+            and <i>tessaly-init --copy-to-server</i> carry every quote's positions with it.
         </p>
 )HTML"),
 };

@@ -201,7 +201,7 @@ wxString DatabaseSchema::CreateOverviewIndex()
 {
     // The expression in parentheses, as the server requires; the file's engine takes it either way.
     return "CREATE INDEX IF NOT EXISTS " + INDEX_QUOTES_OVERVIEW + " ON " + TABLE_QUOTES + " ((" + GeneratedMonth() +
-           "), " + COLUMN_STATUS + ", " + COLUMN_PRICE + ", " + COLUMN_CUSTOMER + ");";
+           "), " + COLUMN_STATUS + ", " + COLUMN_TOTAL + ", " + COLUMN_CUSTOMER + ");";
 }
 
 wxString DatabaseSchema::InsertVersion(const DatabaseEngine& engine)
@@ -243,12 +243,17 @@ wxString DatabaseSchema::RunSetup(DataStore& store)
     return errors;
 }
 
+wxString DatabaseSchema::AddQuantityAndTotalColumns(bool onlyWhereMissing)
+{
+    const wxString add = " ADD COLUMN " + wxString(onlyWhereMissing ? "IF NOT EXISTS " : "");
+    return "ALTER TABLE " + TABLE_QUOTES + add + COLUMN_QUANTITY + " TEXT DEFAULT '1'; ALTER TABLE " + TABLE_QUOTES +
+           add + COLUMN_TOTAL + " TEXT;";
+}
+
 wxString DatabaseSchema::AddQuantityAndTotal(const DatabaseEngine& engine)
 {
     // One transaction: a second PC upgrading at the same time fails on its ALTER and changes nothing.
-    return "BEGIN; ALTER TABLE " + TABLE_QUOTES + " ADD COLUMN " + COLUMN_QUANTITY + " TEXT DEFAULT '1'; ALTER TABLE " +
-           TABLE_QUOTES + " ADD COLUMN " + COLUMN_TOTAL + " TEXT; " + RecomputeQuoteTotals(engine, "1 = 1") +
-           " COMMIT;";
+    return "BEGIN; " + AddQuantityAndTotalColumns(false) + " " + RecomputeQuoteTotals(engine, "1 = 1") + " COMMIT;";
 }
 
 bool DatabaseSchema::AddMissingTables(DataStore& store)
@@ -286,5 +291,17 @@ bool DatabaseSchema::AddMissingIndex(DataStore& store)
                            (!rows.empty() || store.Execute(create, rows, error));
         allThere = allThere && there;
     }
+    if (allThere)
+        DropReplacedIndex(store);
     return allThere;
+}
+
+void DatabaseSchema::DropReplacedIndex(DataStore& store)
+{
+    // Only once its successor is there, so that the overview is never left without one; a server account without the
+    // right to drop it keeps it, which costs only disk space and the upkeep on writes.
+    QueryResult rows;
+    wxString error;
+    if (store.Execute(store.Engine().FindIndex(INDEX_QUOTES_OVERVIEW_OF_PRICES), rows, error) && !rows.empty())
+        store.Execute("DROP INDEX " + INDEX_QUOTES_OVERVIEW_OF_PRICES, rows, error);
 }

@@ -34,7 +34,7 @@ public:
     /// The month of a quote's generation stamp ("YYYY/MM") as an SQL expression, written as the overview index
     /// holds it: a statement that groups or selects by this very text can be answered from that index.
     static wxString GeneratedMonth();
-    /// The index in the order the overview groups by (month, status), holding the price and customer it sums, so
+    /// The index in the order the overview groups by (month, status), holding the total and customer it sums, so
     /// that the overview reads the index alone and needs no sort of every quote.
     static wxString CreateOverviewIndex();
     /// Creates the Prices table and fills it with the starting price list, as one statement text, so that the
@@ -72,6 +72,8 @@ public:
     /// database made before they existed). Quietly leaves one out when its table is missing or there is no right to
     /// create it; true when all are there.
     static bool AddMissingIndex(DataStore& store);
+    /// Drops the overview's older index, which covered the prices, where it is there; quietly keeps it when that fails.
+    static void DropReplacedIndex(DataStore& store);
     /// On a database that has Quotes, creates the Prices (with the starting prices), Customers and QuotePositions
     /// tables that are missing, gives Quotes the Quantity ("1") and Total (its price) of a quote of several positions
     /// when it lacks them, keeping every stored value, and then records the current schema version. Quietly does
@@ -79,4 +81,7 @@ public:
     static bool AddMissingTables(DataStore& store);
     /// The statement text that gives an older Quotes table its Quantity and Total columns in one transaction.
     static wxString AddQuantityAndTotal(const DatabaseEngine& engine);
+    /// The statements that add the Quantity and Total columns to Quotes; onlyWhereMissing adds each only where it is
+    /// not there yet, which only the server's dialect understands.
+    static wxString AddQuantityAndTotalColumns(bool onlyWhereMissing);
 };

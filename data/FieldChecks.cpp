@@ -1,12 +1,13 @@
 // The rules for the values of the price list's, the customers' and the quote lines' fields.
 #include "data/FieldChecks.h"
 
+#include "constants/GeneralConstants.h"
+
 #include <wx/translation.h>
 
 namespace
 {
 constexpr size_t MAX_DECIMALS = 2;
-constexpr size_t MAX_QUANTITY_DIGITS = 6;
 
 bool AllDigits(const wxString& text)
 {
@@ -33,15 +34,6 @@ wxString FieldChecks::PriceProblem(const wxString& price)
     return IsAmount(price) ? wxString() : wxString(_("Price must be a number such as 30 or 12.50."));
 }
 
-wxString FieldChecks::QuantityProblem(const wxString& quantity)
-{
-    wxString digits = quantity;
-    while (digits.StartsWith("0"))
-        digits.Remove(0, 1);
-    const bool valid = !digits.empty() && AllDigits(digits) && digits.length() <= MAX_QUANTITY_DIGITS;
-    return valid ? wxString() : wxString(_("Quantity must be a whole number from 1 to 999999."));
-}
-
 wxString FieldChecks::UnitPriceProblem(const wxString& price)
 {
     return IsAmount(price.StartsWith("-") ? price.Mid(1) : price)
@@ -54,6 +46,15 @@ wxString FieldChecks::MaterialAndSizeProblem(const wxString& material, const wxS
     return material.empty() == size.empty()
                ? wxString()
                : wxString(_("Choose both material and size for a line of the price list, or neither for a free line."));
+}
+
+wxString FieldChecks::QuantityProblem(const wxString& quantity)
+{
+    const bool valid = !quantity.empty() && quantity.length() <= QUANTITY_MAX_DIGITS && AllDigits(quantity) &&
+                       quantity.find_first_not_of('0') != wxString::npos;
+    return valid ? wxString()
+                 : wxString::Format(_("Quantity must be a whole number from 1 to %s, such as 1 or 12."),
+                                    wxString('9', QUANTITY_MAX_DIGITS));
 }
 
 wxString FieldChecks::EmailProblem(const wxString& email)

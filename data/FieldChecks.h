@@ -9,10 +9,10 @@ class FieldChecks
 public:
     /// A price is a number that is not negative, with at most two decimals: "30", "12.50".
     static wxString PriceProblem(const wxString& price);
+    /// A quantity is a whole number of at least 1 written in digits only, with at most QUANTITY_MAX_DIGITS of them.
+    static wxString QuantityProblem(const wxString& quantity);
     /// An email address needs at least an "@".
     static wxString EmailProblem(const wxString& email);
-    /// A quantity is a whole number from 1 to 999999: "1", "12".
-    static wxString QuantityProblem(const wxString& quantity);
     /// A line's unit price is a price that may be negative, for a discount: "30", "12.50", "-5".
     static wxString UnitPriceProblem(const wxString& price);
     /// A line is priced from the list by material and size together, or is a free line without either.

@@ -17,7 +17,7 @@ enum class QuoteAnswer : size_t
 };
 inline constexpr size_t QUOTE_ANSWER_COUNT = 3;
 
-/// Quotes of one kind: how many, how many of them have a numeric price, and the sum of those prices in cents.
+/// Quotes of one kind: how many, how many of them have a numeric total, and the sum of those totals in cents.
 struct OverviewAmount
 {
     long quotes = 0;
@@ -58,6 +58,6 @@ struct OverviewFigures
     OverviewAmount Total() const;
     /// Accepted quotes divided by the accepted, declined and expired ones; negative when there is none of these.
     double AcceptanceRate() const;
-    /// The value of the average quote with a numeric price, in cents; 0 when there is none.
+    /// The value of the average quote with a numeric total, in cents; 0 when there is none.
     long long AverageCents() const;
 };

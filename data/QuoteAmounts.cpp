@@ -3,7 +3,9 @@
 #include "data/QuoteAmounts.h"
 
 #include "data/SqliteDecimal.h"
+#include "data/TextUtil.h"
 
+#include <cmath>
 #include <cstdio>
 
 namespace
@@ -19,6 +21,27 @@ struct ScaledDecimal
 };
 
 constexpr size_t MOST_DIGITS = 18;
+constexpr long long MICROS_PER_UNIT = 1000000;
+constexpr long long MICROS_PER_CENT = 10000;
+constexpr size_t MOST_WHOLE_DIGITS_SUMMED = 12;
+constexpr size_t MOST_FRACTION_DIGITS_SUMMED = 6;
+const std::string_view STORED_NULL = "NULL";
+
+bool AllDigits(std::string_view text)
+{
+    for (const char c : text)
+    {
+        if (c < '0' || c > '9')
+            return false;
+    }
+    return true;
+}
+
+// The quantity that saving stores for the quote's own line.
+std::string_view OwnQuantity(std::string_view quantity)
+{
+    return quantity.empty() || quantity == STORED_NULL ? std::string_view("1") : quantity;
+}
 
 std::optional<ScaledDecimal> Parse(std::string_view text, bool signAllowed)
 {
@@ -73,4 +96,52 @@ std::string QuoteAmounts::CentsText(long long cents)
     char text[32];
     std::snprintf(text, sizeof text, "%s%llu.%02llu", cents < 0 ? "-" : "", magnitude / 100, magnitude % 100);
     return text;
+}
+
+std::optional<long long> QuoteAmounts::Micros(std::string_view amount)
+{
+    amount = TrimBlanks(amount);
+    const size_t point = amount.find_first_of(".,");
+    const std::string_view whole = amount.substr(0, point);
+    const std::string_view fraction = point == std::string_view::npos ? std::string_view() : amount.substr(point + 1);
+    if ((whole.empty() && fraction.empty()) || whole.length() > MOST_WHOLE_DIGITS_SUMMED ||
+        fraction.length() > MOST_FRACTION_DIGITS_SUMMED || !AllDigits(whole) || !AllDigits(fraction))
+        return std::nullopt;
+    long long units = 0;
+    for (const char c : whole)
+        units = units * 10 + (c - '0');
+    long long parts = 0;
+    for (size_t i = 0; i < MOST_FRACTION_DIGITS_SUMMED; ++i)
+        parts = parts * 10 + (i < fraction.length() ? fraction[i] - '0' : 0);
+    return units * MICROS_PER_UNIT + parts;
+}
+
+long long QuoteAmounts::RoundToCents(long long micros)
+{
+    return static_cast<long long>(std::llround(static_cast<long double>(micros) / MICROS_PER_CENT));
+}
+
+std::optional<long long> QuoteAmounts::StoredCents(std::string_view amount)
+{
+    amount = TrimBlanks(amount);
+    const bool negative = !amount.empty() && amount.front() == '-';
+    if (negative)
+        amount.remove_prefix(1);
+    const std::optional<long long> micros = Micros(amount);
+    if (!micros)
+        return std::nullopt;
+    const long long cents = RoundToCents(*micros);
+    return negative ? -cents : cents;
+}
+
+std::string QuoteAmounts::FollowedTotal(std::string_view quantity, std::string_view price,
+                                        std::string_view storedQuantity, std::string_view storedPrice,
+                                        std::string_view storedTotal)
+{
+    const std::optional<long long> own = LineCents(OwnQuantity(quantity), price);
+    if (!own)
+        return std::string();
+    const std::optional<long long> total = StoredCents(storedTotal);
+    const std::optional<long long> storedOwn = LineCents(OwnQuantity(storedQuantity), storedPrice);
+    return CentsText(*own + (total && storedOwn ? *total - *storedOwn : 0));
 }

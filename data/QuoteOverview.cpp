@@ -58,7 +58,7 @@ int MonthIndex(int year, int month)
 OverviewAmount AmountOf(const QueryRow& row)
 {
     const long quotes = LongOf(row, "n");
-    const auto test = row.find("numeric_price");
+    const auto test = row.find("numeric_total");
     const long priced = test == row.end() ? LongOf(row, "priced")
                                           : (test->second == "t" || test->second == "1" ? quotes : 0);
     return OverviewAmount{quotes, priced, CentsOf(row, "amount_sum")};
@@ -107,12 +107,12 @@ bool QuoteOverview::ReadMonths(DataStore& store, const SearchCriteria& condition
                                long validDays, OverviewFigures& figures, wxString& error)
 {
     const DatabaseEngine& engine = store.Engine();
-    const wxString value = engine.NumericValue(COLUMN_PRICE);
-    // Month first and then status, the overview index's order. An engine that hashes groups tests each price once
+    const wxString value = engine.NumericValue(COLUMN_TOTAL);
+    // Month first and then status, the overview index's order. An engine that hashes groups tests each total once
     // when the test is a group of its own, where the sum finds it again; one that sorts would sort every row for it.
     const bool hashing = engine.GroupsByHashing();
     const wxString priced =
-        hashing ? engine.NumericTest(COLUMN_PRICE) + " AS numeric_price" : "COUNT(" + value + ") AS priced";
+        hashing ? engine.NumericTest(COLUMN_TOTAL) + " AS numeric_total" : "COUNT(" + value + ") AS priced";
     const Selection selection = Select(store, conditions, today, {});
     const wxString statement = "SELECT " + DatabaseSchema::GeneratedMonth() + " AS month, " + COLUMN_STATUS + ", " +
                                priced + ", COUNT(*) AS n, SUM(" + value + ") AS amount_sum FROM " + selection.table +
@@ -162,7 +162,7 @@ bool QuoteOverview::ReadMonths(DataStore& store, const SearchCriteria& condition
 bool QuoteOverview::ReadExpiredInMonth(DataStore& store, const SearchCriteria& conditions, const wxDateTime& today,
                                        const wxString& validFrom, OverviewMonth& month, wxString& error)
 {
-    const wxString value = store.Engine().NumericValue(COLUMN_PRICE);
+    const wxString value = store.Engine().NumericValue(COLUMN_TOTAL);
     const Selection selection = Select(store, conditions, today, {QUOTE_STATUS_SENT, validFrom.Left(7), validFrom});
     const wxString statement = "SELECT COUNT(*) AS n, COUNT(" + value + ") AS priced, SUM(" + value +
                                ") AS amount_sum FROM " + selection.table + " WHERE " + COLUMN_STATUS + " = $1 AND " +
@@ -182,7 +182,7 @@ bool QuoteOverview::ReadExpiredInMonth(DataStore& store, const SearchCriteria& c
 bool QuoteOverview::ReadTopCustomers(DataStore& store, const SearchCriteria& conditions, const wxDateTime& today,
                                      OverviewFigures& figures, wxString& error)
 {
-    const wxString value = store.Engine().NumericValue(COLUMN_PRICE);
+    const wxString value = store.Engine().NumericValue(COLUMN_TOTAL);
     const Selection selection = Select(store, conditions, today, {QUOTE_STATUS_ACCEPTED});
     const wxString statement = "SELECT " + COLUMN_CUSTOMER + ", COUNT(*) AS n, COALESCE(SUM(" + value +
                                "), 0) AS amount_sum FROM " + selection.table + " WHERE " + COLUMN_STATUS + " = $1 AND " +

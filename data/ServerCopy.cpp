@@ -169,11 +169,12 @@ private:
         return sent;
     }
 
-    // The whole schema on a server without Quotes; on one made by an older version, the tables it lacks. No
-    // starting prices: the file's own price list is copied.
+    // The whole schema on a server without Quotes; on one made by an older version, the tables and columns it lacks.
+    // No starting prices: the file's own price list is copied.
     bool CreateMissingTables(wxString& message)
     {
-        std::vector<wxString> statements;
+        // Before any table is created, when Quotes being there means an older server's.
+        std::vector<wxString> statements = {DatabaseSchema::AddQuantityAndTotalColumns(true)};
         for (const auto& table : DatabaseSchema::DataTables())
         {
             QueryOrFail("SELECT to_regclass(" + SqlLiteral(table.name) + ") IS NULL", message);
@@ -187,6 +188,8 @@ private:
                 break;
             }
             statements.push_back(DatabaseSchema::CreateTable(dialect, table));
+            if (table.name == TABLE_POSITIONS)
+                statements.push_back(DatabaseSchema::CreatePositionsIndex());
         }
         for (const auto& statement : statements)
         {
@@ -392,6 +395,8 @@ bool ServerCopy::Run(const wxString& sourceFile, const ServerSetting& setting, b
     server.Analyze();
     message = wxString::Format(_("copied %zu quotes, %zu prices and %zu customers to the server."), copied[0],
                                copied[1], copied[2]);
+    if (copied[3] > 0)
+        message += " " + wxString::Format(_("The quotes' %zu further positions came with them."), copied[3]);
     if (problems.Count() > 0)
         message += " " +
                    wxString::Format(_("%s values were changed, U+FFFD in place of each bad byte:"),

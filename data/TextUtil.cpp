@@ -169,6 +169,14 @@ long LeadingInteger(const wxString& text)
     return negative ? -value : value;
 }
 
+std::string_view TrimBlanks(std::string_view text)
+{
+    const size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return std::string_view();
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
 wxString FormatInt(int value)
 {
     return wxString::Format("%i", value);

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 /// Decodes UTF-8; invalid bytes become U+FFFD instead of losing the whole text. clean, when given, tells whether
 /// every byte decoded.
@@ -14,6 +15,9 @@ wxString FromUtf8Lenient(const char* text);
 bool IsValidUtf8(const char* data, size_t length);
 /// The bytes as valid UTF-8 without NUL characters: each invalid byte and each NUL becomes U+FFFD.
 std::string RepairUtf8(const char* data, size_t length);
+
+/// The text without the blanks and tabs around it.
+std::string_view TrimBlanks(std::string_view text);
 
 /// The leading integer of a text as wcstol reads it: blanks, optional sign, digits; no digits reads as 0.
 long LeadingInteger(const wxString& text);

@@ -218,6 +218,9 @@ protected:
     /// derives them for a row; a merge of two users' changes takes neither side's value for them.
     std::vector<int> derivedColumns;
     std::function<void(int row)> deriveValues;
+    /// Brings the cells the page shows as a result of the row's fields and its stored version (a quote's total) up to
+    /// date after a change the page applied to the row as a whole, such as a conflict choice.
+    std::function<void(int row)> followValues;
     /// The fields a new entry is compared on to find a stored duplicate; empty compares every field.
     std::vector<wxString> duplicateColumns;
     /// Rows of other tables that go with an entry when it is deleted.

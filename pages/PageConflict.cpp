@@ -99,4 +99,6 @@ void Page::ApplyRowChange(int row, const RowChange& change)
     if (change.dropBase)
         rowTable->DropBase(row);
     RowValuesChanged(row);
+    if (followValues)
+        followValues(row);
 }

@@ -104,6 +104,8 @@ PageDescription PageDescriptions::Quotes(bool debug)
     description.columnFields.push_back(quantity);
     description.columnFields.push_back(total);
     description.duplicateColumns = QUOTES_DUPLICATE_COLUMNS;
+    description.checkField = [](const wxString& column, const wxString& value)
+    { return column == COLUMN_QUANTITY ? FieldChecks::QuantityProblem(value) : wxString(); };
     description.deleteListColumns = {5};
     description.ownedRows = {
         OwnedRows{TABLE_POSITIONS, COLUMN_POSITION_QUOTE, PLURAL_TEXT("and its %s position", "and its %s positions")}};

@@ -1,5 +1,5 @@
-// Draws a quote's Status cell as its stage ("Sent (expired)" for a sent quote past its validity) while the cell
-// keeps the stored text, so the grid stores nothing per row for it.
+// Draws a quote's Status cell as its stage ("Sent (expired)" for a sent quote past its validity), or its Total as
+// money, while the cell keeps the stored text, so the grid stores nothing per row for it.
 #pragma once
 
 #include <wx/grid.h>
@@ -9,7 +9,7 @@
 class QuoteStatusRenderer : public wxGridCellStringRenderer
 {
 public:
-    /// What the Status cell of a row shows.
+    /// What the cell of a row shows.
     using ShownText = std::function<wxString(int row)>;
 
     explicit QuoteStatusRenderer(const ShownText& shownText) : shown(shownText) {}

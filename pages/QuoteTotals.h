@@ -14,9 +14,10 @@ public:
     /// cutOff is the day from QuoteValidity::ValidFromDay below which a sent quote has expired.
     explicit QuoteTotals(const wxString& cutOff);
 
-    /// Counts one quote from its cells as the grid keeps them (UTF-8): the stored Status, the price and the creation
-    /// stamp. A price that is not a plain decimal number is left out of the sums.
-    void Add(std::string_view status, std::string_view price, std::string_view generated);
+    /// Counts one quote from its cells as the grid keeps them (UTF-8): the stored Status, the quote's Total (all its
+    /// positions) and the creation stamp. A total that is not a plain decimal number (none, or below zero) is left
+    /// out of the sums; the quote still counts.
+    void Add(std::string_view status, std::string_view total, std::string_view generated);
 
     /// "14 quotes · open 1,230 € · accepted 4,560 €"; open are drafts and sent quotes not expired. The currency
     /// is left out when empty.
@@ -29,7 +30,7 @@ public:
 private:
     std::string cutOff;
     size_t count = 0;
-    // Sums in millionths, so that adding many prices with cents rounds only once.
+    // Sums in millionths, so that adding many totals with cents rounds only once.
     long long openMicros = 0;
     long long acceptedMicros = 0;
 };

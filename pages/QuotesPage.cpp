@@ -28,12 +28,14 @@ QuotesPage::QuotesPage(wxWindow* parent, wxSharedPtr<DataStore> store, const wxS
 {
     derivedColumns = {PRICE_COLUMN};
     deriveValues = [this](int row) { UpdatePrice(row); };
+    followValues = [this](int row) { UpdateTotal(row); };
     firstEditColumn = NAME_COLUMN;
     ReloadPriceList();
     RefreshChoiceLists();
     OfferCustomerNames();
     SetUpStatusColumn();
     CreatePositionsPane();
+    SetUpTotalColumn();
 }
 
 QuotesPage::~QuotesPage() = default;
@@ -103,6 +105,7 @@ void QuotesPage::PrepareNewRow(int row)
 {
     SetCellChoices(row, MATERIAL_COLUMN, dataStore->GetMaterials().names);
     SetCellChoices(row, SIZE_COLUMN, dataStore->GetSizes().names);
+    SetCellValueChecked(row, QUANTITY_COLUMN, columnTable.at(QUANTITY_COLUMN).defaultValue);
 }
 
 void QuotesPage::CellChanged(int row, int column)
@@ -110,7 +113,9 @@ void QuotesPage::CellChanged(int row, int column)
     FollowCursor();
     if (column == MATERIAL_COLUMN || column == SIZE_COLUMN)
         UpdatePrice(row);
-    if (column == MATERIAL_COLUMN || column == SIZE_COLUMN || column == STATUS_COLUMN)
+    else if (column == QUANTITY_COLUMN)
+        UpdateTotal(row);
+    if (column == MATERIAL_COLUMN || column == SIZE_COLUMN || column == QUANTITY_COLUMN || column == STATUS_COLUMN)
         RowsChanged();
 }
 
@@ -125,6 +130,7 @@ void QuotesPage::CellDoubleClicked(int row, int column)
     if (grid->GetCellValue(row, PRICE_COLUMN) != shownPrice && RowStateTable::Of(GetStage(row)).matchesStored)
         SetRowStatus(row, STATUS_MODIFIED, wxString());
     GetHistory().RecordChange(_("Price update"), row, before);
+    RowsChanged();
 }
 
 void QuotesPage::UpdatePrice(int row)
@@ -134,4 +140,5 @@ void QuotesPage::UpdatePrice(int row)
     SetCellValueChecked(
         row, PRICE_COLUMN,
         dataStore->PriceFor(GetTrimmedCellValue(row, MATERIAL_COLUMN), GetTrimmedCellValue(row, SIZE_COLUMN)));
+    UpdateTotal(row);
 }

@@ -8,6 +8,7 @@
 class PositionsPane;
 struct CustomerContact;
 struct SaveOutcome;
+class ReaderLocale;
 class ShopDetails;
 struct QuoteDocument;
 
@@ -23,8 +24,14 @@ public:
     /// Reads the price list and the customer names again, then refills the choices from them, keeping the chosen
     /// search entries.
     void ReloadPriceList();
-    /// Derives the row's Price from its Material and Size.
+    /// Derives the row's Price from its Material and Size, and the Total that follows from it.
     void UpdatePrice(int row);
+    /// Sets the row's Total to what the quote comes to with its own line as the row shows it now: that line's
+    /// quantity times its price, plus the further positions as the stored Total holds them.
+    void UpdateTotal(int row);
+    /// What the Total cell of the row shows: the amount in the shop's currency as the status bar writes sums; empty
+    /// when the quote has no total.
+    wxString ShownTotal(int row) const;
 
     // Documents for outside the program
     /// Opens the print preview of the selected stored quotes: one document per quote, one after the other.
@@ -78,6 +85,8 @@ protected:
     wxString CellTip(int row, int column) const override;
     void RowsChanged() override;
     void RowsReplaced() override;
+    /// One record per position of every quote shown, with the quote's ID (QuoteCsvLines).
+    bool ExportRows(std::vector<std::vector<wxString>>& rows, wxString& error) override;
 
 private:
     // Grid columns of the quotes table.
@@ -88,9 +97,17 @@ private:
     static constexpr int PRICE_COLUMN = 9;
     static constexpr int GENERATED_COLUMN = 10;
     static constexpr int STATUS_COLUMN = 12;
+    static constexpr int QUANTITY_COLUMN = 13;
+    static constexpr int TOTAL_COLUMN = 14;
 
     /// The Status column's choice editor and drawing, and the entries of the search row's Status box.
     void SetUpStatusColumn();
+    /// The Total column drawn as money.
+    void SetUpTotalColumn();
+    /// The currency the shop's settings name, without surrounding blanks; empty when none.
+    wxString Currency() const;
+    /// How the user's locale writes money, read once.
+    static const ReaderLocale& UserLocale();
     long ValidDays() const;
     /// The day below which a creation stamp has expired (QuoteValidity::ValidFromDay).
     wxString ValidFrom() const;

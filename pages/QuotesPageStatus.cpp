@@ -166,31 +166,28 @@ wxString QuotesPage::TotalsText() const
 {
     QuoteTotals totals(ValidFrom());
     const GridRowStore& store = GetTable()->Store();
-    // One walk along each packed row picks up its three cells, the Status cell being the last of them.
-    static_assert(PRICE_COLUMN < GENERATED_COLUMN && GENERATED_COLUMN < STATUS_COLUMN);
+    // One walk along each packed row picks up its three cells, the Total cell being the last of them.
+    static_assert(GENERATED_COLUMN < STATUS_COLUMN && STATUS_COLUMN < TOTAL_COLUMN);
     for (size_t row = 0; row < store.RowCount(); ++row)
     {
         const std::string_view packed = store.At(row).packed;
         size_t position = 0;
-        std::string_view price;
+        std::string_view total;
         std::string_view generated;
         std::string_view status;
-        for (int column = 0; column <= STATUS_COLUMN && position < packed.size(); ++column)
+        for (int column = 0; column <= TOTAL_COLUMN && position < packed.size(); ++column)
         {
             const std::string_view cell = GridRowStore::UnpackCell(packed, position);
-            if (column == PRICE_COLUMN)
-                price = cell;
+            if (column == TOTAL_COLUMN)
+                total = cell;
             else if (column == GENERATED_COLUMN)
                 generated = cell;
             else if (column == STATUS_COLUMN)
                 status = cell;
         }
-        totals.Add(status, price, generated);
+        totals.Add(status, total, generated);
     }
-    wxString currency = dataStore->GetConfigValue(CONFIG_SECTION_SHOP, CONFIG_KEY_SHOP_CURRENCY);
-    currency.Trim(true).Trim(false);
-    static const ReaderLocale readerLocale;
-    return totals.Text(currency, readerLocale);
+    return totals.Text(Currency(), UserLocale());
 }
 
 void QuotesPage::RowsChanged()

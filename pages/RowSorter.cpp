@@ -11,6 +11,8 @@
 namespace
 {
 constexpr size_t STAMP_DIGITS = 14; // YYYY MM DD hh mm ss
+// How a loaded row shows a stored NULL: no value, which sorts with the blanks.
+constexpr std::string_view STORED_NULL = "NULL";
 
 std::string_view Trimmed(std::string_view text)
 {
@@ -87,7 +89,7 @@ RowSorter::Kind RowSorter::KindOf(const GridRowStore& store, int column)
     for (size_t row = 0; row < store.RowCount(); ++row)
     {
         const std::string_view cell = store.Cell(row, column);
-        if (Trimmed(cell).empty())
+        if (Trimmed(cell).empty() || cell == STORED_NULL)
             continue;
         double number = 0;
         if (!ReadNumber(cell, number))

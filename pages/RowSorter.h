@@ -19,7 +19,8 @@ public:
         Stamp,
     };
 
-    /// Number when every cell of the column that is not blank reads as a decimal number, else Text.
+    /// Number when every cell of the column that is neither blank nor a stored NULL reads as a decimal number, else
+    /// Text.
     static Kind KindOf(const GridRowStore& store, int column);
     /// The new order of the rows: position i is to hold the row now at order[i]. Pinned rows come first as they are;
     /// the others follow by the column, rows with equal cells keeping their order and blank cells (or cells that are

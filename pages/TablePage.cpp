@@ -444,13 +444,15 @@ void TablePage::OnExportViewCsv(wxCommandEvent&)
         ReportStatus(wxString());
         return;
     }
+    std::vector<CsvWriter::Row> records;
     wxString error;
-    if (!CsvWriter::WriteFile(path, ViewRows(), error))
+    if (!ExportRows(records, error) || !CsvWriter::WriteFile(path, records, error))
     {
         ReportFileNotWritten(path, error);
         return;
     }
-    const auto rows = static_cast<size_t>(grid->GetNumberRows());
+    // The header is no row of data.
+    const size_t rows = records.empty() ? 0 : records.size() - 1;
     ReportStatus(wxString::Format(wxPLURAL("Exported %s row to %s.", "Exported %s rows to %s.", rows),
                                   FormatCount(rows), wxFileName(path).GetFullName()));
 }
@@ -459,6 +461,12 @@ void TablePage::ReportFileNotWritten(const wxString& path, const wxString& reaso
 {
     ReportStatus(wxString::Format(_("%s was not written."), wxFileName(path).GetFullName()));
     MessageBoxes::ShowError(_("The file could not be written:\n") + path + "\n\n" + reason, _("Error"));
+}
+
+bool TablePage::ExportRows(std::vector<std::vector<wxString>>& rows, wxString&)
+{
+    rows = ViewRows();
+    return true;
 }
 
 std::vector<std::vector<wxString>> TablePage::ViewRows() const

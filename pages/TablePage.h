@@ -65,6 +65,9 @@ protected:
     void ReportFileNotWritten(const wxString& path, const wxString& reason) const;
     /// "1 quote found." or "3 prices found." in the language of the program's texts.
     wxString EntriesFound(size_t count) const;
+    /// The records Export view as CSV writes, header first: every grid row as shown. False, with the reason, when
+    /// they cannot be gathered.
+    virtual bool ExportRows(std::vector<std::vector<wxString>>& rows, wxString& error);
 
     /// For each table of rows that entries own, the number each entry owns, by key.
     using OwnedCounts = std::vector<std::map<wxString, size_t>>;

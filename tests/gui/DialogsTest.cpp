@@ -276,6 +276,7 @@ TEST(HelpPageHtml, HasTheHeadingsInOrderAndAtTheirLevels)
         "h3 Positions of a quote",
         "h3 Languages",
         "h3 Combining and duplicating quotes",
+        "h3 Quantities and totals",
     };
     std::vector<std::string> headings;
     const std::regex heading("<(h[1-6])>([^<]*)</\\1>");

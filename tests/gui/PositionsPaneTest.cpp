@@ -309,7 +309,7 @@ TEST_F(PaneFixture, AmountsAndTheQuoteTotalFollowTheLines)
          "Col: \"Unit price\"): Unit price must be a number such as 30 or 12.50, or negative such as -5 for a "
          "discount."},
         {"", "", "1", "1.234", "1.23", nullptr, "Col: \"Unit price\"): Unit price must be"},
-        {"", "", "0", "10", "0.00", nullptr, "Col: \"Qty\"): Quantity must be a whole number from 1 to 999999."},
+        {"", "", "0", "10", "0.00", nullptr, "Col: \"Qty\"): Quantity must be a whole number from 1 to 999999, such as 1 or 12."},
         {"", "", "1.5", "10", "", nullptr, "Col: \"Qty\"): Quantity must be"},
         {"Wood", "", "1", "10", "10.00", nullptr,
          "Col: \"Material\"): Choose both material and size for a line of the price list, or neither for a free "

@@ -43,6 +43,9 @@ std::string ReadBytes(const wxString& path)
     bytes << in.rdbuf();
     return bytes.str();
 }
+// The header of the quotes page's CSV export, one record per position.
+const std::string CSV_HEADER =
+    "ID,Name,Customer,Position,Description,Material,Size,Qty,Unit price,Amount,Total,Status,Generated,Updated\r\n";
 } // namespace
 
 class QuoteDocuments : public QuotesPageFixture
@@ -378,11 +381,10 @@ TEST_F(QuoteDocuments, CsvExportWritesEveryGridRowAsShownAndChangesNothing)
 
     EXPECT_EQ(boxes.Count(), 0u);
     EXPECT_EQ(offeredNames, std::vector<wxString>{"Quotes.csv"});
-    EXPECT_EQ(ReadBytes(chosenPath), "\xEF\xBB\xBF"
-                                     "ID,Name,Customer,Material,Size,Price,Generated,Updated\r\n"
-                                     ",Fenêtre,New,Metal,M,40,,\r\n"
-                                     "1,\"Bay, \"\"north\"\"\",'=cmd,Wood,S,10,2024/01/01 10:00:00,"
-                                     "2024/01/01 10:00:00\r\n");
+    EXPECT_EQ(ReadBytes(chosenPath), "\xEF\xBB\xBF" + CSV_HEADER +
+                                         ",Fenêtre,New,1,Fenêtre,Metal,M,1,40,40.00,40.00,Draft,,\r\n"
+                                         "1,\"Bay, \"\"north\"\"\",'=cmd,1,\"Bay, \"\"north\"\"\",Wood,S,1,10,10.00,"
+                                         "10.00,Draft,2024/01/01 10:00:00,2024/01/01 10:00:00\r\n");
     ASSERT_EQ(Rows(), 2);
     EXPECT_EQ(Stage(0), STATUS_NEW);
     EXPECT_EQ(Stage(1), STATUS_IDLE);
@@ -422,7 +424,8 @@ TEST_F(QuoteDocuments, MenuCommandsOfTheMainWindowRunThePage)
         const char* status;
     } files[] = {
         {1005, "menu.pdf", [](const wxString& path) { return PdfText(path); }, "Quote no. 1", "Saved menu.pdf."},
-        {1006, "menu.csv", ReadBytes, "\r\n1,Q,C,Wood,S,10,2024/01/01 10:00:00,2024/01/01 10:00:00\r\n",
+        {1006, "menu.csv", ReadBytes,
+         "\r\n1,Q,C,1,Q,Wood,S,1,10,10.00,10.00,Draft,2024/01/01 10:00:00,2024/01/01 10:00:00\r\n",
          "Exported 1 row to menu.csv."},
         {1006, "", nullptr, "", ""}};
     for (const auto& file : files)
@@ -497,16 +500,23 @@ TEST_F(QuoteDocuments, JustSavedQuotesPrintAndExportLikeLoadedOnes)
     chosenPath = dir.File("view.csv");
     Run(&QuotesPage::OnExportViewCsv);
     EXPECT_EQ(boxes.Count(), 0u);
-    std::string expected = "\xEF\xBB\xBFID,Name,Customer,Material,Size,Price,Generated,Updated\r\n";
+    std::string expected = "\xEF\xBB\xBF" + CSV_HEADER;
     for (const auto& row : db->Query("SELECT * FROM Quotes ORDER BY QID DESC"))
     {
-        for (const char* column : {"QID", "Name", "Customer", "Material", "Size", "Price", "DateTimeGenerated"})
+        for (const char* column : {"QID", "Name", "Customer"})
             expected += row.at(column).utf8_string() + ",";
-        expected += row.at("DateTimeUpdated").utf8_string() + "\r\n";
+        expected += "1," + row.at("Name").utf8_string() + ",";
+        for (const char* column : {"Material", "Size", "Quantity", "Price", "Total", "Total"})
+            expected += row.at(column).utf8_string() + ",";
+        // A quote stored without a stage is a draft.
+        expected += (row.at("Status") == "NULL" ? std::string("Draft") : row.at("Status").utf8_string()) + ",";
+        expected += row.at("DateTimeGenerated").utf8_string() + "," + row.at("DateTimeUpdated").utf8_string() + "\r\n";
     }
     EXPECT_EQ(ReadBytes(chosenPath), expected);
-    EXPECT_NE(expected.find("3,added,Cy,Metal,L,70,"), std::string::npos) << expected;
-    EXPECT_NE(expected.find("2,edited,Bea,Wood,S,10,2024/01/01 10:00:00,"), std::string::npos) << expected;
+    EXPECT_NE(expected.find("3,added,Cy,1,added,Metal,L,1,70,70.00,70.00,Draft,"), std::string::npos) << expected;
+    EXPECT_NE(expected.find("2,edited,Bea,1,edited,Wood,S,1,10,10.00,10.00,Draft,2024/01/01 10:00:00,"),
+              std::string::npos)
+        << expected;
 }
 
 // The save dialog closed with Escape or Cancel writes nothing and shows nothing more, for every export.

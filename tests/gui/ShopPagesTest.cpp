@@ -56,7 +56,7 @@ const PageCase QUOTES = {"Quotes",
                          "quote",
                          "quotes",
                          "Name: \"Door\"",
-                         "ID,Name,Customer,Material,Size,Price,Generated,Updated"};
+                         "ID,Name,Customer,Position,Description,Material,Size,Qty,Unit price,Amount,Total,Status,Generated,Updated"};
 const PageCase CUSTOMERS = {"Customers",
                             1,
                             "Customers",

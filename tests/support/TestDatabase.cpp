@@ -3,6 +3,7 @@
 #include "constants/GeneralConstants.h"
 #include "data/DatabaseSchema.h"
 #include "data/SqlText.h"
+#include "data/TextUtil.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,8 @@ long TestDatabase::AddQuote(const wxString& name, const wxString& customer, cons
     long key = 0;
     if (!rows.empty())
         rows.front().at(SQL_LAST_INSERT_ROWID).ToLong(&key);
+    // The total, as every write of a quote sets it.
+    Query(DatabaseSchema::RecomputeQuoteTotals(store->Engine(), COLUMN_QID + " = " + SqlLiteral(FormatInt(key))));
     return key;
 }
 
@@ -70,6 +73,7 @@ void TestDatabase::AddManyQuotes(long count)
                            "DateTimeUpdated) SELECT 'Quote ' || i, 'Customer ' || (i %% 97), 'Wood', 'S', '10', "
                            "'2024/01/01 10:00:00', '2024/01/01 10:00:00' FROM n",
                            count));
+    Query(DatabaseSchema::RecomputeQuoteTotals(store->Engine(), COLUMN_TOTAL + " IS NULL"));
 }
 
 QueryResult TestDatabase::QuotesExactly(const wxString& path)

@@ -19,7 +19,7 @@ public:
     DataStore& Store() { return *store; }
     /// Runs a statement and fails the current test when it fails.
     QueryResult Query(const wxString& statement);
-    /// Inserts a quote and returns its key.
+    /// Inserts a quote with its total, as the program writes one, and returns its key.
     long AddQuote(const wxString& name, const wxString& customer, const wxString& material, const wxString& size,
                   const wxString& price, const wxString& stamp = "2024/01/01 10:00:00");
     long CountQuotes();

@@ -2,6 +2,7 @@
 #include "data/DatabaseBackups.h"
 #include "data/DataStore.h"
 #include "data/DatabaseFileCheck.h"
+#include "data/DatabaseSchema.h"
 #include "data/PostgresEngine.h"
 #include "support/FileBytes.h"
 #include "support/TempDir.h"
@@ -161,6 +162,42 @@ TEST_F(DatabaseBackupsTest, RestoreBringsBackEveryQuoteAndKeepsTheReplacedDataba
     EXPECT_EQ(backups.Folder().List().size(), 2u);
     wxString problem;
     EXPECT_TRUE(DatabaseFileCheck::QuickCheck(dir.File("quotes.db"), problem)) << problem;
+}
+
+// A quote's further positions are part of its backup: the restore brings them back with the quote, its quantity
+// and total, as they were.
+TEST_F(DatabaseBackupsTest, RestoreBringsBackTheQuotesPositions)
+{
+    auto store = Configure();
+    TestDatabase db(dir.File("quotes.db"));
+    const long key = db.AddQuote("Kitchen", "Ann", "Wood", "M", "30");
+    db.Query(wxString::Format("UPDATE Quotes SET Quantity = '2' WHERE QID = %ld; INSERT INTO QuotePositions (QID, "
+                              "Position, Description, Quantity, Price) VALUES (%ld, '2', 'Fitting', '1', '45.50'), "
+                              "(%ld, '3', 'Discount', NULL, '-10')",
+                              key, key, key));
+    db.Query(DatabaseSchema::RecomputeQuoteTotals(db.Store().Engine(), "1 = 1"));
+    const QueryResult quotes = db.Query("SELECT * FROM Quotes");
+    const QueryResult positions = db.Query("SELECT * FROM QuotePositions ORDER BY PosID");
+    // The discount without a quantity counts for nothing.
+    ASSERT_EQ(quotes.at(0).at("Total"), "105.50");
+    ASSERT_EQ(positions.size(), 2u);
+    const DatabaseBackups backups(*store);
+    wxString backup;
+    wxString error;
+    ASSERT_TRUE(backups.BackUp(FIRST_DAY, backup, error)) << error;
+
+    db.Query("DELETE FROM QuotePositions WHERE Position = '3'; UPDATE QuotePositions SET Price = '1'; "
+             "INSERT INTO QuotePositions (QID, Position) VALUES (99, '2')");
+    db.Query(DatabaseSchema::RecomputeQuoteTotals(db.Store().Engine(), "1 = 1"));
+
+    wxString safetyCopy;
+    ASSERT_TRUE(backups.Restore(backup, FIRST_DAY + wxTimeSpan::Hour(), safetyCopy, error)) << error;
+    EXPECT_EQ(db.Query("SELECT * FROM Quotes"), quotes);
+    EXPECT_EQ(db.Query("SELECT * FROM QuotePositions ORDER BY PosID"), positions);
+    // The replaced database, positions and all, is kept.
+    QueryResult kept;
+    ASSERT_TRUE(DataStore(safetyCopy).Execute("SELECT COUNT(*) AS n FROM QuotePositions", kept, error)) << error;
+    EXPECT_EQ(kept.at(0).at("n"), "2");
 }
 
 TEST_F(DatabaseBackupsTest, RestoreReplacesADatabaseTooDamagedToOpen)

@@ -59,6 +59,10 @@ protected:
                                        SqlLiteral(quote.generated) + ", " + status + ")",
                                    rows, error))
             << error;
+        // As every write of a quote does, the database sets its total; a price that is no number leaves it empty.
+        ASSERT_TRUE(store->Execute(DatabaseSchema::RecomputeQuoteTotals(store->Engine(), COLUMN_TOTAL + " IS NULL"),
+                                   rows, error))
+            << error;
     }
 
     void InsertFixture()
@@ -259,6 +263,27 @@ TEST_P(QuoteOverviewRead, TheTenCustomersWithTheHighestAcceptedValue)
     EXPECT_EQ(customers.back(), "Customer 05 1 5000");
 }
 
+// A quote counts once, with its Total: its own line times its quantity and its further positions, discounts
+// included; positions are no quotes of their own.
+TEST_P(QuoteOverviewRead, AQuoteCountsOnceWithTheTotalOfAllItsPositions)
+{
+    Insert({"Ann", "Accepted", "100", "2026/06/01 10:00:00"});
+    Insert({"Ann", "Draft", "30", "2026/06/02 10:00:00"});
+    Insert({"Bob", "Accepted", "abc", "2026/06/03 10:00:00"});
+    QueryResult rows;
+    wxString error;
+    ASSERT_TRUE(store->Execute("UPDATE Quotes SET Quantity = '2' WHERE QID = 1; INSERT INTO QuotePositions (QID, "
+                               "Position, Description, Quantity, Price) VALUES (1, '2', 'Fitting', '1', '45.50'), "
+                               "(1, '3', 'Discount', '1', '-20'), (2, '2', 'Delivery', '3', '10')",
+                               rows, error))
+        << error;
+    ASSERT_TRUE(store->Execute(DatabaseSchema::RecomputeQuoteTotals(store->Engine(), "1 = 1"), rows, error)) << error;
+    const OverviewFigures figures = Read();
+    EXPECT_EQ(Amount(figures.Of(QuoteAnswer::ACCEPTED)), "2 1 22550"); // 2 x 100 + 45.50 - 20
+    EXPECT_EQ(Amount(figures.Of(QuoteAnswer::OPEN)), "1 1 6000");      // 30 + 3 x 10
+    EXPECT_EQ(Customers(figures), (std::vector<wxString>{"Ann 1 22550", "Bob 1 0"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, QuoteOverviewRead, testing::ValuesIn(AllEngines()), EngineCaseName);
 
 TEST_P(QuoteOverviewRead, APriceIsANumberOnlyAsDigitsWithAtMostOneDecimalPoint)
@@ -284,4 +309,32 @@ TEST_P(QuoteOverviewRead, APriceIsANumberOnlyAsDigitsWithAtMostOneDecimalPoint)
             value = wxString::FromCDouble(number);
         EXPECT_EQ(value, expected) << "'" << price << "'";
     }
+}
+
+// The overview's index covers each quote's Total. A database made with the older index over the prices gets the new
+// one when it is opened and loses the older one; opening it again changes nothing.
+TEST_P(QuoteOverviewRead, OpeningReplacesTheOverviewIndexOfPricesByOneOfTotals)
+{
+    QueryResult rows;
+    wxString error;
+    const auto hasIndex = [&](const wxString& index)
+    {
+        EXPECT_TRUE(store->Execute(store->Engine().FindIndex(index), rows, error)) << error;
+        return !rows.empty();
+    };
+    EXPECT_TRUE(hasIndex(INDEX_QUOTES_OVERVIEW));
+    EXPECT_FALSE(hasIndex(INDEX_QUOTES_OVERVIEW_OF_PRICES));
+    ASSERT_TRUE(store->Execute("DROP INDEX " + INDEX_QUOTES_OVERVIEW + "; CREATE INDEX " +
+                                   INDEX_QUOTES_OVERVIEW_OF_PRICES + " ON Quotes ((" +
+                                   DatabaseSchema::GeneratedMonth() + "), Status, Price, Customer)",
+                               rows, error))
+        << error;
+    InsertFixture();
+    for (int opening = 0; opening < 2; ++opening)
+    {
+        store->CompleteSchema();
+        EXPECT_TRUE(hasIndex(INDEX_QUOTES_OVERVIEW)) << opening;
+        EXPECT_FALSE(hasIndex(INDEX_QUOTES_OVERVIEW_OF_PRICES)) << opening;
+    }
+    EXPECT_EQ(Amount(Read().Total()), "12 8 51275");
 }

@@ -38,6 +38,8 @@ TEST(RowSorter, ColumnIsNumericOnlyWhenEveryGivenCellIsANumber)
         RowSorter::Kind kind;
     } cases[] = {
         {{"10", "9", "", " 12.50 ", "-3"}, RowSorter::Kind::Number},
+        // A stored NULL, such as the total of a quote without a numeric price, is no value.
+        {{"1234.50", "NULL", "9.00"}, RowSorter::Kind::Number},
         {{"10", "9", "ten"}, RowSorter::Kind::Text},
         {{"12,50"}, RowSorter::Kind::Text},
         {{"", " "}, RowSorter::Kind::Text},

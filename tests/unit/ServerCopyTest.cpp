@@ -222,3 +222,56 @@ TEST_F(ServerCopyTest, AServerHoldingASingleQuoteIsRefusedAndLeftAlone)
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].at("Name"), "theirs");
 }
+
+// The quotes' further positions arrive with their own keys and their quotes' keys, the quotes with their quantities
+// and totals; the server's keys for positions go on after the highest copied one.
+TEST_F(ServerCopyTest, PositionsArriveWithTheKeysOfTheirQuotes)
+{
+    TestDatabase file(dir.File("shop.db"));
+    file.Query("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1200) "
+               "INSERT INTO Quotes (QID, Name, Customer, Material, Size, Price, Quantity) "
+               "SELECT 3 * i, 'Q' || i, 'C', 'Wood', 'S', '10', i % 4 + 1 FROM n");
+    file.Query("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1200) "
+               "INSERT INTO QuotePositions (PosID, QID, Position, Description, Material, Size, Quantity, Price) "
+               "SELECT 5 * i, 3 * i, '2', 'Fitting \\ ' || hex(randomblob(60)), NULL, '', '1', '45.50' FROM n "
+               "UNION ALL SELECT 5 * i + 1, 3 * i, '3', 'Discount', NULL, NULL, NULL, '-5' FROM n WHERE i % 2 = 0");
+    file.Query(DatabaseSchema::RecomputeQuoteTotals(file.Store().Engine(), "1 = 1"));
+    ASSERT_TRUE(Copy()) << message;
+    EXPECT_EQ(message, "copied 1200 quotes, 6 prices and 0 customers to the server. The quotes' 1800 further "
+                       "positions came with them.");
+    for (const char* order : {"Quotes ORDER BY QID", "QuotePositions ORDER BY PosID"})
+        EXPECT_EQ(OnServer(wxString("SELECT * FROM ") + order), file.Query(wxString("SELECT * FROM ") + order))
+            << order;
+    // 3 x 10 and the fitting; the discount without a quantity counts for nothing.
+    EXPECT_EQ(OnServer("SELECT Total FROM Quotes WHERE QID = 6").at(0).at("Total"), "75.50");
+    const auto inserted =
+        OnServer("INSERT INTO QuotePositions (QID) VALUES (3)" + target->Engine().ReturnNewKey(COLUMN_POSID));
+    EXPECT_EQ(inserted.at(0).at(SQL_LAST_INSERT_ROWID), "6002");
+    EXPECT_EQ(OnServer("SELECT 1 FROM pg_indexes WHERE indexname = 'quotepositionsquote'").size(), 1u);
+}
+
+// A server set up by a version before quotes had positions gets the positions table and the quotes' new columns.
+TEST_F(ServerCopyTest, AServerOfAnOlderVersionGetsThePositionsAndTheQuotesNewColumns)
+{
+    {
+        const DatabaseEngine& dialect = target->Engine();
+        QueryResult rows;
+        wxString error;
+        for (const auto& statement :
+             {DatabaseSchema::CreateDatabaseTable(dialect),
+              wxString("CREATE TABLE Quotes (QID ") + dialect.KeyColumnType() +
+                  ", Name TEXT, Customer TEXT, Material TEXT, Size TEXT, Price TEXT, Status TEXT, "
+                  "DateTimeGenerated TEXT, DateTimeUpdated TEXT)"})
+            ASSERT_TRUE(target->Execute(statement, rows, error)) << error;
+    }
+    TestDatabase file(dir.File("shop.db"));
+    const long key = file.AddQuote("q", "C", "Metal", "L", "70");
+    file.Query("UPDATE Quotes SET Quantity = '2' WHERE QID = 1; INSERT INTO QuotePositions (QID, Position, "
+               "Description, Quantity, Price) VALUES (1, '2', 'Fitting', '1', '45')");
+    file.Query(DatabaseSchema::RecomputeQuoteTotals(file.Store().Engine(), "1 = 1"));
+    ASSERT_EQ(key, 1);
+    ASSERT_TRUE(Copy()) << message;
+    EXPECT_EQ(OnServer("SELECT * FROM Quotes ORDER BY QID"), file.Query("SELECT * FROM Quotes ORDER BY QID"));
+    EXPECT_EQ(OnServer("SELECT Quantity, Total FROM Quotes").at(0), (QueryRow{{"Quantity", "2"}, {"Total", "185.00"}}));
+    EXPECT_EQ(OnServer("SELECT * FROM QuotePositions"), file.Query("SELECT * FROM QuotePositions"));
+}
