@@ -372,6 +372,9 @@ const char* const HELP_PAGE_SECTIONS[] = {
             Deleting a quote deletes its further positions with it, and the question before it names them
             (<i>and its 3 positions</i>). A quote that is not deleted, because another user changed it meanwhile
             or the database refused, keeps them all.
+        </p>
+)HTML"),
+    wxTRANSLATE(R"HTML(
         <h3>Quantities and totals</h3>
         <p>
             A quote offers its panel in a quantity, <i>Qty</i>: a whole number from 1 to 999999, 1 in a new row and

@@ -216,6 +216,11 @@ void TablePage::NotifyTableChanged() const
 void TablePage::OnDelete(wxCommandEvent&)
 {
     std::vector<int> rows = RowsToActOn();
+    // A row the page shows but does not own is neither listed nor deleted.
+    rows.erase(std::remove_if(rows.begin(), rows.end(),
+                              [this](int row)
+                              { return RowStateTable::Of(GetStage(row)).onDelete == RowDeletion::Never; }),
+               rows.end());
     if (rows.empty())
         return;
     OwnedCounts owned;
@@ -224,11 +229,6 @@ void TablePage::OnDelete(wxCommandEvent&)
         ReportStatus(_("Nothing deleted."));
         return;
     }
-    // A row the page shows but does not own is neither listed nor deleted.
-    rows.erase(std::remove_if(rows.begin(), rows.end(),
-                              [this](int row)
-                              { return RowStateTable::Of(GetStage(row)).onDelete == RowDeletion::Never; }),
-               rows.end());
     wxString list;
     for (const int row : rows)
         list += "\n" + ListedRow(row, owned);

@@ -4,6 +4,7 @@
 #include "app/TessalyFrame.h"
 #include "constants/GeneralConstants.h"
 #include "constants/QuotesColumns.h"
+#include "pages/PositionsPane.h"
 #include "support/QuotesPageFixture.h"
 
 #include <wx/app.h>
@@ -247,6 +248,7 @@ TEST_F(KeyboardTest, TabWalksTheSearchRowIntoTheGridAndOutAndShiftTabWalksBack)
     // Where Tab goes from the Name field, Ctrl+F's place: the row left to right, the shown cells of the cursor's
     // row, then out of the grid to the notebook's tabs and round to Reset and Name again.
     wxWindow* tabs = static_cast<TessalyFrame*>(frame)->GetNotebook();
+    PositionsPane* pane = static_cast<QuotesPage*>(page)->GetPositionsPane();
     const std::vector<Stop> forward = {
         {control("Name"), -1},
         {control("Customer"), -1},
@@ -270,9 +272,6 @@ TEST_F(KeyboardTest, TabWalksTheSearchRowIntoTheGridAndOutAndShiftTabWalksBack)
         {cells, GENERATED},
         {cells, UPDATED},
         {cells, STATUS},
-        {tabs, -1},
-        {control("btnReset"), -1},
-        {control("Name"), -1},
     };
     const auto checkStop = [this](const Stop& stop, size_t step)
     {
@@ -293,7 +292,28 @@ TEST_F(KeyboardTest, TabWalksTheSearchRowIntoTheGridAndOutAndShiftTabWalksBack)
         Press(WXK_TAB);
         checkStop(forward[step], step);
     }
-    for (size_t step = forward.size() - 1; step-- > 0;)
+    // On through the positions pane below, which the focus leaves for the tabs, then round to Reset and Name.
+    const auto inPane = [pane](wxWindow* window)
+    {
+        for (; window; window = window->GetParent())
+        {
+            if (window == pane)
+                return true;
+        }
+        return false;
+    };
+    int paneStops = 0;
+    for (Press(WXK_TAB); wxWindow::FindFocus() != tabs && paneStops < 40; Press(WXK_TAB), ++paneStops)
+        ASSERT_TRUE(inPane(wxWindow::FindFocus())) << paneStops;
+    EXPECT_GT(paneStops, 0);
+    EXPECT_EQ(wxWindow::FindFocus(), tabs);
+    Press(WXK_TAB);
+    EXPECT_EQ(wxWindow::FindFocus(), control("btnReset"));
+    Press(WXK_TAB);
+    EXPECT_EQ(wxWindow::FindFocus(), control("Name"));
+    // Back from the pane's first button through the quotes grid's cells to the Name field.
+    pane->FindControl("btnAdd")->SetFocus();
+    for (size_t step = forward.size(); step-- > 0;)
     {
         Press(WXK_TAB, wxMOD_SHIFT);
         checkStop(forward[step], step);
@@ -307,15 +327,23 @@ TEST_F(KeyboardTest, TabWalksTheSearchRowIntoTheGridAndOutAndShiftTabWalksBack)
 TEST_F(KeyboardTest, TabPassesOverAGridWithoutRows)
 {
     wxWindow* tabs = static_cast<TessalyFrame*>(frame)->GetNotebook();
-    page->FindControl("btnDelete")->SetFocus();
-    Press(WXK_TAB);
-    EXPECT_EQ(wxWindow::FindFocus(), tabs);
-    Press(WXK_TAB);
-    EXPECT_EQ(wxWindow::FindFocus(), page->FindControl("btnReset"));
-    Press(WXK_TAB, wxMOD_SHIFT);
-    EXPECT_EQ(wxWindow::FindFocus(), tabs);
-    Press(WXK_TAB, wxMOD_SHIFT);
-    EXPECT_EQ(wxWindow::FindFocus(), page->FindControl("btnDelete"));
+    // Without a quote the pane's Add is greyed and its grid empty: Tab goes from the quotes' Delete over both grids
+    // to the pane's other buttons and on to the tabs.
+    PositionsPane* pane = static_cast<QuotesPage*>(page)->GetPositionsPane();
+    const std::vector<wxWindow*> stops = {page->FindControl("btnDelete"), pane->FindControl("btnSave"),
+                                          pane->FindControl("btnDelete"), pane->FindControl("btnMoveUp"),
+                                          pane->FindControl("btnMoveDown"), tabs, page->FindControl("btnReset")};
+    stops.front()->SetFocus();
+    for (size_t step = 1; step < stops.size(); ++step)
+    {
+        Press(WXK_TAB);
+        EXPECT_EQ(wxWindow::FindFocus(), stops[step]) << step;
+    }
+    for (size_t step = stops.size() - 1; step-- > 0;)
+    {
+        Press(WXK_TAB, wxMOD_SHIFT);
+        EXPECT_EQ(wxWindow::FindFocus(), stops[step]) << step;
+    }
 }
 
 TEST_F(KeyboardTest, SpaceAndShiftArrowsSelectRowsAndCommandsFallBackToTheCursorRow)
