@@ -59,7 +59,9 @@ TEST_F(ServerCopyTest, CopiesEveryQuoteWithItsKeyAndRefusesAServerThatHoldsQuote
     const auto inserted =
         OnServer("INSERT INTO Quotes (Name) VALUES ('next')" + target->Engine().ReturnNewKey(COLUMN_QID));
     EXPECT_EQ(inserted.at(0).at(SQL_LAST_INSERT_ROWID), "4");
-    EXPECT_EQ(OnServer("SELECT 1 FROM pg_indexes WHERE indexname = 'quotesfields'").size(), 1u);
+    EXPECT_EQ(
+        OnServer("SELECT 1 FROM pg_indexes WHERE indexname = 'quotesfields' AND schemaname = current_schema()").size(),
+        1u);
 
     EXPECT_FALSE(Copy());
     EXPECT_EQ(message, "the server database already holds 3 quotes; nothing was copied.");
@@ -247,7 +249,11 @@ TEST_F(ServerCopyTest, PositionsArriveWithTheKeysOfTheirQuotes)
     const auto inserted =
         OnServer("INSERT INTO QuotePositions (QID) VALUES (3)" + target->Engine().ReturnNewKey(COLUMN_POSID));
     EXPECT_EQ(inserted.at(0).at(SQL_LAST_INSERT_ROWID), "6002");
-    EXPECT_EQ(OnServer("SELECT 1 FROM pg_indexes WHERE indexname = 'quotepositionsquote'").size(), 1u);
+    // Other tests run in schemas of their own on the same server at the same time.
+    EXPECT_EQ(OnServer("SELECT 1 FROM pg_indexes WHERE indexname = 'quotepositionsquote' AND schemaname = "
+                       "current_schema()")
+                  .size(),
+              1u);
 }
 
 // A server set up by a version before quotes had positions gets the positions table and the quotes' new columns.
