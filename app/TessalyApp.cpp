@@ -4,6 +4,7 @@
 #include "app/BackupCommands.h"
 #include "app/TessalyFrame.h"
 #include "data/DataStore.h"
+#include "documents/MailOutbox.h"
 #include "resources/Resources.h"
 #include "ui/MessageBoxes.h"
 #include "ui/Translations.h"
@@ -33,6 +34,8 @@ bool TessalyApp::OnInit()
     wxInitAllImageHandlers();
     MessageBoxes::ShowDataLayerMessages();
     ShowSplashScreen();
+    // Attachments of earlier days have long been read by the mail program.
+    MailOutbox::RemoveFilesOlderThan(wxDateTime::Now() - wxTimeSpan::Day());
 
     // Reading the configuration may show message boxes while the splash screen is up.
     wxSharedPtr<DataStore> store(new DataStore);

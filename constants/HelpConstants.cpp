@@ -229,6 +229,22 @@ const char* const HELP_PAGE_SECTIONS[] = {
         </p>
 
 )HTML"),
+    wxTRANSLATE(R"HTML(        <p>
+            Nothing a document shows is cut: the columns <i>Pos</i>, <i>Qty</i>, <i>Unit price</i> and <i>Amount</i>
+            take the room their figures and headings need and <i>Description</i> the rest; a long name,
+            description, customer, address, term or footer line wraps onto further lines of its own place, and a line
+            longer than a page goes on at the top of the next page. The suggested file name starts with the word
+            for quote in the program's language (<i>Angebot-17-...</i> in German, <i>Devis-17-...</i> in French).
+        </p>
+        <p>
+            The question whether to mark the quotes sent comes once the preview's <i>Print</i> button has printed
+            them, not when the preview opens; <i>Escape</i> closes the preview also after it. <i>Email quote</i>
+            keeps the PDF files it hands to the mail program in the folder <i>tessaly/outbox</i> of your cache
+            folder (<i>~/.cache</i>); files older than a day are removed when Tessaly starts. Without a mail
+            program, the box says that no mail program is set up and offers to save the PDF instead.
+        </p>
+
+)HTML"),
     wxTRANSLATE(R"HTML(        <h3>Quotes, customers and prices</h3>
         <p>
             The window holds three pages, one tab each: <b>Quotes</b> (shown at start), <b>Customers</b> and

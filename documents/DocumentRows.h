@@ -1,5 +1,5 @@
-// The lines of a quote document as its pages show them: the text of every column, the description wrapped to its
-// column, and the height each line takes on paper.
+// The lines of a quote document as its pages show them: the columns sized to what they hold, the text of every cell
+// wrapped to its column, and the division of a line that is too long for one page.
 #pragma once
 
 #include "documents/QuoteDocument.h"
@@ -7,34 +7,58 @@
 
 #include <wx/string.h>
 
+#include <array>
 #include <vector>
 
 class DocumentRows
 {
 public:
-    /// A description longer than this many lines ends the last one with an ellipsis.
-    static constexpr size_t MAX_DESCRIPTION_LINES = 12;
+    enum Column
+    {
+        POSITION,
+        DESCRIPTION,
+        QUANTITY,
+        UNIT_PRICE,
+        AMOUNT,
+        COLUMN_COUNT
+    };
+
+    /// Text lines per column; a cell's lines stand under each other, beside those of the other cells.
+    using Cells = std::array<std::vector<wxString>, COLUMN_COUNT>;
 
     struct Row
     {
-        wxString position;
-        std::vector<wxString> description;
-        wxString quantity;
-        wxString unitPrice;
-        wxString amount;
-        int height = 0;
+        Cells cells;
+        /// The most lines any of its cells has; at least one.
+        size_t LineCount() const;
     };
 
-    /// Sizes of a line in tenths of a millimetre: the description is wrapped to descriptionWidth in the font of
-    /// textHeight; a line of one text line takes rowHeight, each further text line textHeight more.
+    /// Sizes in tenths of a millimetre: the width between the margins, the gap between columns, and the line
+    /// heights of the cells' and the headings' fonts.
     struct Metrics
     {
-        int descriptionWidth;
+        int width;
+        int gap;
         int textHeight;
-        int rowHeight;
+        int headingHeight;
     };
 
-    /// The rows of the document's lines, with money in the reader's conventions and the shop's currency.
-    static std::vector<Row> LayOut(const QuoteDocument& document, const ReaderLocale& locale, const wxString& currency,
-                                   const Metrics& metrics);
+    struct Table
+    {
+        /// The column headings, wrapped like the cells.
+        Cells headings;
+        std::array<int, COLUMN_COUNT> widths{};
+        std::vector<Row> rows;
+    };
+
+    /// The document's lines with money in the reader's conventions and the shop's currency. The position and the
+    /// figures get the room their widest text or heading needs and the description the rest, at least
+    /// MIN_DESCRIPTION_PERCENT of the width; figures that leave less wrap in their columns too.
+    static Table LayOut(const QuoteDocument& document, const ReaderLocale& locale, const wxString& currency,
+                        const Metrics& metrics);
+
+    /// The row's first lines, and in rest the lines after them.
+    static Row Split(const Row& row, size_t lines, Row& rest);
+
+    static constexpr int MIN_DESCRIPTION_PERCENT = 40;
 };

@@ -36,7 +36,8 @@ wxString QuoteDocument::Date() const
 
 wxString QuoteDocument::FileName() const
 {
-    wxString file = "Quote-" + SafeFilePart(id);
+    // TRANSLATORS: how a quote's PDF file name starts; %s is the quote's number ("Quote-17-Ann.pdf").
+    wxString file = SafeFilePart(wxString::Format(_("Quote-%s"), id));
     const wxString customerPart = SafeFilePart(customer);
     if (!customerPart.empty())
         file += "-" + customerPart;

@@ -15,8 +15,8 @@ struct QuoteDocument
     /// The date part of the quote's generation stamp ("YYYY/MM/DD"); the document's date and the day its
     /// validity is counted from.
     wxString Date() const;
-    /// "Quote-<ID>-<customer>.pdf" ("Quote-<ID>.pdf" without a customer); characters that file names cannot safely
-    /// hold become "_".
+    /// "Quote-<ID>-<customer>.pdf" ("Quote-<ID>.pdf" without a customer), its first word in the user's language;
+    /// characters that file names cannot safely hold become "_".
     wxString FileName() const;
     /// Position 1, the quote itself (its name, panel, quantity and price), then the further positions.
     std::vector<DocumentLine> Lines() const;

@@ -7,12 +7,13 @@
 #include <wx/intl.h>
 #include <wx/utils.h>
 
-#include <cstdlib>
 #include <vector>
 
 namespace
 {
 const char* const MAIL_COMMAND = "xdg-email";
+// xdg-email's exit status when the desktop has no mail program it could start.
+constexpr long NO_MAIL_PROGRAM = 3;
 
 bool IsPlainAddress(const wxString& address)
 {
@@ -34,7 +35,7 @@ bool QuoteMailer::Compose(const wxString& pdfPath, const wxString& subject, cons
     const wxString program = path.FindAbsoluteValidPath(MAIL_COMMAND);
     if (program.empty())
     {
-        error = _("No mail program could be started: xdg-email was not found (package xdg-utils).");
+        error = _("No mail program is set up on this computer (the package xdg-utils is missing).");
         return false;
     }
     std::vector<wxString> arguments = {program, "--attach", pdfPath, "--subject", subject};
@@ -45,19 +46,9 @@ bool QuoteMailer::Compose(const wxString& pdfPath, const wxString& subject, cons
         argv.push_back(argument.wc_str());
     argv.push_back(nullptr);
     const long status = wxExecute(argv.data(), wxEXEC_SYNC | wxEXEC_NOEVENTS);
-    if (status != 0)
-    {
-        error = wxString::Format(_("No mail program took the message: xdg-email ended with code %ld."), status);
-        return false;
-    }
-    return true;
-}
-
-wxString QuoteMailer::MakeOutbox()
-{
-    // The mail program reads the attachment after we return, so the folder is left for the system to clean.
-    std::string pattern = (wxFileName::GetTempDir() + "/tessaly-mail-XXXXXX").utf8_string();
-    if (!mkdtemp(pattern.data()))
-        return wxString();
-    return wxString::FromUTF8(pattern);
+    if (status == NO_MAIL_PROGRAM)
+        error = _("No mail program is set up on this computer.");
+    else if (status != 0)
+        error = _("The mail program did not take the message.");
+    return status == 0;
 }

@@ -7,9 +7,7 @@ class QuoteMailer
 {
 public:
     /// Runs `xdg-email --attach pdfPath --subject subject [address]` from PATH, without a shell; false with a reason
-    /// when xdg-email is missing or reports that no mail program took the message. An address that is not one
-    /// plain address (blanks, a leading "-") is left out rather than passed on.
+    /// in the user's words when xdg-email is missing or reports that no mail program took the message. An address
+    /// that is not one plain address (blanks, a leading "-") is left out rather than passed on.
     static bool Compose(const wxString& pdfPath, const wxString& subject, const wxString& address, wxString& error);
-    /// A new private folder for the files handed to the mail program; empty when none could be made.
-    static wxString MakeOutbox();
 };

@@ -6,6 +6,7 @@
 
 #include "documents/DocumentFont.h"
 #include "documents/DocumentRows.h"
+#include "documents/DocumentText.h"
 #include "documents/DocumentTotals.h"
 #include "documents/ShopLogo.h"
 #include "documents/TextFitter.h"
@@ -17,6 +18,7 @@
 #include <wx/pen.h>
 
 #include <algorithm>
+#include <array>
 
 namespace
 {
@@ -27,10 +29,6 @@ constexpr int BOTTOM_MARGIN = 150;
 constexpr int LOGO_WIDTH = 400;
 constexpr int LOGO_HEIGHT = 200;
 constexpr int LOGO_GAP = 50;
-constexpr int POSITION_COLUMN_WIDTH = 110;
-constexpr int QUANTITY_COLUMN_WIDTH = 150;
-constexpr int UNIT_PRICE_COLUMN_WIDTH = 300;
-constexpr int AMOUNT_COLUMN_WIDTH = 340;
 constexpr int COLUMN_GAP = 40;
 constexpr int TOTAL_LABEL_WIDTH = 500;
 // The sums at the foot are set larger than the lines and may be larger numbers, so they get more room.
@@ -45,12 +43,11 @@ constexpr int FOOTER_HEIGHT = 35;
 constexpr int ROW_HEIGHT = 62;
 constexpr int HEAVY_RULE = 5;
 constexpr int LIGHT_RULE = 2;
-constexpr size_t SHOP_NAME_LINES = 2;
-constexpr size_t CUSTOMER_LINES = 2;
 // Gaps between the blocks.
 constexpr int AFTER_HEADER_TEXT = 50;
 constexpr int AFTER_HEADER_RULE = 80;
 constexpr int AFTER_TITLE = 60;
+constexpr int UNDER_CUSTOMER_LABEL = 10;
 constexpr int AFTER_CUSTOMER = 80;
 constexpr int UNDER_HEADINGS = 15;
 constexpr int AFTER_HEADINGS = 30;
@@ -63,6 +60,17 @@ const wxColour ACCENT(30, 60, 110);
 const wxColour TEXT(0, 0, 0);
 const wxColour MUTED(95, 95, 95);
 const wxColour RULE(150, 150, 150);
+
+int Height(const std::vector<wxString>& lines, int lineHeight)
+{
+    return static_cast<int>(lines.size()) * lineHeight;
+}
+
+// The room a line of the table takes: its first text line the row's height, each further one a text line more.
+int RowHeight(const DocumentRows::Row& row)
+{
+    return ROW_HEIGHT + static_cast<int>(row.LineCount() - 1) * ROW_TEXT_HEIGHT;
+}
 
 // Draws lines of text downwards between the margins, keeping the current height.
 class PageCursor
@@ -86,10 +94,14 @@ public:
         height = lineHeight;
     }
 
-    void Paragraph(const wxString& text, size_t maxLines, int width)
+    // Lines wrapped beforehand to the width they are drawn in, so none is shortened.
+    void Lines(const std::vector<wxString>& lines)
     {
-        for (const wxString& line : TextFitter::Wrap(dc, text, width, maxLines))
-            Line(line, width);
+        for (const wxString& line : lines)
+        {
+            dc.DrawText(line, left, y);
+            y += height;
+        }
     }
 
     void Line(const wxString& text, int width)
@@ -98,26 +110,37 @@ public:
         y += height;
     }
 
-    void Line(const wxString& text) { Line(text, Width()); }
-
-    // Text shortened to width, drawn from x on the current line without moving down.
-    void TextAt(const wxString& text, int x, int width) { dc.DrawText(TextFitter::Shorten(dc, text, width), x, y); }
-
-    // Text at the right margin, lowered by drop, without moving down.
-    void RightAligned(const wxString& text, int width, int drop = 0) { RightAlignedAt(text, right, width, drop); }
-
-    // Text shortened to width and ending at x, lowered by drop, without moving down.
-    void RightAlignedAt(const wxString& text, int x, int width, int drop = 0)
+    // Lines from x down, each lowered by a line height more, without moving down.
+    void LinesAt(const std::vector<wxString>& lines, int x, int lineHeight)
     {
-        const wxString shown = TextFitter::Shorten(dc, text, width);
-        dc.DrawText(shown, x - dc.GetTextExtent(shown).x, y + drop);
+        for (size_t line = 0; line < lines.size(); ++line)
+            dc.DrawText(lines[line], x, y + static_cast<int>(line) * lineHeight);
     }
 
-    void Centred(const wxString& text)
+    // Lines ending at x, each lowered by a line height more, without moving down.
+    void RightAlignedLinesAt(const std::vector<wxString>& lines, int x, int lineHeight)
     {
-        const wxString shown = TextFitter::Shorten(dc, text, Width());
-        dc.DrawText(shown, left + (Width() - dc.GetTextExtent(shown).x) / 2, y);
-        y += height;
+        for (size_t line = 0; line < lines.size(); ++line)
+            dc.DrawText(lines[line], x - dc.GetTextExtent(lines[line]).x, y + static_cast<int>(line) * lineHeight);
+    }
+
+    // Text at the right margin, lowered by drop, without moving down.
+    void RightAligned(const wxString& text, int width, int drop = 0)
+    {
+        const wxString shown = TextFitter::Shorten(dc, text, width);
+        dc.DrawText(shown, right - dc.GetTextExtent(shown).x, y + drop);
+    }
+
+    // Text from x on the current line, without moving down.
+    void TextAt(const wxString& text, int x) { dc.DrawText(text, x, y); }
+
+    void CentredLines(const std::vector<wxString>& lines)
+    {
+        for (const wxString& line : lines)
+        {
+            dc.DrawText(line, left + (Width() - dc.GetTextExtent(line).x) / 2, y);
+            y += height;
+        }
     }
 
     void Rule(int thickness, const wxColour& colour)
@@ -155,34 +178,57 @@ void DrawScaled(wxDC& dc, const wxImage& image, const wxRect& box)
     dc.SetUserScale(userX, userY);
 }
 
-// Where the columns of a line stand: the position and the description from the left, the figures ending at the
-// right edges of their columns.
-struct Columns
+int PaperWidth(const wxSize& paper)
 {
-    explicit Columns(const wxSize& paper)
-        : descriptionX(SIDE_MARGIN + POSITION_COLUMN_WIDTH + COLUMN_GAP), amountRight(paper.x - SIDE_MARGIN),
-          unitPriceRight(amountRight - AMOUNT_COLUMN_WIDTH - COLUMN_GAP),
-          quantityRight(unitPriceRight - UNIT_PRICE_COLUMN_WIDTH - COLUMN_GAP),
-          descriptionWidth(quantityRight - QUANTITY_COLUMN_WIDTH - COLUMN_GAP - descriptionX)
-    {
-    }
-
-    int descriptionX;
-    int amountRight;
-    int unitPriceRight;
-    int quantityRight;
-    int descriptionWidth;
-};
-
-// The figures of a line on the current text line: position, quantity, unit price and amount.
-void PaintFigures(PageCursor& page, const Columns& columns, const DocumentRows::Row& row)
-{
-    page.TextAt(row.position, page.Left(), POSITION_COLUMN_WIDTH);
-    page.RightAlignedAt(row.quantity, columns.quantityRight, QUANTITY_COLUMN_WIDTH);
-    page.RightAlignedAt(row.unitPrice, columns.unitPriceRight, UNIT_PRICE_COLUMN_WIDTH);
-    page.RightAligned(row.amount, AMOUNT_COLUMN_WIDTH);
+    return paper.x - 2 * SIDE_MARGIN;
 }
 } // namespace
+
+struct QuotePagePainter::Arranged
+{
+    std::vector<wxString> shopName;
+    std::vector<wxString> shopContact;
+    std::vector<wxString> customer;
+    DocumentRows::Table table;
+    std::vector<wxString> terms;
+    std::vector<wxString> validity;
+    std::vector<wxString> acceptance;
+    std::vector<wxString> footer;
+    /// The widest of the sums at the foot, at least TOTAL_VALUE_WIDTH.
+    int totalValueWidth = TOTAL_VALUE_WIDTH;
+
+    int ShopHeaderHeight(bool hasLogo) const
+    {
+        const int text = Height(shopName, SHOP_NAME_HEIGHT) + Height(shopContact, SMALL_HEIGHT);
+        return std::max(text, hasLogo ? LOGO_HEIGHT : 0) + AFTER_HEADER_TEXT + AFTER_HEADER_RULE;
+    }
+
+    int HeadingsHeight() const
+    {
+        size_t lines = 1;
+        for (const std::vector<wxString>& heading : table.headings)
+            lines = std::max(lines, heading.size());
+        return static_cast<int>(lines) * SMALL_HEIGHT + UNDER_HEADINGS + AFTER_HEADINGS;
+    }
+
+    int CustomerHeight() const
+    {
+        return SMALL_HEIGHT + UNDER_CUSTOMER_LABEL + Height(customer, BODY_HEIGHT) + AFTER_CUSTOMER;
+    }
+
+    int ClosingHeight(bool hasVat) const
+    {
+        const int totalRows = hasVat ? 3 : 1;
+        return AFTER_ROWS + totalRows * ROW_HEIGHT + AFTER_TOTALS + Height(terms, SMALL_HEIGHT) +
+               Height(validity, BODY_HEIGHT) + BEFORE_ACCEPTANCE + Height(acceptance, BODY_HEIGHT);
+    }
+
+    int BottomHeight() const
+    {
+        // The page number's line is kept free on every page, so that knowing the page count never moves a line.
+        return BOTTOM_MARGIN + (Height(footer, FOOTER_HEIGHT) + FOOTER_HEIGHT) + ABOVE_FOOTER;
+    }
+};
 
 QuotePagePainter::QuotePagePainter(const ShopDetails& shopDetails, const ReaderLocale& readerLocale)
     : shop(shopDetails), locale(readerLocale)
@@ -198,82 +244,93 @@ QuotePagePainter::QuotePagePainter(const ShopDetails& shopDetails, const wxImage
 {
 }
 
-int QuotePagePainter::ShopHeaderHeight() const
+void QuotePagePainter::ArrangeShop(const wxSize& paper, Arranged& arranged) const
 {
-    const int nameHeight = shop.name.empty() ? 0 : static_cast<int>(SHOP_NAME_LINES) * SHOP_NAME_HEIGHT;
-    const int text = nameHeight + static_cast<int>(shop.ContactLines().size()) * SMALL_HEIGHT;
-    return std::max(text, logo.IsOk() ? LOGO_HEIGHT : 0) + AFTER_HEADER_TEXT + AFTER_HEADER_RULE;
+    DocumentText text;
+    const int width = logo.IsOk() ? PaperWidth(paper) - LOGO_WIDTH - LOGO_GAP : PaperWidth(paper);
+    arranged.shopName = text.Wrap(shop.name, SHOP_NAME_HEIGHT, true, width);
+    arranged.shopContact = text.WrapAll(shop.ContactLines(), SMALL_HEIGHT, false, width);
 }
 
-int QuotePagePainter::HeaderHeight() const
+QuotePagePainter::Arranged QuotePagePainter::Arrange(const wxSize& paper, const QuoteDocument& document) const
 {
-    return ShopHeaderHeight() + TITLE_HEIGHT + AFTER_TITLE;
+    Arranged arranged;
+    ArrangeShop(paper, arranged);
+    const int width = PaperWidth(paper);
+    DocumentText text;
+    arranged.customer = text.Wrap(document.customer, BODY_HEIGHT, false, width);
+    const std::vector<wxString> contact = text.WrapAll(document.contact.Lines(), BODY_HEIGHT, false, width);
+    arranged.customer.insert(arranged.customer.end(), contact.begin(), contact.end());
+    arranged.table = DocumentRows::LayOut(document, locale, shop.currency,
+                                          DocumentRows::Metrics{width, COLUMN_GAP, ROW_TEXT_HEIGHT, SMALL_HEIGHT});
+    arranged.terms = text.WrapAll(shop.TermsLines(), SMALL_HEIGHT, false, width);
+    arranged.validity = text.Wrap(shop.ValidityLine(document.Date(), locale), BODY_HEIGHT, false, width);
+    arranged.acceptance =
+        text.Wrap(_("Accepted: __________  Date: ________  Signature: ______________"), BODY_HEIGHT, false, width);
+    arranged.footer = text.WrapAll(shop.FooterLines(), FOOTER_HEIGHT, false, width);
+    const DocumentTotals totals = DocumentTotals::OfAmounts(document.Amounts(), shop.vatRate, shop.PricesIncludeVat());
+    for (const long long sum : {totals.net, totals.vat, totals.total})
+        arranged.totalValueWidth =
+            std::max(arranged.totalValueWidth, text.Width(locale.Money(sum, shop.currency), TOTAL_HEIGHT, true));
+    return arranged;
 }
 
-int QuotePagePainter::ShopHeaderBottom() const
+int QuotePagePainter::ShopHeaderBottom(const wxSize& paper) const
 {
-    return TOP_MARGIN + ShopHeaderHeight() - AFTER_HEADER_RULE + HEAVY_RULE;
-}
-
-int QuotePagePainter::CustomerHeight(const QuoteDocument& document) const
-{
-    return SMALL_HEIGHT + 10 + static_cast<int>(CUSTOMER_LINES + document.contact.Lines().size()) * BODY_HEIGHT +
-           AFTER_CUSTOMER;
-}
-
-int QuotePagePainter::ClosingHeight() const
-{
-    const DocumentTotals totals = DocumentTotals::Of({}, shop.vatRate, false);
-    const int totalRows = totals.hasVat ? 3 : 1;
-    // Room for the validity line, which every document with a dated quote prints.
-    const int validity = BODY_HEIGHT;
-    const int terms = static_cast<int>(shop.TermsLines().size()) * SMALL_HEIGHT;
-    return AFTER_ROWS + totalRows * ROW_HEIGHT + AFTER_TOTALS + terms + validity + BEFORE_ACCEPTANCE + BODY_HEIGHT;
-}
-
-int QuotePagePainter::BottomHeight() const
-{
-    // The page number's line is kept free on every page, so that knowing the page count never moves a line.
-    return BOTTOM_MARGIN + static_cast<int>(shop.FooterLines().size() + 1) * FOOTER_HEIGHT + ABOVE_FOOTER;
-}
-
-std::vector<DocumentRows::Row> QuotePagePainter::LayOut(const wxSize& paper, const QuoteDocument& document) const
-{
-    return DocumentRows::LayOut(document, locale, shop.currency,
-                                DocumentRows::Metrics{Columns(paper).descriptionWidth, ROW_TEXT_HEIGHT, ROW_HEIGHT});
+    Arranged arranged;
+    ArrangeShop(paper, arranged);
+    return TOP_MARGIN + arranged.ShopHeaderHeight(logo.IsOk()) - AFTER_HEADER_RULE + HEAVY_RULE;
 }
 
 std::vector<QuotePagePainter::PageSpan> QuotePagePainter::Paginate(const wxSize& paper,
                                                                    const QuoteDocument& document) const
 {
-    return Divide(paper, document, LayOut(paper, document));
+    return Divide(paper, Arrange(paper, document));
 }
 
-std::vector<QuotePagePainter::PageSpan> QuotePagePainter::Divide(const wxSize& paper, const QuoteDocument& document,
-                                                                 const std::vector<DocumentRows::Row>& rows) const
+std::vector<QuotePagePainter::PageSpan> QuotePagePainter::Divide(const wxSize& paper, const Arranged& arranged) const
 {
-    const int headings = SMALL_HEIGHT + UNDER_HEADINGS + AFTER_HEADINGS;
-    const int pageRoom = paper.y - TOP_MARGIN - HeaderHeight() - headings - BottomHeight();
+    const int pageRoom = paper.y - TOP_MARGIN - arranged.ShopHeaderHeight(logo.IsOk()) - TITLE_HEIGHT - AFTER_TITLE -
+                         arranged.HeadingsHeight() - arranged.BottomHeight();
+    const int closingHeight = arranged.ClosingHeight(DocumentTotals::Of({}, shop.vatRate, false).hasVat);
+    const std::vector<DocumentRows::Row>& rows = arranged.table.rows;
     std::vector<PageSpan> pages;
     size_t next = 0;
+    DocumentRows::Row rest;
+    bool continuing = false;
     do
     {
         PageSpan span;
-        span.firstLine = next;
-        const int room = pageRoom - (pages.empty() ? CustomerHeight(document) : 0);
+        const int room = pageRoom - (pages.empty() ? arranged.CustomerHeight() : 0);
         int used = 0;
-        // A page holds at least one line, however little room a long footer leaves.
-        while (next < rows.size() && (span.lineCount == 0 || used + rows[next].height <= room))
+        while (continuing || next < rows.size())
         {
-            used += rows[next].height;
-            ++span.lineCount;
-            ++next;
+            const DocumentRows::Row row = continuing ? rest : rows[next];
+            const int height = RowHeight(row);
+            // A line that fits a page of its own starts the next page rather than being divided.
+            if (used + height > room && (height <= pageRoom || room - used < ROW_HEIGHT) && !span.rows.empty())
+                break;
+            if (used + height <= room || row.LineCount() == 1)
+            {
+                span.rows.push_back(row);
+                used += height;
+                next += continuing ? 0 : 1;
+                continuing = false;
+                continue;
+            }
+            // A page holds at least one text line, however little room a long footer leaves.
+            const int fitting = std::max(1, (room - used - ROW_HEIGHT) / ROW_TEXT_HEIGHT + 1);
+            span.rows.push_back(DocumentRows::Split(row, static_cast<size_t>(fitting), rest));
+            next += continuing ? 0 : 1;
+            continuing = true;
+            used = room;
+            break;
         }
-        span.closing = next == rows.size() && room - used >= ClosingHeight();
+        span.closing = !continuing && next == rows.size() && room - used >= closingHeight;
         pages.push_back(span);
-    } while (next < rows.size());
+    } while (continuing || next < rows.size());
     if (!pages.back().closing)
-        pages.push_back(PageSpan{rows.size(), 0, true});
+        pages.push_back(PageSpan{{}, true});
     return pages;
 }
 
@@ -285,23 +342,45 @@ struct PaintContext
     const ReaderLocale& locale;
     const wxImage& logo;
     const QuoteDocument& document;
-    const std::vector<DocumentRows::Row>& rows;
 };
 
-void PaintHeaderBlock(PageCursor& page, const ShopDetails& shop, const wxImage& logo)
+// Where the columns of the table start, from the left margin.
+std::array<int, DocumentRows::COLUMN_COUNT> ColumnStarts(const DocumentRows::Table& table)
+{
+    std::array<int, DocumentRows::COLUMN_COUNT> starts{};
+    int x = SIDE_MARGIN;
+    for (int column = 0; column < DocumentRows::COLUMN_COUNT; ++column)
+    {
+        starts[column] = x;
+        x += table.widths[column] + COLUMN_GAP;
+    }
+    return starts;
+}
+
+// The cells of a line or the headings: the position and the description from the left, the figures ending at the
+// right edges of their columns.
+void PaintCells(PageCursor& page, const DocumentRows::Table& table, const DocumentRows::Cells& cells, int lineHeight)
+{
+    const std::array<int, DocumentRows::COLUMN_COUNT> starts = ColumnStarts(table);
+    for (int column = 0; column < DocumentRows::COLUMN_COUNT; ++column)
+    {
+        if (column == DocumentRows::POSITION || column == DocumentRows::DESCRIPTION)
+            page.LinesAt(cells[column], starts[column], lineHeight);
+        else
+            page.RightAlignedLinesAt(cells[column], starts[column] + table.widths[column], lineHeight);
+    }
+}
+
+void PaintHeaderBlock(PageCursor& page, const std::vector<wxString>& name, const std::vector<wxString>& contact,
+                      const wxImage& logo)
 {
     const int top = page.Y();
-    const int textWidth = logo.IsOk() ? page.Width() - LOGO_WIDTH - LOGO_GAP : page.Width();
     if (logo.IsOk())
         DrawScaled(page.Context(), logo, wxRect(page.Right() - LOGO_WIDTH, top, LOGO_WIDTH, LOGO_HEIGHT));
-    if (!shop.name.empty())
-    {
-        page.UseFont(SHOP_NAME_HEIGHT, true, ACCENT);
-        page.Paragraph(shop.name, SHOP_NAME_LINES, textWidth);
-    }
+    page.UseFont(SHOP_NAME_HEIGHT, true, ACCENT);
+    page.Lines(name);
     page.UseFont(SMALL_HEIGHT, false, MUTED);
-    for (const wxString& line : shop.ContactLines())
-        page.Line(line, textWidth);
+    page.Lines(contact);
     page.MoveTo(std::max(page.Y(), top + (logo.IsOk() ? LOGO_HEIGHT : 0)));
     page.Skip(AFTER_HEADER_TEXT);
     page.Rule(HEAVY_RULE, ACCENT);
@@ -321,127 +400,104 @@ void PaintTitle(PageCursor& page, const PaintContext& context)
     page.Skip(AFTER_TITLE);
 }
 
-void PaintCustomer(PageCursor& page, const QuoteDocument& document)
+void PaintCustomer(PageCursor& page, const std::vector<wxString>& customer)
 {
     page.UseFont(SMALL_HEIGHT, false, MUTED);
-    page.Line(_("Customer"));
-    page.Skip(10);
+    page.Line(_("Customer"), page.Width());
+    page.Skip(UNDER_CUSTOMER_LABEL);
     page.UseFont(BODY_HEIGHT, false, TEXT);
-    page.Paragraph(document.customer, CUSTOMER_LINES, page.Width());
-    for (const wxString& line : document.contact.Lines())
-        page.Line(line);
+    page.Lines(customer);
     page.Skip(AFTER_CUSTOMER);
 }
 
-void PaintHeadings(PageCursor& page, const Columns& columns)
+void PaintHeadings(PageCursor& page, const DocumentRows::Table& table, int height)
 {
     page.UseFont(SMALL_HEIGHT, true, MUTED);
-    page.TextAt(_("Pos"), page.Left(), POSITION_COLUMN_WIDTH);
-    page.TextAt(_("Description"), columns.descriptionX, columns.descriptionWidth);
-    page.RightAlignedAt(_("Qty"), columns.quantityRight, QUANTITY_COLUMN_WIDTH);
-    page.RightAlignedAt(_("Unit price"), columns.unitPriceRight, UNIT_PRICE_COLUMN_WIDTH);
-    page.RightAligned(_("Amount"), AMOUNT_COLUMN_WIDTH);
-    page.Skip(SMALL_HEIGHT + UNDER_HEADINGS);
+    PaintCells(page, table, table.headings, SMALL_HEIGHT);
+    page.Skip(height - AFTER_HEADINGS);
     page.Rule(LIGHT_RULE, RULE);
     page.Skip(AFTER_HEADINGS);
 }
 
-// The lines of the span, each with its description's wrapped lines under its first.
-void PaintLines(PageCursor& page, const PaintContext& context, const Columns& columns,
-                const QuotePagePainter::PageSpan& span)
+// The lines of the span, each cell's wrapped lines under its first.
+void PaintLines(PageCursor& page, const DocumentRows::Table& table, const QuotePagePainter::PageSpan& span)
 {
     page.UseFont(ROW_TEXT_HEIGHT, false, TEXT);
-    for (size_t line = span.firstLine; line < span.firstLine + span.lineCount; ++line)
+    for (const DocumentRows::Row& row : span.rows)
     {
-        const DocumentRows::Row& row = context.rows[line];
-        const int top = page.Y();
-        PaintFigures(page, columns, row);
-        for (const wxString& text : row.description)
-        {
-            page.TextAt(text, columns.descriptionX, columns.descriptionWidth);
-            page.Skip(ROW_TEXT_HEIGHT);
-        }
-        page.MoveTo(top + row.height);
+        PaintCells(page, table, row.cells, ROW_TEXT_HEIGHT);
+        page.Skip(RowHeight(row));
     }
 }
 
-void PaintTotals(PageCursor& page, const PaintContext& context)
+void PaintTotals(PageCursor& page, const PaintContext& context, int valueWidth)
 {
     const DocumentTotals totals =
         DocumentTotals::OfAmounts(context.document.Amounts(), context.shop.vatRate, context.shop.PricesIncludeVat());
     page.Rule(LIGHT_RULE, RULE);
     page.Skip(AFTER_ROWS);
     const auto money = [&context](long long cents) { return context.locale.Money(cents, context.shop.currency); };
-    const int labelX = page.Right() - TOTAL_VALUE_WIDTH - COLUMN_GAP - TOTAL_LABEL_WIDTH;
+    const int labelX = page.Right() - valueWidth - COLUMN_GAP - TOTAL_LABEL_WIDTH;
     if (totals.hasVat)
     {
         page.UseFont(ROW_TEXT_HEIGHT, false, TEXT);
-        page.TextAt(_("Net"), labelX, TOTAL_LABEL_WIDTH);
-        page.RightAligned(money(totals.net), TOTAL_VALUE_WIDTH);
+        page.TextAt(_("Net"), labelX);
+        page.RightAligned(money(totals.net), valueWidth);
         page.Skip(ROW_HEIGHT);
-        page.TextAt(wxString::Format(_("VAT %s %%"), context.locale.Decimal(totals.rate)), labelX, TOTAL_LABEL_WIDTH);
-        page.RightAligned(money(totals.vat), TOTAL_VALUE_WIDTH);
+        page.TextAt(wxString::Format(_("VAT %s %%"), context.locale.Decimal(totals.rate)), labelX);
+        page.RightAligned(money(totals.vat), valueWidth);
         page.Skip(ROW_HEIGHT);
     }
     page.UseFont(TOTAL_HEIGHT, true, TEXT);
-    page.TextAt(_("Total"), labelX, TOTAL_LABEL_WIDTH);
-    page.RightAligned(money(totals.total), TOTAL_VALUE_WIDTH);
+    page.TextAt(_("Total"), labelX);
+    page.RightAligned(money(totals.total), valueWidth);
     page.Skip(ROW_HEIGHT + AFTER_TOTALS);
 }
 
-void PaintClosing(PageCursor& page, const PaintContext& context)
+void PaintBottom(PageCursor& page, const std::vector<wxString>& footer, const wxSize& paper, size_t pageIndex,
+                 size_t pageCount)
 {
-    PaintTotals(page, context);
-    page.UseFont(SMALL_HEIGHT, false, TEXT);
-    for (const wxString& line : context.shop.TermsLines())
-        page.Line(line);
-    const wxString validity = context.shop.ValidityLine(context.document.Date(), context.locale);
-    if (!validity.empty())
-    {
-        page.UseFont(BODY_HEIGHT, false, TEXT);
-        page.Line(validity);
-    }
-    page.Skip(BEFORE_ACCEPTANCE);
-    page.UseFont(BODY_HEIGHT, false, TEXT);
-    page.Line(_("Accepted: __________  Date: ________  Signature: ______________"));
-}
-
-void PaintBottom(PageCursor& page, const PaintContext& context, const wxSize& paper, size_t pageIndex, size_t pageCount)
-{
-    const std::vector<wxString> footer = context.shop.FooterLines();
-    page.MoveTo(paper.y - BOTTOM_MARGIN - static_cast<int>(footer.size() + 1) * FOOTER_HEIGHT);
+    page.MoveTo(paper.y - BOTTOM_MARGIN - Height(footer, FOOTER_HEIGHT) - FOOTER_HEIGHT);
     page.UseFont(FOOTER_HEIGHT, false, MUTED);
     if (pageCount > 1)
-        page.Centred(wxString::Format(_("Page %zu of %zu"), pageIndex + 1, pageCount));
+        page.CentredLines({wxString::Format(_("Page %zu of %zu"), pageIndex + 1, pageCount)});
     else
         page.Skip(FOOTER_HEIGHT);
-    for (const wxString& line : footer)
-        page.Centred(line);
+    page.CentredLines(footer);
 }
 } // namespace
 
 void QuotePagePainter::Paint(wxDC& dc, const wxSize& paper, const QuoteDocument& document, size_t pageIndex) const
 {
-    const std::vector<DocumentRows::Row> rows = LayOut(paper, document);
-    const std::vector<PageSpan> pages = Divide(paper, document, rows);
+    const Arranged arranged = Arrange(paper, document);
+    const std::vector<PageSpan> pages = Divide(paper, arranged);
     if (pageIndex >= pages.size())
         return;
-    const PaintContext context{shop, locale, logo, document, rows};
-    const Columns columns(paper);
+    const PaintContext context{shop, locale, logo, document};
     PageCursor page(dc, paper);
-    PaintHeaderBlock(page, shop, logo);
+    PaintHeaderBlock(page, arranged.shopName, arranged.shopContact, logo);
     PaintTitle(page, context);
     if (pageIndex == 0)
-        PaintCustomer(page, document);
-    PaintHeadings(page, columns);
-    PaintLines(page, context, columns, pages[pageIndex]);
+        PaintCustomer(page, arranged.customer);
+    PaintHeadings(page, arranged.table, arranged.HeadingsHeight());
+    PaintLines(page, arranged.table, pages[pageIndex]);
     if (pages[pageIndex].closing)
-        PaintClosing(page, context);
-    PaintBottom(page, context, paper, pageIndex, pages.size());
+    {
+        PaintTotals(page, context, arranged.totalValueWidth);
+        page.UseFont(SMALL_HEIGHT, false, TEXT);
+        page.Lines(arranged.terms);
+        page.UseFont(BODY_HEIGHT, false, TEXT);
+        page.Lines(arranged.validity);
+        page.Skip(BEFORE_ACCEPTANCE);
+        page.Lines(arranged.acceptance);
+    }
+    PaintBottom(page, arranged.footer, paper, pageIndex, pages.size());
 }
 
 void QuotePagePainter::PaintShopHeader(wxDC& dc, const wxSize& paper) const
 {
+    Arranged arranged;
+    ArrangeShop(paper, arranged);
     PageCursor page(dc, paper);
-    PaintHeaderBlock(page, shop, logo);
+    PaintHeaderBlock(page, arranged.shopName, arranged.shopContact, logo);
 }

@@ -22,11 +22,11 @@ public:
     /// PDF points per logical unit: the scale the PDF file and the measuring of text use.
     static constexpr double POINTS_PER_UNIT = 72.0 / 25.4 / UNITS_PER_MM;
 
-    /// The lines one page shows, and whether the totals, terms and acceptance follow them.
+    /// The lines (or parts of a line too long for one page) one page shows, and whether the totals, terms and
+    /// acceptance follow them.
     struct PageSpan
     {
-        size_t firstLine = 0;
-        size_t lineCount = 0;
+        std::vector<DocumentRows::Row> rows;
         bool closing = false;
     };
 
@@ -36,7 +36,8 @@ public:
     QuotePagePainter(const ShopDetails& shop, const wxImage& logo, const ReaderLocale& locale = ReaderLocale());
 
     /// The pages of the document on paper of this size (in tenths of a millimetre); at least one. A page holds as
-    /// many lines as fit above its footer, a line whose description wraps taking the room of its text lines.
+    /// many lines as fit above its footer, a line whose texts wrap taking the room of its text lines; a line longer
+    /// than a page goes on over the next.
     std::vector<PageSpan> Paginate(const wxSize& paper, const QuoteDocument& document) const;
 
     /// Draws page pageIndex (from 0) of the document. The context's logical unit is a tenth of a millimetre with
@@ -44,22 +45,20 @@ public:
     void Paint(wxDC& dc, const wxSize& paper, const QuoteDocument& document, size_t pageIndex) const;
 
     /// Distance from the paper's top edge to just below the rule under the shop's header, in tenths of a mm.
-    int ShopHeaderBottom() const;
+    int ShopHeaderBottom(const wxSize& paper = wxSize(2100, 2970)) const;
     /// Draws only the shop's header (name, address and contact lines, logo and the rule under them) as it stands at
     /// the top of every page, on a context set up as for Paint.
     void PaintShopHeader(wxDC& dc, const wxSize& paper) const;
 
 private:
-    /// The document's lines as the columns of this paper's width show them.
-    std::vector<DocumentRows::Row> LayOut(const wxSize& paper, const QuoteDocument& document) const;
-    /// The pages of the laid out lines.
-    std::vector<PageSpan> Divide(const wxSize& paper, const QuoteDocument& document,
-                                 const std::vector<DocumentRows::Row>& rows) const;
-    int HeaderHeight() const;
-    int ShopHeaderHeight() const;
-    int CustomerHeight(const QuoteDocument& document) const;
-    int ClosingHeight() const;
-    int BottomHeight() const;
+    /// Every text of the document wrapped as the paper's width shows it.
+    struct Arranged;
+
+    Arranged Arrange(const wxSize& paper, const QuoteDocument& document) const;
+    /// The shop's name and contact lines wrapped beside the logo.
+    void ArrangeShop(const wxSize& paper, Arranged& arranged) const;
+    /// The pages of the arranged lines.
+    std::vector<PageSpan> Divide(const wxSize& paper, const Arranged& arranged) const;
 
     ShopDetails shop;
     ReaderLocale locale;

@@ -59,16 +59,43 @@ void ZoomToWholePage(wxPrintPreviewBase& preview, wxPreviewControlBar* controlBa
         controlBar->SetZoomControl(zoom);
 }
 
+// The toolkit's preview, telling when its Print button has actually printed, and handing the keyboard back to the
+// preview after whatever that caused (a question, say), so that Escape still closes it.
+class ReportingPreview : public wxPrintPreview
+{
+public:
+    ReportingPreview(wxPrintout* shown, wxPrintout* printed, wxPrintDialogData* settings,
+                     const std::function<void()>& onPrinted)
+        : wxPrintPreview(shown, printed, settings), printedAction(onPrinted)
+    {
+    }
+
+    bool Print(bool interactive) override
+    {
+        if (!wxPrintPreview::Print(interactive))
+            return false;
+        if (printedAction)
+            printedAction();
+        if (wxFrame* frame = GetFrame())
+            frame->Raise();
+        if (GetCanvas())
+            GetCanvas()->SetFocus();
+        return true;
+    }
+
+private:
+    std::function<void()> printedAction;
+};
 } // namespace
 
 bool QuotePrintPreview::Open(wxWindow* parent, const std::vector<QuoteDocument>& documents, const ShopDetails& shop,
-                             wxString& error)
+                             const std::function<void()>& printed, wxString& error)
 {
     // A4 unless the user picks another paper in the print dialog; the platform's default follows the locale.
     wxPrintDialogData settings;
     settings.GetPrintData().SetPaperId(wxPAPER_A4);
-    auto* preview =
-        new wxPrintPreview(new QuotePrintout(documents, shop), new QuotePrintout(documents, shop), &settings);
+    auto* preview = new ReportingPreview(new QuotePrintout(documents, shop), new QuotePrintout(documents, shop),
+                                         &settings, printed);
     if (!preview->IsOk())
     {
         delete preview;

@@ -6,6 +6,7 @@
 
 #include <wx/string.h>
 
+#include <functional>
 #include <vector>
 
 class wxWindow;
@@ -14,7 +15,8 @@ class QuotePrintPreview
 {
 public:
     /// Shows a preview window over parent with the documents one after the other on A4; false with error text when
-    /// the platform cannot make a preview.
+    /// the platform cannot make a preview. printed runs each time the preview's Print button has printed them (not
+    /// when the print dialog was cancelled); the keyboard returns to the preview afterwards.
     static bool Open(wxWindow* parent, const std::vector<QuoteDocument>& documents, const ShopDetails& shop,
-                     wxString& error);
+                     const std::function<void()>& printed, wxString& error);
 };

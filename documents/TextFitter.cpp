@@ -8,6 +8,9 @@ namespace
 {
 // A printed document gets the typographic ellipsis, not three full stops.
 const wchar_t ELLIPSIS[] = L"\u2026";
+// More characters than any line of a page holds: a long text is measured a line's worth at a time, not whole for
+// every line.
+constexpr size_t MEASURED_CHARACTERS = 600;
 } // namespace
 
 std::vector<wxString> TextFitter::Wrap(const wxDC& dc, const wxString& text, int maxWidth, size_t maxLines)
@@ -17,12 +20,13 @@ std::vector<wxString> TextFitter::Wrap(const wxDC& dc, const wxString& text, int
     while (!rest.empty() && lines.size() < maxLines)
     {
         // The whole width decides, as Shorten measures it: the sum of the characters' widths may differ a little.
-        if (dc.GetTextExtent(rest).x <= maxWidth || lines.size() + 1 == maxLines)
+        const bool shortRest = rest.length() <= MEASURED_CHARACTERS;
+        if ((shortRest && dc.GetTextExtent(rest).x <= maxWidth) || lines.size() + 1 == maxLines)
         {
             lines.push_back(Shorten(dc, rest, maxWidth));
             break;
         }
-        const size_t end = BreakPosition(rest, FittingLength(dc, rest, maxWidth));
+        const size_t end = BreakPosition(rest, FittingLength(dc, rest.Left(MEASURED_CHARACTERS), maxWidth));
         lines.push_back(rest.Left(end).Trim(true));
         rest = rest.Mid(end).Trim(false);
     }

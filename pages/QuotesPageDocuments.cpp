@@ -7,6 +7,7 @@
 #include "data/QuotePositionReader.h"
 #include "data/SqlText.h"
 #include "data/TextUtil.h"
+#include "documents/MailOutbox.h"
 #include "documents/QuoteDocument.h"
 #include "documents/QuoteMailer.h"
 #include "documents/QuotePdfWriter.h"
@@ -43,7 +44,9 @@ void QuotesPage::OnPrintQuotes(wxCommandEvent&)
     if (!CollectSelectedDocuments(documents))
         return;
     wxString error;
-    if (!QuotePrintPreview::Open(wxGetTopLevelParent(this), documents, DocumentShop(), error))
+    // The quotes are offered to be marked sent once they are on paper, not when they are merely looked at.
+    if (!QuotePrintPreview::Open(
+            wxGetTopLevelParent(this), documents, DocumentShop(), [this] { OfferToMarkSent(); }, error))
     {
         ReportStatus(_("The print preview could not be opened."));
         ShowError(error);
@@ -52,7 +55,6 @@ void QuotesPage::OnPrintQuotes(wxCommandEvent&)
     ReportStatus(
         wxString::Format(wxPLURAL("Print preview of %s quote.", "Print preview of %s quotes.", documents.size()),
                          FormatCount(documents.size())));
-    OfferToMarkSent();
 }
 
 void QuotesPage::OnExportQuotesPdf(wxCommandEvent&)
@@ -97,10 +99,10 @@ void QuotesPage::OnEmailQuote(wxCommandEvent&)
     const QuoteDocument& document = documents.front();
     const ShopDetails shop = DocumentShop();
     wxString error;
-    const wxString outbox = QuoteMailer::MakeOutbox();
+    const wxString outbox = MailOutbox::Folder();
     const wxString path = outbox.empty() ? wxString() : wxFileName(outbox, document.FileName()).GetFullPath();
     if (outbox.empty())
-        error = _("No temporary folder could be made for the attachment.");
+        error = _("No folder could be made for the attachment.");
     wxString subject = document.Title();
     if (!shop.name.empty())
         // TRANSLATORS: an email's subject: the quote's title and the shop's name.
@@ -192,9 +194,9 @@ bool QuotesPage::ReadPositions(std::vector<QuoteDocument>& documents)
     std::vector<wxString> keys;
     for (const QuoteDocument& document : documents)
         keys.push_back(document.id);
-    QuotePositionReader::PositionsByQuote positions;
+    QuotePositionReader::PositionsByQuote storedPositions;
     wxString error;
-    if (!QuotePositionReader::Read(*dataStore, keys, positions, error))
+    if (!QuotePositionReader::Read(*dataStore, keys, storedPositions, error))
     {
         ReportStatus(wxString());
         ShowError(_("The positions of the quotes could not be read:") + "\n" + error);
@@ -202,7 +204,7 @@ bool QuotesPage::ReadPositions(std::vector<QuoteDocument>& documents)
     }
     for (QuoteDocument& document : documents)
     {
-        for (const QuotePositionReader::Position& stored : positions[document.id])
+        for (const QuotePositionReader::Position& stored : storedPositions[document.id])
             document.positions.push_back(DocumentLine{stored.position, stored.description, stored.material, stored.size,
                                                       stored.quantity, stored.price});
     }

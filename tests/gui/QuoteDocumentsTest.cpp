@@ -9,20 +9,24 @@
 #include "support/QuotesPageFixture.h"
 #include "support/ScopedEnvironment.h"
 #include "support/TestLocales.h"
+#include "ui/Translations.h"
 
 #include <wx/app.h>
 #include <wx/dir.h>
 #include <wx/filename.h>
 #include <wx/print.h>
 #include <wx/statusbr.h>
+#include <wx/translation.h>
 #include <wx/utils.h>
 
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <sys/stat.h>
 #include <tuple>
@@ -269,57 +273,169 @@ TEST_F(QuoteDocuments, NothingIsWrittenWithoutAStoredQuoteOrAFileName)
     EXPECT_FALSE(wxFileName::FileExists(dir.File("never.pdf")));
 }
 
-TEST_F(QuoteDocuments, LongTextsStayInsideTheMarginsOnA4AndLetter)
+namespace
 {
-    QuoteDocument quote{"12", "", "", "Wood", "L", "1", "50", "2024/01/01 10:00:00", {}, {}};
-    ShopDetails shop;
-    for (int i = 0; i < 40; ++i)
-    {
-        quote.name += "Conservatory ";
-        quote.customer += L"\u00c9tablissements Fran\u00e7ois ";
-        shop.name += "Panels ";
-    }
-    quote.name += "Supercalifragilisticexpialidocious" + wxString('W', 200);
-    shop.address = wxString('A', 300);
+// A word of a PDF page with its box, in points, as pdftotext -bbox reads it.
+struct WordBox
+{
+    std::string text;
+    double left;
+    double top;
+    double right;
+    double bottom;
+};
 
+// The words of every page in the order the pages set them.
+std::vector<std::vector<WordBox>> WordBoxesByPage(const wxString& path)
+{
+    const std::string html = CommandOutput("pdftotext -bbox '" + path + "' -");
+    std::vector<std::vector<WordBox>> pages;
+    const std::regex item("<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
+                          "yMax=\"([0-9.]+)\">([^<]*)<");
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), item); it != std::sregex_iterator(); ++it)
+    {
+        if ((*it)[0].str() == "<page ")
+            pages.emplace_back();
+        else if (!pages.empty())
+            pages.back().push_back(
+                WordBox{(*it)[5], std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4])});
+    }
+    return pages;
+}
+
+std::vector<std::string> WordsOf(wxString text)
+{
+    // French sets a no-break space before a colon; pdftotext parts the words there as at any blank.
+    text.Replace(wxString(wxUniChar(0x00A0)), " ");
+    text.Replace(wxString(wxUniChar(0x202F)), " ");
+    std::vector<std::string> words;
+    std::istringstream in(text.utf8_string());
+    for (std::string word; in >> word;)
+        words.push_back(word);
+    return words;
+}
+
+// Whether every word of the text is among the words, as often as the text has it.
+bool HoldsEveryWord(std::multiset<std::string> words, const wxString& text, std::string& missing)
+{
+    for (const std::string& word : WordsOf(text))
+    {
+        const auto found = words.find(word);
+        if (found == words.end())
+        {
+            missing = word;
+            return false;
+        }
+        words.erase(found);
+    }
+    return true;
+}
+} // namespace
+
+// Long names, a long customer, a description longer than a page, long terms and figures in English, German and French
+// on A4 and Letter: every word is on the pages, nothing is shortened, no word is set over another, everything stays
+// inside the side margins and above the bottom margin, and the long line goes on over the next page in its order.
+TEST_F(QuoteDocuments, LongTextsAreWrappedWholeInsideTheMargins)
+{
+    ASSERT_TRUE(TestLocales::Prepare()) << "localedef could not compile the test locales";
+    QuoteDocument quote{"17", "", "", "Metal", "L", "999999", "1234.56", "2024/01/01 10:00:00", {}, {}};
+    quote.name = "Keyboard porch window with tilt-and-turn sash, triple glazing and a frame of recycled aluminium";
+    ShopDetails shop;
+    shop.currency = "EUR";
+    shop.vatRate = "19";
+    for (int i = 0; i < 12; ++i)
+    {
+        quote.customer += L"\u00c9tablissements Fran\u00e7ois M\u00fcller-\u00c5str\u00f6m ";
+        shop.name += "Panels ";
+        shop.terms += "Payment within fourteen days of the invoice date without any deduction whatsoever. ";
+    }
+    // Numbered words, so that their order over the pages can be checked.
+    wxString longDescription;
+    for (int word = 1; word <= 900; ++word)
+        longDescription += wxString::Format("pane%03d ", word);
+    // The last line's figures are so wide that they wrap in their own columns.
+    quote.positions = {{"2", longDescription, "", "", "1", "10"},
+                       {"3", "Fitting", "", "", "2", "40"},
+                       {"4", "Tower", "", "", "999999", "987654321987.98"}};
+
+    const struct
+    {
+        const char* desktop;
+        const char* panelLine;
+    } languages[] = {{"en_US.UTF-8", "Window panel — Metal, size L"},
+                     {"de_DE.UTF-8", "Fensterelement — Metal, Größe L"},
+                     {"fr_FR.UTF-8", "Panneau de fenêtre — Metal, taille L"}};
     const struct
     {
         wxPaperSize paper;
         const char* reported;
         double widthPoints;
-    } papers[] = {{wxPAPER_A4, "595.27\\d x 841.8\\d pts \\(A4\\)", 595.276},
-                  {wxPAPER_LETTER, "612 x 792 pts \\(letter\\)", 612}};
-    for (const auto& paper : papers)
+        double heightPoints;
+    } papers[] = {{wxPAPER_A4, "595.27\\d x 841.8\\d pts \\(A4\\)", 595.276, 841.89},
+                  {wxPAPER_LETTER, "612 x 792 pts \\(letter\\)", 612, 792}};
+    constexpr double TOP_MARGIN_POINTS = 20 * 72 / 25.4;
+    constexpr double BOTTOM_MARGIN_POINTS = 15 * 72 / 25.4;
+    for (const auto& language : languages)
     {
-        SCOPED_TRACE(paper.reported);
-        const wxString path = dir.File("long.pdf");
-        wxString error;
-        ASSERT_TRUE(QuotePdfWriter::Write(path, {quote}, shop, error, paper.paper)) << error;
-        const std::string info = CommandOutput("pdfinfo '" + path + "'");
-        EXPECT_TRUE(std::regex_search(info, std::regex(paper.reported))) << info;
-
-        const std::string boxesHtml = CommandOutput("pdftotext -bbox '" + path + "' -");
-        const std::regex word("<word xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\"");
-        int words = 0;
-        for (auto it = std::sregex_iterator(boxesHtml.begin(), boxesHtml.end(), word); it != std::sregex_iterator();
-             ++it)
+        const ScopedEnvironment languageVariable("LANGUAGE", nullptr);
+        const ScopedEnvironment all("LC_ALL", nullptr);
+        const ScopedEnvironment lang("LANG", language.desktop);
+        Translations::UseLanguage(wxString(), TESSALY_LOCALE_DIR);
+        for (const auto& paper : papers)
         {
-            ++words;
-            EXPECT_GE(std::stod((*it)[1]), MARGIN_POINTS - 0.5) << (*it)[0];
-            EXPECT_LE(std::stod((*it)[2]), paper.widthPoints - MARGIN_POINTS + 0.5) << (*it)[0];
+            SCOPED_TRACE(testing::Message() << language.desktop << " " << paper.reported);
+            const wxString path = dir.File("long.pdf");
+            wxString error;
+            ASSERT_TRUE(QuotePdfWriter::Write(path, {quote}, shop, error, paper.paper)) << error;
+            const std::string info = CommandOutput("pdfinfo '" + path + "'");
+            EXPECT_TRUE(std::regex_search(info, std::regex(paper.reported))) << info;
+
+            const std::vector<std::vector<WordBox>> pages = WordBoxesByPage(path);
+            ASSERT_GE(pages.size(), 2u) << "the long line needs more than one page";
+            std::multiset<std::string> words;
+            std::vector<std::string> numbered;
+            std::set<size_t> pagesOfTheLongLine;
+            for (size_t number = 0; number < pages.size(); ++number)
+            {
+                const std::vector<WordBox>& placed = pages[number];
+                for (size_t one = 0; one < placed.size(); ++one)
+                {
+                    const WordBox& word = placed[one];
+                    words.insert(word.text);
+                    EXPECT_EQ(word.text.find("\u2026"), std::string::npos) << "nothing is shortened: " << word.text;
+                    if (std::regex_match(word.text, std::regex("pane[0-9]{3}")))
+                    {
+                        numbered.push_back(word.text);
+                        pagesOfTheLongLine.insert(number);
+                    }
+                    EXPECT_GE(word.left, MARGIN_POINTS - 0.5) << word.text;
+                    EXPECT_LE(word.right, paper.widthPoints - MARGIN_POINTS + 0.5) << word.text;
+                    EXPECT_GE(word.top, TOP_MARGIN_POINTS - 0.5) << word.text;
+                    EXPECT_LE(word.bottom, paper.heightPoints - BOTTOM_MARGIN_POINTS + 0.5) << word.text;
+                    for (size_t other = one + 1; other < placed.size(); ++other)
+                    {
+                        const WordBox& next = placed[other];
+                        const bool apart = word.right <= next.left + 0.5 || next.right <= word.left + 0.5 ||
+                                           word.bottom <= next.top + 0.5 || next.bottom <= word.top + 0.5;
+                        if (!apart)
+                            ADD_FAILURE()
+                                << "page " << number + 1 << ": \"" << word.text << "\" over \"" << next.text << "\"";
+                    }
+                }
+            }
+            EXPECT_GE(pagesOfTheLongLine.size(), 2u);
+            EXPECT_EQ(numbered, WordsOf(longDescription))
+                << "the long line goes on over the next page, word after word";
+            std::string missing;
+            for (const wxString& text :
+                 {quote.name, quote.customer, shop.name, shop.terms, wxString::FromUTF8(language.panelLine),
+                  wxGetTranslation("Accepted: __________  Date: ________  Signature: ______________"),
+                  wxString("999999 999999"), wxString("Fitting Tower")})
+                EXPECT_TRUE(HoldsEveryWord(words, text, missing)) << missing << " of " << text;
         }
-        EXPECT_GT(words, 40);
-        const std::string text = PdfText(path);
-        // The description wraps in its column rather than being cut after its first line.
-        size_t shown = 0;
-        for (size_t at = text.find("Conservatory"); at != std::string::npos; at = text.find("Conservatory", at + 1))
-            ++shown;
-        EXPECT_GE(shown, 20u) << text;
-        EXPECT_NE(text.find("Établissements François Établissements"), std::string::npos) << text;
-        EXPECT_NE(text.find("\u2026"), std::string::npos) << "an ellipsis ends what does not fit";
-        EXPECT_NE(text.find("Window panel — Wood, size L"), std::string::npos);
-        EXPECT_NE(text.find("Total"), std::string::npos);
     }
+    wxTranslations::Set(nullptr);
+    std::setlocale(LC_MESSAGES, "C");
 }
 
 TEST_F(QuoteDocuments, PrintQuoteOpensThePreviewWithTheQuotesDocumentsOneAfterTheOther)
@@ -365,7 +481,18 @@ TEST_F(QuoteDocuments, PrintQuoteOpensThePreviewWithTheQuotesDocumentsOneAfterTh
     ASSERT_EQ(boxes.Count(), 1u);
     EXPECT_EQ(boxes.Last().caption, "Print");
     EXPECT_EQ(FindPreviewFrame(), preview);
-    preview->Close(true);
+    EXPECT_EQ(boxes.TimesUnrecorded(MARK_SENT_OFFER), 0u) << "neither the preview nor a cancelled print asks";
+    // Printed, the quotes are offered to be marked sent; the keyboard is the preview's again and Escape closes it.
+    boxes.QueueAnswer(wxID_OK);
+    preview->GetControlBar()->ProcessWindowEvent(printClick);
+    ASSERT_EQ(boxes.Count(), 2u);
+    EXPECT_EQ(boxes.TimesUnrecorded(MARK_SENT_OFFER), 1u);
+    EXPECT_EQ(FindPreviewFrame(), preview);
+    EXPECT_EQ(wxGetTopLevelParent(wxWindow::FindFocus()), preview);
+    wxKeyEvent escape(wxEVT_CHAR_HOOK);
+    escape.m_keyCode = WXK_ESCAPE;
+    escape.SetEventObject(pages->GetCanvas());
+    preview->GetEventHandler()->ProcessEvent(escape);
     wxTheApp->ProcessIdle();
     EXPECT_EQ(FindPreviewFrame(), nullptr);
     EXPECT_TRUE(frame->IsEnabled());
@@ -771,6 +898,8 @@ public:
 // Error box that offers to save the PDF instead; several quotes, even of one customer, are not sent.
 TEST_F(QuoteDocuments, EmailQuoteHandsTheQuotesPdfToTheMailProgram)
 {
+    // The attachments go to the program's own folder in the user's cache folder, here the test's own.
+    const ScopedEnvironment cache("XDG_CACHE_HOME", dir.File("cache").utf8_str());
     db->AddQuote("Bay", "Ann", "Wood", "S", "10");
     db->AddQuote("Attic", "Ann", "Metal", "M", "50");
     db->AddQuote("Hall", "Bob", "Metal", "M", "50");
@@ -781,8 +910,9 @@ TEST_F(QuoteDocuments, EmailQuoteHandsTheQuotesPdfToTheMailProgram)
         Run(&QuotesPage::OnEmailQuote);
         EXPECT_EQ(boxes.Count(), 0u);
         const std::string recorded = ReadBytes(mail.log);
-        const std::regex call("--attach\\n(/[^\\n]*/tessaly-mail-[^/\\n]+/Quote-2-Ann\\.pdf)\\n--subject\\n"
-                              "Quote no\\. 2 from Window panels Ltd\\n%PDF");
+        const std::regex call(
+            "--attach\\n(" + dir.File("cache").utf8_string() +
+            "/tessaly/outbox/Quote-2-Ann\\.pdf)\\n--subject\\nQuote no\\. 2 from Window panels Ltd\\n%PDF");
         std::smatch found;
         ASSERT_TRUE(std::regex_search(recorded, found, call)) << recorded << "\nno address: none is passed";
         const std::string attached = PdfText(wxString::FromUTF8(found[1].str()));
@@ -834,9 +964,11 @@ TEST_F(QuoteDocuments, EmailQuoteHandsTheQuotesPdfToTheMailProgram)
         int answer;
         const char* reason;
         bool saved;
-    } failures[] = {{3, wxID_YES, "xdg-email ended with code 3.", true},
-                    {3, wxID_CANCEL, "xdg-email ended with code 3.", false},
-                    {-1, wxID_NO, "xdg-email was not found", false}};
+    } failures[] = {
+        {3, wxID_YES, "No mail program is set up on this computer.\n", true},
+        {3, wxID_CANCEL, "No mail program is set up on this computer.\n", false},
+        {4, wxID_NO, "The mail program did not take the message.\n", false},
+        {-1, wxID_NO, "No mail program is set up on this computer (the package xdg-utils is missing).", false}};
     for (const auto& failure : failures)
     {
         SCOPED_TRACE(testing::Message() << failure.exitCode << " " << failure.answer);
@@ -855,8 +987,10 @@ TEST_F(QuoteDocuments, EmailQuoteHandsTheQuotesPdfToTheMailProgram)
         ASSERT_EQ(boxes.Count(), 1u);
         EXPECT_EQ(boxes.Last().caption, "Error");
         EXPECT_TRUE(boxes.Last().style & wxICON_ERROR);
-        EXPECT_TRUE(boxes.Last().message.Contains(failure.reason)) << boxes.Last().message;
+        EXPECT_TRUE(boxes.Last().message.StartsWith(failure.reason)) << boxes.Last().message;
         EXPECT_TRUE(boxes.Last().message.EndsWith("Save the PDF instead?")) << boxes.Last().message;
+        for (const char* developerWords : {"xdg-email", "code"})
+            EXPECT_FALSE(boxes.Last().message.Contains(developerWords)) << boxes.Last().message;
         EXPECT_EQ(wxFileName::FileExists(chosenPath), failure.saved);
         EXPECT_EQ(offeredNames, failure.saved ? std::vector<wxString>{"Quote-1-Ann.pdf"} : std::vector<wxString>{});
     }

@@ -35,6 +35,7 @@ struct LanguageCase
     std::string saveErrorCaption;
     std::vector<std::string> documentWords;
     std::vector<std::string> stages; // Draft, Sent, Accepted, Declined as the Status cell offers them
+    std::string fileName;            // of quote 1 for Ann
 };
 
 void PrintTo(const LanguageCase& c, std::ostream* out)
@@ -56,6 +57,7 @@ const LanguageCase GERMAN = {
     "Fehler beim Speichern",
     {"Angebot Nr. 1", "Pos.", "Beschreibung", "Menge", "Einzelpreis", "Betrag", "Netto", "MwSt. 19 %", "Gesamt"},
     {"Entwurf", "Gesendet", "Angenommen", "Abgelehnt"},
+    "Angebot-1-Ann.pdf",
 };
 const LanguageCase FRENCH = {
     "fr_FR.UTF-8",
@@ -71,6 +73,7 @@ const LanguageCase FRENCH = {
     "Erreur lors de l'enregistrement des données",
     {"Devis n° 1", "Pos.", "Désignation", "Qté", "Prix unitaire", "Montant", "Montant HT", "TVA 19 %", "Total"},
     {"Brouillon", "Envoyé", "Accepté", "Refusé"},
+    "Devis-1-Ann.pdf",
 };
 LanguageCase English(const char* desktop)
 {
@@ -86,7 +89,8 @@ LanguageCase English(const char* desktop)
             "Warning",
             "Error saving data",
             {"Quote no. 1", "Pos", "Description", "Qty", "Unit price", "Amount", "Net", "VAT 19 %", "Total"},
-            {"Draft", "Sent", "Accepted", "Declined"}};
+            {"Draft", "Sent", "Accepted", "Declined"},
+            "Quote-1-Ann.pdf"};
 }
 LanguageCase WithDesktop(LanguageCase c, const char* desktop)
 {
@@ -197,6 +201,7 @@ TEST_P(Translated, MenusButtonsBoxesAndDocumentWords)
         EXPECT_NE(text.find(word), std::string::npos) << word << "\n" << text;
     // The stored data in the document stays as it is.
     EXPECT_NE(text.find("Wood"), std::string::npos) << text;
+    EXPECT_EQ(quote.FileName(), Utf8(c.fileName));
 }
 
 // The stages are shown in the user's language and stored as they always were: the Status box finds the stored
