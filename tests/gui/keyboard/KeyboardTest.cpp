@@ -4,6 +4,8 @@
 #include "app/TessalyFrame.h"
 #include "constants/GeneralConstants.h"
 #include "constants/QuotesColumns.h"
+#include "pages/FieldTextEditor.h"
+#include "pages/NameSuggestions.h"
 #include "pages/PositionsPane.h"
 #include "support/QuotesPageFixture.h"
 
@@ -13,6 +15,7 @@
 #include <wx/textentry.h>
 #include <wx/uiaction.h>
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -500,5 +503,73 @@ TEST_F(KeyboardTest, CtrlZInAnOpenCellEditorTakesBackOnlyTheTypingThereAndOutsid
     Press('z', wxMOD_CONTROL | wxMOD_SHIFT);
     EXPECT_EQ(Cell(1, CUSTOMER), "Carl");
     EXPECT_EQ(Stage(1), STATUS_MODIFIED);
+    EXPECT_EQ(boxes.Count(), 0u);
+}
+
+TEST_F(KeyboardTest, CustomerSuggestionsFollowTheCompletionKeys)
+{
+    db->Query("INSERT INTO Customers (Name) VALUES ('Miller'), ('Milton Ltd'), ('Mayer')");
+    Reopen();
+    Click(wxID_ADD);
+    const wxGridCellEditorPtr editor(Grid()->GetCellEditor(0, CUSTOMER));
+    const auto* customerEditor = dynamic_cast<const FieldTextEditor*>(editor.get());
+    ASSERT_NE(customerEditor, nullptr);
+    const auto suggestions = [customerEditor] { return customerEditor->Suggestions(); };
+    // Clicks the offered name at place, in the list's middle line, where the window system puts the pointer.
+    const auto clickOffered = [&suggestions](int place)
+    {
+        NameSuggestions* list = suggestions();
+        const int lineHeight = list->GetClientSize().y / static_cast<int>(list->Offered().size());
+        wxUIActionSimulator simulator;
+        simulator.MouseMove(list->ClientToScreen(wxPoint(10, lineHeight * place + lineHeight / 2)));
+        wxYield();
+        simulator.MouseClick();
+        wxYield();
+    };
+    const struct
+    {
+        const char* name;
+        std::vector<int> keys; // typed after "Mi"; a negative number clicks the offered name at minus it minus one
+        const char* stored;
+    } cases[] = {
+        {"Down, Enter takes the first", {WXK_DOWN, WXK_RETURN}, "Miller"},
+        {"Down, Down, Enter takes the second", {WXK_DOWN, WXK_DOWN, WXK_RETURN}, "Milton Ltd"},
+        {"Down stops at the last, Up goes back", {WXK_DOWN, WXK_DOWN, WXK_DOWN, WXK_UP, WXK_RETURN}, "Miller"},
+        {"keypad Enter takes the highlighted", {WXK_DOWN, WXK_DOWN, WXK_NUMPAD_ENTER}, "Milton Ltd"},
+        {"Enter without a highlighted name keeps the typing", {WXK_RETURN}, "Mi"},
+        {"Escape closes the list and keeps the typing", {WXK_DOWN, WXK_ESCAPE, WXK_RETURN}, "Mi"},
+        {"a click takes the name", {-2, WXK_RETURN}, "Milton Ltd"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(TypeIntoCell(0, CUSTOMER, "Mi"));
+        ASSERT_NE(suggestions(), nullptr);
+        ASSERT_TRUE(suggestions()->IsOpen());
+        EXPECT_EQ(suggestions()->Offered(), wxArrayString(2, std::array<wxString, 2>{"Miller", "Milton Ltd"}.data()));
+        for (const int key : c.keys)
+        {
+            if (key < 0)
+                clickOffered(-key - 1);
+            else
+                Press(key);
+            // Escape closed the list only: the cell is still being edited.
+            if (key == WXK_ESCAPE)
+            {
+                EXPECT_FALSE(suggestions()->IsOpen());
+                EXPECT_TRUE(Grid()->IsCellEditControlShown());
+            }
+        }
+        EXPECT_FALSE(Grid()->IsCellEditControlShown());
+        EXPECT_FALSE(suggestions()->IsOpen());
+        EXPECT_EQ(Cell(0, CUSTOMER), c.stored);
+        EXPECT_EQ(Stage(0), STATUS_NEW);
+    }
+    // Escape with the list closed still drops the typing, as in any cell.
+    ASSERT_TRUE(TypeIntoCell(0, CUSTOMER, "Ma"));
+    Press(WXK_ESCAPE);
+    Press(WXK_ESCAPE);
+    EXPECT_FALSE(Grid()->IsCellEditControlShown());
+    EXPECT_EQ(Cell(0, CUSTOMER), "Milton Ltd");
     EXPECT_EQ(boxes.Count(), 0u);
 }
