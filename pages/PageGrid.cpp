@@ -39,6 +39,13 @@ bool PageGrid::AcceptsFocusFromKeyboard() const
     return GetNumberRows() > 0 && wxGrid::AcceptsFocusFromKeyboard();
 }
 
+void PageGrid::ScrollWindow(int dx, int dy, const wxRect* rect)
+{
+    wxGrid::ScrollWindow(dx, dy, rect);
+    if (dx != 0)
+        GetGridColLabelWindow()->Refresh();
+}
+
 std::vector<int> PageGrid::RowsToActOn() const
 {
     const wxArrayInt selected = GetSelectedRows();
@@ -151,10 +158,11 @@ void PageGrid::StretchColumns(const std::vector<int>& columns)
         if (!IsColShown(column))
             continue;
         const auto index = static_cast<size_t>(column);
-        // A label in a longer language widens its column rather than being cut.
-        ownWidths[index] = std::max(GetColSize(column), LabelWidth(column));
-        // Columns of a fixed width keep it.
-        leastWidths[index] = CanDragColSize(column) ? LabelWidth(column) : ownWidths[index];
+        // Columns of a fixed width keep it; in the others a label in a longer language widens its column rather than
+        // being cut.
+        const bool fixed = !CanDragColSize(column);
+        ownWidths[index] = fixed ? GetColSize(column) : std::max(GetColSize(column), LabelWidth(column));
+        leastWidths[index] = fixed ? ownWidths[index] : LabelWidth(column);
     }
     FitColumnsToWidth();
 }
@@ -178,10 +186,13 @@ void PageGrid::FitColumnToTexts(int column, const wxArrayString& texts)
 
 int PageGrid::LabelWidth(int column)
 {
+    const wxString label = GetColLabelValue(column);
+    if (label.empty())
+        return 0;
     wxClientDC dc(GetGridColLabelWindow());
     dc.SetFont(GetLabelFont());
     // The desktop's header buttons draw a margin on each side.
-    return dc.GetTextExtent(GetColLabelValue(column)).x + FromDIP(12);
+    return dc.GetTextExtent(label).x + FromDIP(12);
 }
 
 bool PageGrid::IsCellTextCut(int row, int column)

@@ -15,6 +15,8 @@ public:
 
     /// Tab passes over a grid without rows, where nothing would show that it has the focus.
     bool AcceptsFocusFromKeyboard() const override;
+    /// Scrolls the cells and repaints the whole column header after a sideways scroll, so the two always line up.
+    void ScrollWindow(int dx, int dy, const wxRect* rect) override;
     /// The columns that share the width left over when the grid is wider than its columns, and that give up width
     /// first when it is narrower; the other columns give up what is still missing after them, so that no sideways
     /// scroll bar shows while the columns can shrink. No column gets narrower than its label, and a width the user

@@ -327,6 +327,75 @@ TEST_F(KeyboardTest, TabWalksTheSearchRowIntoTheGridAndOutAndShiftTabWalksBack)
     EXPECT_EQ(SearchText(QUOTES_COLUMN_CUSTOMER), "Bob");
 }
 
+// The walk a keyboard user takes on each page at the two common screen widths, without the grid having had the
+// focus before: from the control row's last button into the grid at its first readable cell, through the row's shown
+// cells, and out past the last; Shift+Tab the same way back; Ctrl+Tab and Ctrl+Shift+Tab leave the grid at once.
+TEST_F(KeyboardTest, TabEntersEachPagesGridFromTheControlRowAndLeavesItAtBothScreenWidths)
+{
+    db->Query("INSERT INTO Customers (Name, Address) VALUES ('Ann', 'Main Street 1')");
+    const struct
+    {
+        size_t page;
+        std::vector<int> cells; // the cursor's columns, in the order Tab visits them
+    } pages[] = {
+        {0, {QID, NAME, CUSTOMER, MATERIAL, SIZE, QUANTITY, PRICE, TOTAL, GENERATED, UPDATED, STATUS}},
+        {1, {4, 5, 6, 7, 8, 9, 10}},
+        {2, {4, 5, 6, 7, 8, 9}},
+    };
+    for (const int width : {1024, 1366})
+    {
+        for (const auto& walk : pages)
+        {
+            SCOPED_TRACE(testing::Message() << width << " px, page " << walk.page);
+            frame->Destroy();
+            wxTheApp->ProcessIdle();
+            CreateMainWindow();
+            frame->SetSize(wxSize(width, 740));
+            frame->Layout();
+            auto* main = static_cast<TessalyFrame*>(frame);
+            main->GetNotebook()->SetSelection(walk.page);
+            TablePage* shown = main->GetPages()[walk.page];
+            wxCommandEvent search(wxEVT_BUTTON, wxID_FIND);
+            shown->GetEventHandler()->ProcessEvent(search);
+            wxGrid* grid = shown->GetGrid();
+            ASSERT_GT(grid->GetNumberRows(), 0);
+            const auto inGrid = [grid]
+            {
+                wxWindow* focus = wxWindow::FindFocus();
+                return focus == grid || focus == grid->GetGridWindow();
+            };
+            wxWindow* lastButton = shown->FindControl("btnDelete");
+            lastButton->SetFocus();
+            wxYield();
+            for (size_t step = 0; step < walk.cells.size(); ++step)
+            {
+                Press(WXK_TAB);
+                ASSERT_TRUE(inGrid()) << "cell " << step;
+                EXPECT_EQ(grid->GetGridCursorCol(), walk.cells[step]) << "cell " << step;
+            }
+            Press(WXK_TAB);
+            EXPECT_FALSE(inGrid());
+            Press(WXK_TAB, wxMOD_SHIFT);
+            for (size_t step = walk.cells.size(); step-- > 0;)
+            {
+                ASSERT_TRUE(inGrid()) << "back to cell " << step;
+                EXPECT_EQ(grid->GetGridCursorCol(), walk.cells[step]) << "back to cell " << step;
+                Press(WXK_TAB, wxMOD_SHIFT);
+            }
+            EXPECT_EQ(wxWindow::FindFocus(), lastButton);
+            Press(WXK_TAB);
+            Press(WXK_TAB);
+            ASSERT_TRUE(inGrid());
+            Press(WXK_TAB, wxMOD_CONTROL);
+            EXPECT_FALSE(inGrid());
+            Press(WXK_TAB, wxMOD_SHIFT);
+            ASSERT_TRUE(inGrid());
+            Press(WXK_TAB, wxMOD_CONTROL | wxMOD_SHIFT);
+            EXPECT_EQ(wxWindow::FindFocus(), lastButton);
+        }
+    }
+}
+
 TEST_F(KeyboardTest, TabPassesOverAGridWithoutRows)
 {
     wxWindow* tabs = static_cast<TessalyFrame*>(frame)->GetNotebook();
