@@ -138,5 +138,6 @@ inline const std::vector<StartingPrice> STARTING_PRICES = {
 
 // Search field values that put no condition on their column.
 inline const wxString TEXT_EMPTY = "";
-inline const wxString SEARCH_ALL = "-all-";
+// Stored and searched as written; a search box shows it in the user's language.
+inline const wxString SEARCH_ALL = wxTRANSLATE("-all-");
 inline const std::vector<wxString> SEARCH_CHOICES = {TEXT_EMPTY, SEARCH_ALL};

@@ -171,6 +171,18 @@ const char* const HELP_PAGE_SECTIONS[] = {
         </p>
 
 )HTML"),
+    wxTRANSLATE(R"HTML(        <h3>The table from the keyboard</h3>
+        <p>
+            <i>Tab</i> from the last button of the row above the table enters the table at the cursor's cell;
+            in the table <i>Tab</i> and <i>Shift+Tab</i> move from cell to cell, and <i>Ctrl+Tab</i> or
+            <i>Ctrl+Shift+Tab</i> leave it at once. While you type in a <i>Customer</i> cell, the stored customers
+            that start with your typing show in a list: <i>Down</i> and <i>Up</i> move through it, <i>Enter</i>
+            takes the highlighted name, <i>Escape</i> closes the list and keeps what you typed, and a click takes a
+            name too. Search boxes show <i>-all-</i> in your language. The columns fit the window, the wide ones
+            giving up width first, and selected rows stay readable when the table loses the focus.
+        </p>
+
+)HTML"),
     wxTRANSLATE(R"HTML(        <h3>Undo</h3>
         <p>
             Every change that is not saved yet can be taken back. <b>Edit &gt; Undo</b> (<i>Ctrl+Z</i>) names

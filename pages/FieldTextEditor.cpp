@@ -2,6 +2,7 @@
 #include "pages/FieldTextEditor.h"
 
 #include "data/TextUtil.h"
+#include "pages/NameSuggestions.h"
 #include "ui/MessageBoxes.h"
 
 #include <wx/app.h>
@@ -43,12 +44,27 @@ void FieldTextEditor::Create(wxWindow* parent, wxWindowID id, wxEvtHandler* evtH
     ResetOnUndoKey(Text(), this);
     Text()->Bind(wxEVT_TEXT_MAXLEN, &FieldTextEditor::OnTooLong, this);
     if (completionNames)
-        Text()->AutoComplete(new NameCompleter(completionNames));
+        OfferSuggestions(evtHandler);
+}
+
+void FieldTextEditor::OfferSuggestions(wxEvtHandler* keyHandler)
+{
+    suggestions = new NameSuggestions(Text(), completionNames);
+    // The grid's handler of the editor's keys takes Enter and Escape for itself; while the list shows, they are
+    // the list's first.
+    wxEvtHandler* keys = keyHandler ? keyHandler : Text();
+    keys->Bind(wxEVT_KEY_DOWN,
+               [this](wxKeyEvent& event)
+               {
+                   if (!suggestions->TakeKey(event))
+                       event.Skip();
+               });
 }
 
 void FieldTextEditor::BeginEdit(int row, int col, wxGrid* grid)
 {
     startValue = grid->GetTable()->GetValue(row, col);
+    CloseSuggestions();
     ShowStartValue();
     Text()->SetSelection(-1, -1);
     Text()->SetFocus();
@@ -73,6 +89,7 @@ void FieldTextEditor::ShowStartValue()
 
 bool FieldTextEditor::EndEdit(int, int, const wxGrid*, const wxString&, wxString* newval)
 {
+    CloseSuggestions();
     if (!edited)
         return false;
     const wxString value = Text()->GetValue();
@@ -92,7 +109,14 @@ void FieldTextEditor::ApplyEdit(int row, int col, wxGrid* grid)
 
 void FieldTextEditor::Reset()
 {
+    CloseSuggestions();
     ShowStartValue();
+}
+
+void FieldTextEditor::CloseSuggestions()
+{
+    if (suggestions)
+        suggestions->Close();
 }
 
 void FieldTextEditor::StartingKey(wxKeyEvent& event)

@@ -5,6 +5,8 @@
 
 #include <wx/grid.h>
 
+class NameSuggestions;
+
 /// Makes Ctrl+Z in the editor's control take back what was typed there since the editor opened, and nothing else.
 void ResetOnUndoKey(wxWindow* control, wxGridCellEditor* editor);
 
@@ -23,6 +25,8 @@ public:
     void Reset() override;
     void StartingKey(wxKeyEvent& event) override;
     wxGridCellEditor* Clone() const override { return new FieldTextEditor(maxLength, completionNames); }
+    /// The names offered under the field as the user types; none without completion or before the editor is made.
+    NameSuggestions* Suggestions() const { return suggestions; }
 
 private:
     /// Puts the cell's value into the control when the control can hold it whole, else leaves the control empty.
@@ -31,9 +35,12 @@ private:
     void OnPaste(wxClipboardTextEvent& event);
     void OnTooLong(wxCommandEvent& event);
     void RefuseInput(const wxString& what) const;
+    void OfferSuggestions(wxEvtHandler* keyHandler);
+    void CloseSuggestions();
 
     size_t maxLength;
     NameCompleter::NameSource completionNames; // none: no completion
+    NameSuggestions* suggestions = nullptr;    // belongs to the editor's control
     wxString startValue;                       // the cell's value when editing began
     bool held = true;                          // whether the control shows startValue whole
     bool edited = false;                       // whether the user changed the control's text since editing began

@@ -138,7 +138,7 @@ void Page::BuildLayout()
     ConfigureGridColumns();
     grid->SetSelectionMode(wxGrid::wxGridSelectRows);
     grid->HideCellEditControl();
-    grid->SetSelectionForeground(COLOUR_GRID_SELECTION);
+    grid->SetSelectionText(COLOUR_GRID_SELECTION);
     grid->SetRowLabelSize(0);
     // The grid scrolls; its columns must not decide how narrow the window may be.
     grid->SetMinSize(grid->FromDIP(GRID_MIN_SIZE));

@@ -15,7 +15,10 @@ void Page::CollectSearchCriteria()
     searchCriteria.clear();
     for (const auto& [columnName, field] : searchFields)
     {
-        const wxString value = field.entry->GetValue();
+        wxString value = field.entry->GetValue();
+        // The box shows "-all-" in the user's language.
+        if (value == wxGetTranslation(SEARCH_ALL))
+            value = SEARCH_ALL;
         if (std::find(SEARCH_CHOICES.begin(), SEARCH_CHOICES.end(), value) != SEARCH_CHOICES.end())
             continue;
         searchCriteria[columnName] = CriterionFor(columnName, value);

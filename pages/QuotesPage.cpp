@@ -54,7 +54,7 @@ void QuotesPage::RefreshChoiceLists(bool keepChosen)
         if (auto* choice = dynamic_cast<wxItemContainer*>(field->second.entry))
         {
             const wxString chosen = keepChosen ? choice->GetStringSelection() : wxString();
-            FillChoiceControl(choice, *list, SEARCH_ALL, 0, false);
+            FillChoiceControl(choice, *list, wxGetTranslation(SEARCH_ALL), 0, false);
             if (!chosen.empty() && choice->FindString(chosen, true) != wxNOT_FOUND)
                 choice->SetSelection(choice->FindString(chosen, true));
         }

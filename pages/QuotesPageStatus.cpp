@@ -40,13 +40,15 @@ void QuotesPage::SetUpStatusColumn()
     attr->SetEditor(new FieldChoiceEditor(stages, labels));
     attr->SetRenderer(new QuoteStatusRenderer([this](int row) { return Translated(ShownStatus(row)); }));
     grid->SetColAttr(STATUS_COLUMN, attr);
+    labels.Add(wxGetTranslation(QUOTE_STATUS_SENT_EXPIRED));
+    grid->FitColumnToTexts(STATUS_COLUMN, labels);
 
     const auto field = searchFields.find(COLUMN_STATUS);
     if (field == searchFields.end())
         return;
     if (auto* choice = dynamic_cast<wxItemContainer*>(field->second.entry))
     {
-        choice->Append(SEARCH_ALL);
+        choice->Append(wxGetTranslation(SEARCH_ALL));
         for (const wxString& entry : STATUS_FILTERS)
             choice->Append(wxGetTranslation(entry));
         choice->SetSelection(0);

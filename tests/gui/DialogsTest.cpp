@@ -265,6 +265,7 @@ TEST(HelpPageHtml, HasTheHeadingsInOrderAndAtTheirLevels)
         "h4 Prices and customers",
         "h3 Backups and restore",
         "h3 Keyboard",
+        "h3 The table from the keyboard",
         "h3 Undo",
         "h3 Quote numbers",
         "h3 Quote documents",

@@ -2,8 +2,14 @@
 #include "constants/GeneralConstants.h"
 #include "support/QuotesPageFixture.h"
 
+#include "app/TessalyFrame.h"
+#include "ui/ColourContrast.h"
+
 #include <wx/button.h>
+#include <wx/notebook.h>
+#include <wx/settings.h>
 #include <wx/combobox.h>
+#include <wx/dcclient.h>
 #include <wx/stattext.h>
 
 using QuotesPageLayout = QuotesPageFixture;
@@ -85,10 +91,10 @@ TEST_F(QuotesPageLayout, ColumnsHaveLabelsWidthsAndDebugOnlyColumnsAreHidden)
             const bool debugOnly = column == STAGE || column == MESSAGE || column == CONTROLS;
             EXPECT_EQ(Grid()->GetColLabelValue(column), labels[column]);
             EXPECT_EQ(Grid()->IsColShown(column), debug || !debugOnly) << column;
-            // Name and Customer share the width the frame leaves over.
+            // Name and Customer give up width first where the frame is narrower than the columns.
             if (column == NAME || column == CUSTOMER)
             {
-                EXPECT_GE(Grid()->GetColSize(column), widths[column]) << column;
+                EXPECT_LE(Grid()->GetColSize(column), widths[column]) << column;
             }
             else if (Grid()->IsColShown(column))
             {
@@ -192,6 +198,12 @@ TEST_F(QuotesPageLayout, LongTextsEndInAnEllipsisAndShowWholeInTheTooltip)
     // An error row's tooltip still gives its message.
     page->SetRowStatus(1, STATUS_ERROR, "Duplicate entry");
     EXPECT_EQ(tooltipOver(1, NAME), "Duplicate entry");
+    // The tooltip goes with the pointer, when it leaves the grid.
+    EXPECT_EQ(tooltipOver(1, NAME), "Duplicate entry");
+    wxMouseEvent leave(wxEVT_LEAVE_WINDOW);
+    leave.SetEventObject(cells);
+    cells->GetEventHandler()->ProcessEvent(leave);
+    EXPECT_EQ(cells->GetToolTip(), nullptr);
 }
 
 TEST_F(QuotesPageLayout, NameAndCustomerShareTheLeftOverWidthAndDataColumnsCanBeDragged)
@@ -229,4 +241,76 @@ TEST_F(QuotesPageLayout, NameAndCustomerShareTheLeftOverWidthAndDataColumnsCanBe
     EXPECT_GE(Grid()->GetColSize(NAME), nameWidth + 100);
     EXPECT_LT(Grid()->GetColSize(CUSTOMER), customerWidth);
     EXPECT_GE(Grid()->GetColSize(CUSTOMER), 250);
+}
+
+// At the two common screen widths every page's columns fit the window, so no sideways scroll bar shows: the wide
+// columns give up width first, the others keep theirs, and no column is narrower than its heading.
+TEST_F(QuotesPageLayout, AtNarrowWidthsTheColumnsFitAndTheWideOnesGiveUpWidthFirst)
+{
+    CreateMainWindow();
+    auto* main = static_cast<TessalyFrame*>(frame);
+    const struct
+    {
+        size_t page;
+        std::vector<int> wide;
+    } pages[] = {{0, {NAME, CUSTOMER}}, {1, {5, 6}}, {2, {5}}};
+    for (const int width : {1024, 1366})
+    {
+        for (const auto& c : pages)
+        {
+            SCOPED_TRACE(testing::Message() << width << " px, page " << c.page);
+            main->GetNotebook()->SetSelection(c.page);
+            frame->SetSize(wxSize(width, 740));
+            frame->Layout();
+            wxYield();
+            wxGrid* grid = main->GetPages()[c.page]->GetGrid();
+            int used = 0;
+            wxClientDC dc(grid->GetGridColLabelWindow());
+            dc.SetFont(grid->GetLabelFont());
+            for (int column = 0; column < grid->GetNumberCols(); ++column)
+            {
+                used += grid->GetColSize(column);
+                if (grid->IsColShown(column))
+                {
+                    EXPECT_GT(grid->GetColSize(column), dc.GetTextExtent(grid->GetColLabelValue(column)).x) << column;
+                }
+            }
+            EXPECT_LE(used, grid->GetGridWindow()->GetClientSize().x);
+            EXPECT_NEAR(used, grid->GetGridWindow()->GetClientSize().x, 1);
+            if (width == 1024 && c.page == 0)
+            {
+                // The quotes' own widths need more than 1024 pixels; only Name and Customer gave some up.
+                EXPECT_LT(grid->GetColSize(NAME), 200);
+                EXPECT_LT(grid->GetColSize(CUSTOMER), 250);
+                for (const int column : {QID, MATERIAL, SIZE, QUANTITY, PRICE, TOTAL, GENERATED, UPDATED, STATUS})
+                {
+                    EXPECT_GE(grid->GetColSize(column), 30) << column;
+                }
+                EXPECT_EQ(grid->GetColSize(GENERATED), 150);
+                EXPECT_EQ(grid->GetColSize(STATUS), 110);
+            }
+        }
+    }
+}
+
+// Selected rows are drawn in the grid's selection colour while it has the focus and in the desktop's shadow colour
+// when it does not; either way their text keeps a contrast of at least 4.5:1.
+TEST_F(QuotesPageLayout, SelectedRowsStayReadableWithAndWithoutTheFocus)
+{
+    CreatePage();
+    db->AddQuote("Alpha", "Ann", "Wood", "S", "10");
+    Click(wxID_FIND);
+    SelectRows({0});
+    for (const bool focused : {true, false, true})
+    {
+        SCOPED_TRACE(focused);
+        if (focused)
+            Grid()->SetFocus();
+        else
+            page->FindControl("Name")->SetFocus();
+        wxYield();
+        const wxColour background =
+            focused ? Grid()->GetSelectionBackground() : wxSystemSettings::GetColour(wxSYS_COLOUR_BTNSHADOW);
+        EXPECT_GE(ColourContrast::Ratio(Grid()->GetSelectionForeground(), background), ColourContrast::READABLE);
+    }
 }

@@ -1,5 +1,6 @@
 // The program's texts follow the desktop's language: German under de_*, French under fr_*, English otherwise, from
-// the catalogues the build compiles. Data (materials, sizes, "-all-") stays as stored.
+// the catalogues the build compiles. Data (materials, sizes) stays as stored; "-all-" shows translated and means
+// "-all-".
 #include "ui/Translations.h"
 #include "documents/QuotePdfWriter.h"
 #include "support/QuotesPageFixture.h"
@@ -8,6 +9,7 @@
 
 #include <wx/button.h>
 #include <wx/combobox.h>
+#include <wx/dcclient.h>
 #include <wx/ctrlsub.h>
 #include <wx/menu.h>
 #include <wx/translation.h>
@@ -36,6 +38,8 @@ struct LanguageCase
     std::vector<std::string> documentWords;
     std::vector<std::string> stages; // Draft, Sent, Accepted, Declined as the Status cell offers them
     std::string fileName;            // of quote 1 for Ann
+    std::string all;                 // "-all-" as the search boxes show it
+    std::string sentExpired;         // "Sent (expired)" as the Status cell shows it
 };
 
 void PrintTo(const LanguageCase& c, std::ostream* out)
@@ -58,6 +62,8 @@ const LanguageCase GERMAN = {
     {"Angebot Nr. 1", "Pos.", "Beschreibung", "Menge", "Einzelpreis", "Betrag", "Netto", "MwSt. 19 %", "Gesamt"},
     {"Entwurf", "Gesendet", "Angenommen", "Abgelehnt"},
     "Angebot-1-Ann.pdf",
+    "-alle-",
+    "Gesendet (abgelaufen)",
 };
 const LanguageCase FRENCH = {
     "fr_FR.UTF-8",
@@ -74,6 +80,8 @@ const LanguageCase FRENCH = {
     {"Devis n° 1", "Pos.", "Désignation", "Qté", "Prix unitaire", "Montant", "Montant HT", "TVA 19 %", "Total"},
     {"Brouillon", "Envoyé", "Accepté", "Refusé"},
     "Devis-1-Ann.pdf",
+    "-tous-",
+    "Envoyé (expiré)",
 };
 LanguageCase English(const char* desktop)
 {
@@ -90,7 +98,9 @@ LanguageCase English(const char* desktop)
             "Error saving data",
             {"Quote no. 1", "Pos", "Description", "Qty", "Unit price", "Amount", "Net", "VAT 19 %", "Total"},
             {"Draft", "Sent", "Accepted", "Declined"},
-            "Quote-1-Ann.pdf"};
+            "Quote-1-Ann.pdf",
+            "-all-",
+            "Sent (expired)"};
 }
 LanguageCase WithDesktop(LanguageCase c, const char* desktop)
 {
@@ -163,12 +173,20 @@ TEST_P(Translated, MenusButtonsBoxesAndDocumentWords)
     EXPECT_EQ(page->FindWindow(wxID_RESET)->GetLabel(), Utf8(c.resetButton));
     EXPECT_EQ(PlainSpaces(page->FindControl("NameStatic")->GetLabel()), PlainSpaces(Utf8(c.nameLabel)));
     EXPECT_EQ(Grid()->GetColLabelValue(CUSTOMER), Utf8(c.customerColumn));
-    // Data is never translated: the search choices are the stored values.
+    // Data is never translated: the search choices are the stored values, after "-all-" in the user's language.
+    for (const char* box : {"Material", "Size", "Status"})
+    {
+        auto* choices = dynamic_cast<wxItemContainer*>(page->GetSearchFields().at(box).entry);
+        ASSERT_NE(choices, nullptr);
+        EXPECT_EQ(choices->GetString(0), Utf8(c.all)) << box;
+        EXPECT_EQ(page->GetSearchFields().at(box).entry->GetValue(), Utf8(c.all)) << box;
+    }
     auto* materials = dynamic_cast<wxItemContainer*>(page->GetSearchFields().at("Material").entry);
-    ASSERT_NE(materials, nullptr);
     const wxArrayString offered = materials->GetStrings();
-    for (const char* stored : {"-all-", "Wood", "Metal"})
+    for (const char* stored : {"Wood", "Metal"})
         EXPECT_NE(offered.Index(stored), wxNOT_FOUND) << stored;
+    // "-all-" in any box puts no condition on its column.
+    EXPECT_TRUE(page->CurrentSearchCriteria().empty());
 
     // A question (answered No: the row stays), a warning and an error box.
     Click(wxID_ADD);
@@ -237,6 +255,14 @@ TEST_P(Translated, StagesAreShownTranslatedAndStoredAsTheyAre)
     combo->ProcessWindowEvent(chosen);
     Grid()->DisableCellEditControl();
     EXPECT_EQ(Cell(0, STATUS), "Declined");
+
+    // The Status column holds its longest stage whole, a label the grid does not cut.
+    wxClientDC dc(Grid()->GetGridWindow());
+    dc.SetFont(Grid()->GetDefaultCellFont());
+    for (const std::string& shown : {c.sentExpired, c.stages[2]})
+    {
+        EXPECT_GT(Grid()->GetColSize(STATUS), dc.GetTextExtent(Utf8(shown)).x + 4) << shown;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Translated,

@@ -4,6 +4,8 @@
 #include "app/TessalyFrame.h"
 #include "constants/GeneralConstants.h"
 #include "constants/QuotesColumns.h"
+#include "pages/FieldTextEditor.h"
+#include "pages/NameSuggestions.h"
 #include "pages/PositionsPane.h"
 #include "support/QuotesPageFixture.h"
 
@@ -13,6 +15,7 @@
 #include <wx/textentry.h>
 #include <wx/uiaction.h>
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -324,6 +327,75 @@ TEST_F(KeyboardTest, TabWalksTheSearchRowIntoTheGridAndOutAndShiftTabWalksBack)
     EXPECT_EQ(SearchText(QUOTES_COLUMN_CUSTOMER), "Bob");
 }
 
+// The walk a keyboard user takes on each page at the two common screen widths, without the grid having had the
+// focus before: from the control row's last button into the grid at its first readable cell, through the row's shown
+// cells, and out past the last; Shift+Tab the same way back; Ctrl+Tab and Ctrl+Shift+Tab leave the grid at once.
+TEST_F(KeyboardTest, TabEntersEachPagesGridFromTheControlRowAndLeavesItAtBothScreenWidths)
+{
+    db->Query("INSERT INTO Customers (Name, Address) VALUES ('Ann', 'Main Street 1')");
+    const struct
+    {
+        size_t page;
+        std::vector<int> cells; // the cursor's columns, in the order Tab visits them
+    } pages[] = {
+        {0, {QID, NAME, CUSTOMER, MATERIAL, SIZE, QUANTITY, PRICE, TOTAL, GENERATED, UPDATED, STATUS}},
+        {1, {4, 5, 6, 7, 8, 9, 10}},
+        {2, {4, 5, 6, 7, 8, 9}},
+    };
+    for (const int width : {1024, 1366})
+    {
+        for (const auto& walk : pages)
+        {
+            SCOPED_TRACE(testing::Message() << width << " px, page " << walk.page);
+            frame->Destroy();
+            wxTheApp->ProcessIdle();
+            CreateMainWindow();
+            frame->SetSize(wxSize(width, 740));
+            frame->Layout();
+            auto* main = static_cast<TessalyFrame*>(frame);
+            main->GetNotebook()->SetSelection(walk.page);
+            TablePage* shown = main->GetPages()[walk.page];
+            wxCommandEvent search(wxEVT_BUTTON, wxID_FIND);
+            shown->GetEventHandler()->ProcessEvent(search);
+            wxGrid* grid = shown->GetGrid();
+            ASSERT_GT(grid->GetNumberRows(), 0);
+            const auto inGrid = [grid]
+            {
+                wxWindow* focus = wxWindow::FindFocus();
+                return focus == grid || focus == grid->GetGridWindow();
+            };
+            wxWindow* lastButton = shown->FindControl("btnDelete");
+            lastButton->SetFocus();
+            wxYield();
+            for (size_t step = 0; step < walk.cells.size(); ++step)
+            {
+                Press(WXK_TAB);
+                ASSERT_TRUE(inGrid()) << "cell " << step;
+                EXPECT_EQ(grid->GetGridCursorCol(), walk.cells[step]) << "cell " << step;
+            }
+            Press(WXK_TAB);
+            EXPECT_FALSE(inGrid());
+            Press(WXK_TAB, wxMOD_SHIFT);
+            for (size_t step = walk.cells.size(); step-- > 0;)
+            {
+                ASSERT_TRUE(inGrid()) << "back to cell " << step;
+                EXPECT_EQ(grid->GetGridCursorCol(), walk.cells[step]) << "back to cell " << step;
+                Press(WXK_TAB, wxMOD_SHIFT);
+            }
+            EXPECT_EQ(wxWindow::FindFocus(), lastButton);
+            Press(WXK_TAB);
+            Press(WXK_TAB);
+            ASSERT_TRUE(inGrid());
+            Press(WXK_TAB, wxMOD_CONTROL);
+            EXPECT_FALSE(inGrid());
+            Press(WXK_TAB, wxMOD_SHIFT);
+            ASSERT_TRUE(inGrid());
+            Press(WXK_TAB, wxMOD_CONTROL | wxMOD_SHIFT);
+            EXPECT_EQ(wxWindow::FindFocus(), lastButton);
+        }
+    }
+}
+
 TEST_F(KeyboardTest, TabPassesOverAGridWithoutRows)
 {
     wxWindow* tabs = static_cast<TessalyFrame*>(frame)->GetNotebook();
@@ -500,5 +572,73 @@ TEST_F(KeyboardTest, CtrlZInAnOpenCellEditorTakesBackOnlyTheTypingThereAndOutsid
     Press('z', wxMOD_CONTROL | wxMOD_SHIFT);
     EXPECT_EQ(Cell(1, CUSTOMER), "Carl");
     EXPECT_EQ(Stage(1), STATUS_MODIFIED);
+    EXPECT_EQ(boxes.Count(), 0u);
+}
+
+TEST_F(KeyboardTest, CustomerSuggestionsFollowTheCompletionKeys)
+{
+    db->Query("INSERT INTO Customers (Name) VALUES ('Miller'), ('Milton Ltd'), ('Mayer')");
+    Reopen();
+    Click(wxID_ADD);
+    const wxGridCellEditorPtr editor(Grid()->GetCellEditor(0, CUSTOMER));
+    const auto* customerEditor = dynamic_cast<const FieldTextEditor*>(editor.get());
+    ASSERT_NE(customerEditor, nullptr);
+    const auto suggestions = [customerEditor] { return customerEditor->Suggestions(); };
+    // Clicks the offered name at place, in the list's middle line, where the window system puts the pointer.
+    const auto clickOffered = [&suggestions](int place)
+    {
+        NameSuggestions* list = suggestions();
+        const int lineHeight = list->GetClientSize().y / static_cast<int>(list->Offered().size());
+        wxUIActionSimulator simulator;
+        simulator.MouseMove(list->ClientToScreen(wxPoint(10, lineHeight * place + lineHeight / 2)));
+        wxYield();
+        simulator.MouseClick();
+        wxYield();
+    };
+    const struct
+    {
+        const char* name;
+        std::vector<int> keys; // typed after "Mi"; a negative number clicks the offered name at minus it minus one
+        const char* stored;
+    } cases[] = {
+        {"Down, Enter takes the first", {WXK_DOWN, WXK_RETURN}, "Miller"},
+        {"Down, Down, Enter takes the second", {WXK_DOWN, WXK_DOWN, WXK_RETURN}, "Milton Ltd"},
+        {"Down stops at the last, Up goes back", {WXK_DOWN, WXK_DOWN, WXK_DOWN, WXK_UP, WXK_RETURN}, "Miller"},
+        {"keypad Enter takes the highlighted", {WXK_DOWN, WXK_DOWN, WXK_NUMPAD_ENTER}, "Milton Ltd"},
+        {"Enter without a highlighted name keeps the typing", {WXK_RETURN}, "Mi"},
+        {"Escape closes the list and keeps the typing", {WXK_DOWN, WXK_ESCAPE, WXK_RETURN}, "Mi"},
+        {"a click takes the name", {-2, WXK_RETURN}, "Milton Ltd"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(TypeIntoCell(0, CUSTOMER, "Mi"));
+        ASSERT_NE(suggestions(), nullptr);
+        ASSERT_TRUE(suggestions()->IsOpen());
+        EXPECT_EQ(suggestions()->Offered(), wxArrayString(2, std::array<wxString, 2>{"Miller", "Milton Ltd"}.data()));
+        for (const int key : c.keys)
+        {
+            if (key < 0)
+                clickOffered(-key - 1);
+            else
+                Press(key);
+            // Escape closed the list only: the cell is still being edited.
+            if (key == WXK_ESCAPE)
+            {
+                EXPECT_FALSE(suggestions()->IsOpen());
+                EXPECT_TRUE(Grid()->IsCellEditControlShown());
+            }
+        }
+        EXPECT_FALSE(Grid()->IsCellEditControlShown());
+        EXPECT_FALSE(suggestions()->IsOpen());
+        EXPECT_EQ(Cell(0, CUSTOMER), c.stored);
+        EXPECT_EQ(Stage(0), STATUS_NEW);
+    }
+    // Escape with the list closed still drops the typing, as in any cell.
+    ASSERT_TRUE(TypeIntoCell(0, CUSTOMER, "Ma"));
+    Press(WXK_ESCAPE);
+    Press(WXK_ESCAPE);
+    EXPECT_FALSE(Grid()->IsCellEditControlShown());
+    EXPECT_EQ(Cell(0, CUSTOMER), "Milton Ltd");
     EXPECT_EQ(boxes.Count(), 0u);
 }
