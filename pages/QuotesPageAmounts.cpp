@@ -61,8 +61,8 @@ bool QuotesPage::ExportRows(std::vector<std::vector<wxString>>& rows, wxString& 
         if (!key.empty())
             keys.push_back(key);
     }
-    QuotePositionReader::PositionsByQuote positions;
-    if (!QuotePositionReader::Read(*dataStore, keys, positions, error))
+    QuotePositionReader::PositionsByQuote storedPositions;
+    if (!QuotePositionReader::Read(*dataStore, keys, storedPositions, error))
         return false;
     rows = {QuoteCsvLines::Header()};
     const std::vector<QuotePositionReader::Position> none;
@@ -71,8 +71,8 @@ bool QuotesPage::ExportRows(std::vector<std::vector<wxString>>& rows, wxString& 
         QueryRow quote;
         for (const auto& [index, column] : columnTable)
             quote[column.columnName] = grid->GetCellValue(row, index);
-        const auto further = positions.find(GetTrimmedCellValue(row, KEY_COLUMN));
-        QuoteCsvLines::Append(quote, further == positions.end() ? none : further->second, rows);
+        const auto further = storedPositions.find(GetTrimmedCellValue(row, KEY_COLUMN));
+        QuoteCsvLines::Append(quote, further == storedPositions.end() ? none : further->second, rows);
     }
     return true;
 }
