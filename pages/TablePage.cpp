@@ -192,6 +192,7 @@ void TablePage::OnAdd(wxCommandEvent&)
     PrepareNewRow(row);
     SetRowStatus(row, STATUS_NEW, wxString());
     GetHistory().RecordInserted(_("Add row"), {row});
+    RowsChanged();
     ReportStatus(wxGetTranslation(words.added));
     // The first field can be typed at once; typing opens the cell's editor.
     grid->GoToCell(row, firstEditColumn);
