@@ -53,7 +53,8 @@ IssuedKeys::Highest IssuedKeys::ReadGiven(DataStore& store)
     for (const SchemaTable& table : DatabaseSchema::DataTables())
     {
         long long stored = 0;
-        if (!ReadNumber(store, "SELECT COALESCE(MAX(" + table.key + "), 0) AS " + HIGHEST + " FROM " + table.name, stored))
+        if (!ReadNumber(store, "SELECT COALESCE(MAX(" + table.key + "), 0) AS " + HIGHEST + " FROM " + table.name,
+                        stored))
             continue;
         long long recorded = 0;
         // A file made before the record existed has no table for it.

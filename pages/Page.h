@@ -226,6 +226,7 @@ protected:
     std::vector<wxString> duplicateColumns;
     /// Rows of other tables that go with an entry when it is deleted.
     std::vector<OwnedRows> ownedRows;
+    std::vector<NamedBy> namedBy;
     /// The page's own rule for the values of its fields, beyond being given and not too long.
     FieldCheck checkField;
     /// The page's rule for the fields of a row together.
@@ -291,6 +292,13 @@ private:
     ConflictResolver Resolver();
     RowVersions VersionsOf(int row) const;
     void ApplyRowChange(int row, const RowChange& change);
+
+    /// For each stored record about to be written with a new value of a field other rows name it by, asks whether
+    /// those rows take it too; false when the user closed a question or the rows could not be counted (nothing is to
+    /// be written then).
+    bool OfferValuesAlong(std::vector<SaveRecord>& records);
+    /// How many rows of the other table name the entry by the value; false, after the error was shown, when unknown.
+    bool CountNamingRows(const NamedBy& named, const wxString& value, size_t& count);
 
     /// Records an applied conflict choice as an undoable step.
     void RecordConflictChoice(int row, ConflictChoice choice, const RowImage& before, int rowsBefore);

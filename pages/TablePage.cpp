@@ -68,6 +68,7 @@ void TablePage::Describe(const PageDescription& description)
     words = description.words;
     deleteListColumns = description.deleteListColumns;
     ownedRows = description.ownedRows;
+    namedBy = description.namedBy;
     checkRow = description.checkRow;
     refusesDuplicates = description.refusesDuplicates;
     parentTotalColumn = description.parentTotalColumn;

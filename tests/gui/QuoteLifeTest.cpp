@@ -33,6 +33,8 @@ protected:
         CreatePage(false, SHOP_CONFIG);
         page->SetToday(TODAY);
         page->SetTotalsReporter([this](const wxString& text) { totals = text; });
+        // The quotes' customers are not on the Customers page; the documents' tests see to that word.
+        boxes.AnswerUnrecordedStartingWith("No address for ", wxID_OK);
         page->SetSaveFileChooser([this](const wxString&, const wxString&, const wxString&) { return pdfPath; });
         pdfPath = dir.File("quote.pdf");
         // Several quotes are one document each, written into a folder.

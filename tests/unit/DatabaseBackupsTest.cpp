@@ -1,6 +1,6 @@
 // The program's backups of its database file: settings, start-up backups, checks before a restore, the restore.
-#include "constants/GeneralConstants.h"
 #include "data/DatabaseBackups.h"
+#include "constants/GeneralConstants.h"
 #include "data/DataStore.h"
 #include "data/DatabaseFileCheck.h"
 #include "data/DatabaseSchema.h"
@@ -225,8 +225,9 @@ TEST_F(DatabaseBackupsTest, RestoreKeepsTheHighestQuoteNumberEverGiven)
         TempDir caseDir;
         DataStore store(caseDir.File("quotes.db"));
         TestDatabase db(caseDir.File("quotes.db"));
-        const auto add = [&store](const wxString& name)
-        { return UniqueInsert::Run(store, TABLE_QUOTES, COLUMN_QID, {{COLUMN_NAME, name}}, {}).key; };
+        const auto add = [&store](const wxString& name) {
+            return UniqueInsert::Run(store, TABLE_QUOTES, COLUMN_QID, {{COLUMN_NAME, name}}, {}).key;
+        };
         for (int quote = 1; quote <= 4; ++quote)
         {
             if (testCase.backupKnowsItsKeys)
