@@ -424,7 +424,8 @@ TEST_P(CustomerRename, SavingANewNameOffersToRenameTheQuotesOfTheOldOne)
 {
     OpenOn(CUSTOMERS);
     const wxString stamp = "2024/01/01 10:00:00";
-    db->Query("INSERT INTO Customers (Name) VALUES ('Ann'), ('Bob'), ('Cy'), ('Nobody')");
+    db->Query("INSERT INTO Customers (Name, Address, Email, Phone) VALUES ('Ann', '', '', ''), ('Bob', '', '', ''), "
+              "('Cy', '', '', ''), ('Nobody', '', '', '')");
     for (const char* customer : {"Ann", "Annabel", "Ann", "ann", "Bob", "Cy"})
         db->AddQuote("Window", customer, "Wood", "S", "10", stamp);
     Command(wxID_FIND);
