@@ -203,7 +203,7 @@ void TessalyFrame::ConnectPages()
 void TessalyFrame::ShowTotals()
 {
     const bool quotesShown = GetShownPage() == GetQuotesPage();
-    SetStatusText(quotesShown && !quotesTotals.empty() ? quotesTotals : _("Tessaly"), STATUS_FIELD_TITLE);
+    SetStatusText(quotesShown ? quotesTotals : wxString(), STATUS_FIELD_TITLE);
 }
 
 void TessalyFrame::KeepMinimumSizeWhole()
@@ -262,7 +262,6 @@ void TessalyFrame::CreateStatusFields()
 {
     // The first field stays free for the menu help strings.
     CreateStatusBar(STATUS_FIELD_COUNT, wxSTB_DEFAULT_STYLE, STATUS_BAR_ID);
-    SetStatusText(_("Tessaly"), STATUS_FIELD_TITLE);
 }
 
 void TessalyFrame::ShowStatus(const wxString& text)

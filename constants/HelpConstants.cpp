@@ -212,6 +212,13 @@ const char* const HELP_PAGE_SECTIONS[] = {
         </p>
 
 )HTML"),
+    wxTRANSLATE(R"HTML(        <p>
+            A database made by an earlier version of <b>Tessaly</b> starts from its highest stored number when it
+            is first opened. <i>File &gt; Restore from backup...</i> keeps the highest number given before the
+            restore, so a quote made after the backup keeps its number for good.
+        </p>
+
+)HTML"),
     wxTRANSLATE(R"HTML(        <h3>Quote documents</h3>
         <p>
             <i>Print quote</i> and <i>Export quote as PDF</i> make one document for each selected stored quote:
@@ -280,6 +287,13 @@ const char* const HELP_PAGE_SECTIONS[] = {
             you type a customer, and a printed quote shows the customer's details.</dd>
         </dl>
 )HTML"),
+    wxTRANSLATE(R"HTML(        <p>
+            When you save a customer under a new name, <b>Tessaly</b> asks once whether that customer's quotes
+            take the new name too: <i>Yes</i> renames them together with the customer, <i>No</i> saves the
+            customer alone, and <i>Escape</i> saves nothing. A document for a customer whose name is not on the
+            <b>Customers</b> page says so before it is made; <i>Cancel</i> makes no document.
+        </p>
+)HTML"),
     wxTRANSLATE(R"HTML(
         <h3>A quote's life</h3>
         <p>
@@ -299,6 +313,11 @@ const char* const HELP_PAGE_SECTIONS[] = {
             After printing, exporting or emailing a document that holds drafts, <b>Tessaly</b> asks whether to
             mark them sent. The status bar's right field sums the quotes shown: how many, what is still open
             (drafts and sent quotes not expired) and what was accepted, in the shop's currency.
+        </p>
+)HTML"),
+    wxTRANSLATE(R"HTML(        <p>
+            The sums follow every change of the rows shown, <i>Undo</i>, <i>Redo</i>, <i>Revert row</i> and a
+            restore included; before the first search the field is empty.
         </p>
 )HTML"),
     wxTRANSLATE(R"HTML(

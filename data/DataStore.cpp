@@ -4,6 +4,7 @@
 #include "constants/GeneralConstants.h"
 #include "data/ConfigFileParser.h"
 #include "data/DatabaseSchema.h"
+#include "data/IssuedKeys.h"
 #include "data/MessagePresenter.h"
 #include "data/PostgresEngine.h"
 #include "data/RowSink.h"
@@ -93,6 +94,7 @@ void DataStore::CompleteSchema()
         return;
     DatabaseSchema::AddMissingTables(*this);
     DatabaseSchema::AddMissingIndex(*this);
+    IssuedKeys::StartFromStoredKeys(*this);
 }
 
 wxString DataStore::DatabasePathFor(const wxString& configuredPath)

@@ -48,8 +48,9 @@ public:
     wxString DatabaseFile() const;
     /// The engine behind Execute, for the pieces of SQL in which engines differ.
     const DatabaseEngine& Engine() const { return *engine; }
-    /// Brings an existing database up to the current schema (the Prices and Customers tables, the field index);
-    /// creates no database file and leaves the quotes as they are.
+    /// Brings an existing database up to the current schema (the Prices and Customers tables, the field index) and
+    /// starts the record of the highest keys given from the stored keys; creates no database file and leaves the
+    /// quotes as they are.
     void CompleteSchema();
     /// The server as "host/dbname" when the store works on one, else empty text.
     wxString ServerLocation() { return engine->ServerLocation(); }

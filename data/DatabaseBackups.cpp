@@ -4,6 +4,7 @@
 #include "constants/GeneralConstants.h"
 #include "data/DataStore.h"
 #include "data/DatabaseFileCheck.h"
+#include "data/IssuedKeys.h"
 #include "data/SqliteBackup.h"
 
 #include <wx/filefn.h>
@@ -90,6 +91,9 @@ bool DatabaseBackups::Restore(const wxString& backupPath, const wxDateTime& now,
     }
     if (!DatabaseFileCheck::CheckRestorable(backupPath, error))
         return false;
+    // A quote made after the backup keeps its number: the customer may hold it, and the safety copy has it.
+    DataStore current(databaseFile);
+    const IssuedKeys::Highest given = IssuedKeys::ReadGiven(current);
     if (!KeepCurrent(now, safetyCopy, error))
         return false;
     wxString overError;
@@ -101,6 +105,9 @@ bool DatabaseBackups::Restore(const wxString& backupPath, const wxDateTime& now,
         error = overError;
         return false;
     }
+    wxString keysError;
+    // The quotes are back already; should this fail, new keys still continue above every restored one.
+    IssuedKeys::KeepAbove(current, given, keysError);
     // Only now, so that the copy being restored is never among the oldest that go.
     folder.Rotate(keep);
     return true;

@@ -78,6 +78,10 @@ public:
     virtual wxString FindIndex(const wxString& index) const = 0;
     /// A statement after which an INSERT without the key gets a key above every stored one (empty if automatic).
     virtual wxString ContinueKeysAfterHighest(const wxString& table, const wxString& keyColumn) const = 0;
+    /// A statement text, to run inside BeginSerialized, after which the next key the table gives is above highest (an
+    /// SQL expression of a whole number, which may read the table; NULL counts as 0). It only ever raises the
+    /// table's record of the highest key given, never lowers it.
+    virtual wxString KeepKeysAbove(const wxString& table, const wxString& keyColumn, const wxString& highest) const = 0;
 
     /// The database file the engine works on; empty when the quotes are on a server.
     virtual wxString FilePath() const { return wxString(); }

@@ -260,6 +260,17 @@ wxString PostgresEngine::PrepareKeyReservation() const
     return wxString();
 }
 
+// Keys written by other means (a restore with pg_restore, an older copy) leave the sequence behind them. The number
+// drawn here is given back at once, as the next one; the table's lock from BeginSerialized, which every insert takes
+// too, keeps other inserts out meanwhile.
+wxString PostgresEngine::KeepKeysAbove(const wxString& table, const wxString& keyColumn, const wxString& highest) const
+{
+    const wxString sequence =
+        "pg_get_serial_sequence(" + SqlLiteral(table) + ", " + SqlLiteral(keyColumn.Lower()) + ")";
+    return "SELECT setval(" + sequence + ", GREATEST(nextval(" + sequence + "), COALESCE(" + highest +
+           ", 0) + 1), false)";
+}
+
 wxString PostgresEngine::ReserveNewKey(const wxString&, const wxString&) const
 {
     return wxString();

@@ -39,6 +39,7 @@ public:
     wxString TableWithoutIndex(const wxString& table) const override;
     wxString FindIndex(const wxString& index) const override;
     wxString ContinueKeysAfterHighest(const wxString& table, const wxString& keyColumn) const override;
+    wxString KeepKeysAbove(const wxString& table, const wxString& keyColumn, const wxString& highest) const override;
     wxString ServerName() const override { return setting.Display(); }
 
 private:

@@ -174,6 +174,14 @@ wxString SqliteEngine::ReserveNewKey(const wxString& table, const wxString& keyC
            COLUMN_ISSUED_HIGHEST + " + 1, excluded." + COLUMN_ISSUED_HIGHEST + "); ";
 }
 
+wxString SqliteEngine::KeepKeysAbove(const wxString& table, const wxString&, const wxString& highest) const
+{
+    return PrepareKeyReservation() + "; INSERT INTO " + TABLE_ISSUED_KEYS + " (" + COLUMN_ISSUED_TABLE + ", " +
+           COLUMN_ISSUED_HIGHEST + ") SELECT " + SqlLiteral(table) + ", IFNULL(" + highest +
+           ", 0) WHERE 1 ON CONFLICT DO UPDATE SET " + COLUMN_ISSUED_HIGHEST + " = MAX(" + COLUMN_ISSUED_HIGHEST +
+           ", excluded." + COLUMN_ISSUED_HIGHEST + ")";
+}
+
 wxString SqliteEngine::ReservedKey(const wxString& table) const
 {
     return "(SELECT " + COLUMN_ISSUED_HIGHEST + " FROM " + TABLE_ISSUED_KEYS + " WHERE " + COLUMN_ISSUED_TABLE + " = " +

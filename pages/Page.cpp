@@ -130,6 +130,7 @@ void Page::BuildLayout()
     rowTable = new PageGridTable;
     grid->SetTable(rowTable, true, wxGrid::wxGridSelectCells);
     history = std::make_unique<RowHistory>(*rowTable);
+    history->SetStepListener([this] { RowsChangedAfterSteps(); });
     grid->SetDefaultEditor(new FieldTextEditor(FIELD_MAX_LENGTH));
     // A stored row keeps the version it was loaded with from its first edit on, for saving and for conflicts.
     rowTable->Store().KeepBasesOnEdit(KEY_COLUMN, FIRST_VALUE_COLUMN);

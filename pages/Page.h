@@ -69,9 +69,10 @@ public:
     /// Puts the value into the text search field of the column; false when the page has no such field.
     bool SetSearchFieldValue(const wxString& column, const wxString& value);
     wxString BuildSearchQuery();
-    /// Replaces the whole grid with the records the statement returns, as idle rows.
+    /// Replaces the whole grid with the records the statement returns, as idle rows, and lets what the page keeps over
+    /// all rows (the quotes' totals) follow.
     void LoadQuery(const wxString& statement);
-    /// LoadQuery; false when the statement failed (and its error was shown).
+    /// Only the replacing of LoadQuery; false when the statement failed (and its error was shown).
     bool LoadQueryRows(const wxString& statement);
     void OnReset(wxCommandEvent& event);
 
@@ -199,7 +200,7 @@ protected:
     virtual SearchCriterion CriterionFor(const wxString& columnName, const wxString& value) const;
     /// A tooltip the page has for a cell beyond the row's state and a cut text; empty when none.
     virtual wxString CellTip(int, int) const { return wxString(); }
-    /// After a search, save, delete or clear changed the rows shown.
+    /// After a search, save, delete, clear, revert, conflict choice or step of the history changed the rows shown.
     virtual void RowsChanged() {}
     /// After the grid was filled anew from the database, once the user agreed to lose what it held.
     virtual void RowsReplaced() {}
@@ -225,6 +226,7 @@ protected:
     std::vector<wxString> duplicateColumns;
     /// Rows of other tables that go with an entry when it is deleted.
     std::vector<OwnedRows> ownedRows;
+    std::vector<NamedBy> namedBy;
     /// The page's own rule for the values of its fields, beyond being given and not too long.
     FieldCheck checkField;
     /// The page's rule for the fields of a row together.
@@ -291,11 +293,21 @@ private:
     RowVersions VersionsOf(int row) const;
     void ApplyRowChange(int row, const RowChange& change);
 
+    /// For each stored record about to be written with a new value of a field other rows name it by, asks whether
+    /// those rows take it too; false when the user closed a question or the rows could not be counted (nothing is to
+    /// be written then).
+    bool OfferValuesAlong(std::vector<SaveRecord>& records);
+    /// How many rows of the other table name the entry by the value; false, after the error was shown, when unknown.
+    bool CountNamingRows(const NamedBy& named, const wxString& value, size_t& count);
+
     /// Records an applied conflict choice as an undoable step.
     void RecordConflictChoice(int row, ConflictChoice choice, const RowImage& before, int rowsBefore);
+    /// RowsChanged once the steps of the history taken in a row are all done, not once for each of them.
+    void RowsChangedAfterSteps();
 
     PageGridTable* rowTable = nullptr;
     std::unique_ptr<RowHistory> history;
+    bool rowsChangePending = false;
     ConflictChooser chooseConflict;
     StatusReporter statusReporter;
 };

@@ -33,6 +33,7 @@ bool Page::ResolveConflict(int row)
         const int rowsBefore = grid->GetNumberRows();
         ApplyConflictChoice(row, choice, stored);
         RecordConflictChoice(row, choice, before, rowsBefore);
+        RowsChanged();
     }
     return true;
 }

@@ -37,6 +37,8 @@ struct PageDescription
     std::vector<int> deleteListColumns;
     /// Rows of other tables that go with an entry when it is deleted.
     std::vector<OwnedRows> ownedRows;
+    /// Rows of other tables that name an entry by a field, offered the entry's new value when it changes.
+    std::vector<NamedBy> namedBy;
     /// Grid columns that share the spare width of a wide window.
     std::vector<int> stretchColumns;
 };

@@ -157,6 +157,10 @@ PageDescription PageDescriptions::Customers(bool debug)
         description.columnFields.push_back(field);
     AppendTrailingColumns(description.columnFields, debug);
     description.duplicateColumns = CUSTOMERS_DUPLICATE_COLUMNS;
+    description.namedBy = {
+        {COLUMN_NAME, TABLE_QUOTES, COLUMN_CUSTOMER, COLUMN_DATETIME_UPDATED,
+         PLURAL_TEXT("Also rename it in the %s quote of %s?", "Also rename it in the %s quotes of %s?"),
+         wxTRANSLATE("Rename customer")}};
     description.checkField = [](const wxString& column, const wxString& value)
     { return column == COLUMN_EMAIL ? FieldChecks::EmailProblem(value) : wxString(); };
     description.words = PageWords{wxTRANSLATE("Search customers"),

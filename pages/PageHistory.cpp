@@ -62,6 +62,20 @@ void Page::RecordConflictChoice(int row, ConflictChoice choice, const RowImage& 
         history->RecordChange(name, row, before);
 }
 
+void Page::RowsChangedAfterSteps()
+{
+    // Holding Ctrl+Z takes many steps before the next event; what follows all rows is worked out once after them.
+    if (rowsChangePending)
+        return;
+    rowsChangePending = true;
+    CallAfter(
+        [this]
+        {
+            rowsChangePending = false;
+            RowsChanged();
+        });
+}
+
 bool Page::CanRevertRow(int row) const
 {
     return IsValidRow(row) && RowStateTable::Of(GetStage(row)).revertible &&
@@ -99,6 +113,8 @@ void Page::OnRevertRow(wxCommandEvent&)
             ApplyRowChange(row, *change);
     }
     history->RecordChanges(befores.size() == 1 ? _("Revert row") : _("Revert rows"), befores);
+    if (!befores.empty())
+        RowsChanged();
     if (!befores.empty())
         ReportStatus(wxString::Format(wxPLURAL("%s row shown as stored.", "%s rows shown as stored.", befores.size()),
                                       FormatCount(befores.size())));

@@ -2,6 +2,7 @@
 #include "pages/Page.h"
 
 #include "constants/GeneralConstants.h"
+#include "data/SqlText.h"
 #include "data/TextUtil.h"
 #include "pages/PageGridTable.h"
 #include "pages/RowHistory.h"
@@ -151,6 +152,11 @@ void Page::SaveRows(const std::vector<int>* onlyRows)
     RowWriter writer(*dataStore, Description());
     for (const SaveOutcome& outcome : writer.Classify(records))
         ApplySaveOutcome(outcome);
+    if (!OfferValuesAlong(records))
+    {
+        ReportStatus(_("Nothing saved."));
+        return;
+    }
     for (auto& record : records)
     {
         if (record.saveStatus == STATUS_NEW || record.saveStatus == STATUS_MODIFIED)
@@ -162,6 +168,56 @@ void Page::SaveRows(const std::vector<int>* onlyRows)
     if (anyError)
         MessageBoxes::Inform(_("One or more errors occurred."), _("Error"));
     ShowWriteConflicts(records);
+}
+
+bool Page::OfferValuesAlong(std::vector<SaveRecord>& records)
+{
+    for (SaveRecord& record : records)
+    {
+        if (record.saveStatus != STATUS_MODIFIED)
+            continue;
+        for (const NamedBy& named : namedBy)
+        {
+            const wxString from = ValueOr(record.loaded, named.column);
+            const wxString to = ValueOr(record.values, named.column);
+            size_t count = 0;
+            if (from == to || from.empty())
+                continue;
+            if (!CountNamingRows(named, from, count))
+                return false;
+            if (count == 0)
+                continue;
+            const wxString question = wxString::Format(
+                wxGetTranslation(named.question.one, named.question.many, static_cast<unsigned>(count)),
+                FormatCount(count), from);
+            switch (MessageBoxes::AskOrCancel(question, wxGetTranslation(named.caption), wxICON_QUESTION,
+                                              MessageBoxes::DefaultAnswer::Yes))
+            {
+            case MessageBoxes::Answer::Yes:
+                record.along.push_back({named.otherTable, named.otherColumn, from, to, named.otherUpdatedColumn});
+                break;
+            case MessageBoxes::Answer::No:
+                break;
+            case MessageBoxes::Answer::Cancel:
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool Page::CountNamingRows(const NamedBy& named, const wxString& value, size_t& count)
+{
+    QueryResult rows;
+    if (!dataStore->ExecuteOrReport("SELECT COUNT(*) AS naming_rows FROM " + named.otherTable + " WHERE " +
+                                        named.otherColumn + " = " + SqlLiteral(value),
+                                    rows))
+        return false;
+    unsigned long number = 0;
+    if (!rows.empty())
+        ValueOr(rows.front(), "naming_rows").ToULong(&number);
+    count = number;
+    return true;
 }
 
 std::vector<int> Page::RowsThatFailedValidation(const std::vector<SaveRecord>& records) const

@@ -54,6 +54,7 @@ wxString Page::BuildSearchQuery()
 void Page::LoadQuery(const wxString& statement)
 {
     LoadQueryRows(statement);
+    RowsChanged();
 }
 
 bool Page::LoadQueryRows(const wxString& statement)

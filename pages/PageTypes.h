@@ -61,6 +61,30 @@ using FieldCheck = std::function<wxString(const wxString& columnName, const wxSt
 /// when nothing does. Runs on the values of a row whose every field passed its own checks.
 using RowCheck = std::function<std::pair<wxString, wxString>(const std::map<wxString, wxString>& values)>;
 
+/// Rows of another table that name an entry by one of its fields (the quotes name their customer): when a saved entry's
+/// value of that field changes, the page offers to change theirs with it.
+struct NamedBy
+{
+    wxString column;
+    wxString otherTable;
+    wxString otherColumn;
+    /// The other table's update stamp, which the rows changed with the entry take.
+    wxString otherUpdatedColumn;
+    /// The offer, with the number of rows and the old value: "Also rename it in the %s quotes of %s?".
+    PluralText question;
+    const char* caption;
+};
+
+/// Rows of another table whose column holds from and takes to.
+struct ValueChange
+{
+    wxString table;
+    wxString column;
+    wxString from;
+    wxString to;
+    wxString updatedColumn;
+};
+
 /// One entry of a page's control row; no window makes it a stretching spacer.
 struct PageControl
 {
@@ -90,6 +114,8 @@ struct SaveRecord
     // For a stored row: its fields and time stamps as it was loaded or last saved, by column name. The write only
     // goes ahead while the database still holds exactly these.
     std::map<wxString, wxString> loaded;
+    /// Rows of other tables that take a new value with the write, in its transaction, and only when it goes ahead.
+    std::vector<ValueChange> along;
 };
 
 /// The sentences a page says about its entries, each whole and marked for the catalogue, so that every language can

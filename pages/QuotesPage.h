@@ -3,6 +3,7 @@
 
 #include "pages/TablePage.h"
 
+#include <optional>
 #include <vector>
 
 class PositionsPane;
@@ -123,8 +124,9 @@ private:
     bool CollectSelectedDocuments(std::vector<QuoteDocument>& documents);
     /// Adds the stored further positions to the documents; false, after telling the user, when they cannot be read.
     bool ReadPositions(std::vector<QuoteDocument>& documents);
-    /// The customer's address, email and phone from the customers table, when there is one holding the name.
-    CustomerContact ContactOf(const wxString& customer) const;
+    /// The customer's address, email and phone from the customers table; none when no customer there has the name
+    /// (or it cannot be read), an empty contact for a quote without a customer.
+    std::optional<CustomerContact> ContactOf(const wxString& customer) const;
     /// The shop details for a document; a logo that cannot be read is reported once and left out.
     ShopDetails DocumentShop() const;
     /// Writes the documents into the chosen folder; false when the user declined or a file failed.

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 namespace
 {
@@ -177,14 +178,24 @@ bool QuotesPage::CollectSelectedDocuments(std::vector<QuoteDocument>& documents)
 {
     if (!CollectSelectedQuotes(documents) || !ReadPositions(documents))
         return false;
-    // Several quotes of one customer look the customer up once.
-    std::map<wxString, CustomerContact> contacts;
+    // Several quotes of one customer look the customer up, and ask about a missing one, once.
+    std::map<wxString, std::optional<CustomerContact>> contacts;
     for (QuoteDocument& document : documents)
     {
-        const auto known = contacts.find(document.customer);
-        document.contact = known != contacts.end()
-                               ? known->second
-                               : contacts.emplace(document.customer, ContactOf(document.customer)).first->second;
+        auto known = contacts.find(document.customer);
+        if (known == contacts.end())
+        {
+            known = contacts.emplace(document.customer, ContactOf(document.customer)).first;
+            if (!known->second &&
+                !MessageBoxes::ConfirmOrCancel(
+                    wxString::Format(_("No address for %s: the document will show the name only."), document.customer),
+                    _("Tessaly")))
+            {
+                ReportStatus(wxString());
+                return false;
+            }
+        }
+        document.contact = known->second.value_or(CustomerContact());
     }
     return true;
 }
@@ -211,13 +222,14 @@ bool QuotesPage::ReadPositions(std::vector<QuoteDocument>& documents)
     return true;
 }
 
-CustomerContact QuotesPage::ContactOf(const wxString& customer) const
+std::optional<CustomerContact> QuotesPage::ContactOf(const wxString& customer) const
 {
-    // A customer not in the customers table just leaves the document without an address.
     CustomerContact contact;
     QueryRow stored;
-    if (customer.empty() || !dataStore->FindCustomer(customer, stored))
+    if (customer.empty())
         return contact;
+    if (!dataStore->FindCustomer(customer, stored))
+        return std::nullopt;
     // A detail never filled in is stored as NULL, which is not shown.
     const auto detail = [&stored](const wxString& column)
     {

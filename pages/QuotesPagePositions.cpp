@@ -4,6 +4,7 @@
 
 #include "constants/GeneralConstants.h"
 #include "pages/PositionsPane.h"
+#include "pages/RowHistory.h"
 
 namespace
 {
@@ -43,7 +44,8 @@ void QuotesPage::OnQuoteCursor(wxGridEvent& event)
 {
     const int row = event.GetRow();
     const wxString key = GetTrimmedCellValue(row, KEY_COLUMN);
-    if (positions->Shows(key) && IsValidRow(row))
+    // A step of the history moves the cursor to the row it changed; the pane follows once the steps are done.
+    if ((positions->Shows(key) && IsValidRow(row)) || GetHistory().TakingStep())
     {
         event.Skip();
         return;

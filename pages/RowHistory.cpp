@@ -257,12 +257,22 @@ wxString RowHistory::RedoName() const
 
 bool RowHistory::Undo()
 {
-    return processor.Undo();
+    return TakeStep(&wxCommandProcessor::Undo);
 }
 
 bool RowHistory::Redo()
 {
-    return processor.Redo();
+    return TakeStep(&wxCommandProcessor::Redo);
+}
+
+bool RowHistory::TakeStep(bool (wxCommandProcessor::*take)())
+{
+    takingStep = true;
+    const bool taken = (processor.*take)();
+    takingStep = false;
+    if (taken && stepTaken)
+        stepTaken();
+    return taken;
 }
 
 size_t RowHistory::StepCount() const

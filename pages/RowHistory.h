@@ -9,6 +9,7 @@
 #include <wx/string.h>
 
 #include <cstdint>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -37,6 +38,10 @@ public:
     bool Redo();
     /// Number of steps kept, undone ones included.
     size_t StepCount() const;
+    /// Called after each step Undo or Redo took, so that what is kept over all rows follows.
+    void SetStepListener(const std::function<void()>& listener) { stepTaken = listener; }
+    /// True while Undo or Redo is changing the rows.
+    bool TakingStep() const { return takingStep; }
 
     /// The row as it is now, to be given to a Record call once the action is done.
     RowImage Capture(int row) const;
@@ -67,9 +72,12 @@ public:
 
 private:
     std::uint16_t NameIndex(const wxString& name);
+    bool TakeStep(bool (wxCommandProcessor::*take)());
 
     PageGridTable& table;
     wxCommandProcessor processor;
     // Steps name themselves by an index into this list; a page has only a handful of different names.
     std::vector<wxString> names;
+    std::function<void()> stepTaken;
+    bool takingStep = false;
 };

@@ -294,9 +294,23 @@ wxString RowWriter::ParentTotalStatement(const SaveRecord& record) const
     return DatabaseSchema::RecomputeQuoteTotals(dataStore.Engine(), COLUMN_QID + " = " + SqlLiteral(quote));
 }
 
+wxString RowWriter::ValuesAlong(const SaveRecord& record) const
+{
+    // Only where the write went ahead: the entry then holds the value and the stamp just written.
+    const wxString stamp = SqlLiteral(ValueOr(record.values, table.updatedColumnName));
+    wxString statements;
+    for (const ValueChange& change : record.along)
+        statements += "UPDATE " + change.table + " SET " + change.column + " = " + SqlLiteral(change.to) + ", " +
+                      change.updatedColumn + " = " + stamp + " WHERE " + change.column + " = " +
+                      SqlLiteral(change.from) + " AND EXISTS (SELECT 1 FROM " + table.tableName + " WHERE " +
+                      table.keyColumnName + " = " + SqlLiteral(record.id) + " AND " + table.updatedColumnName + " = " +
+                      stamp + ");";
+    return statements;
+}
+
 wxString RowWriter::WithParentTotal(const wxString& write, const SaveRecord& record) const
 {
-    wxString total = ParentTotalStatement(record);
+    wxString total = ParentTotalStatement(record) + ValuesAlong(record);
     if (total.empty())
         return write;
     // A guarded write that changed nothing leaves the lines as they were, and so the recomputed Total.

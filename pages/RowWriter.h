@@ -86,7 +86,11 @@ private:
     /// The statements that recompute the Total of the quote the record is a line of, ending with ";"; empty when the
     /// table's entries belong to no quote.
     wxString ParentTotalStatement(const SaveRecord& record) const;
-    /// The write with the parent quote's new Total in one transaction; the write alone when there is none.
+    /// The statements that give the rows of other tables the record's new values with its write, ending with ";";
+    /// empty when there are none.
+    wxString ValuesAlong(const SaveRecord& record) const;
+    /// The write with the parent quote's new Total and the record's values along in one transaction; the write alone
+    /// when there is neither.
     wxString WithParentTotal(const wxString& write, const SaveRecord& record) const;
     SaveOutcome ReadBack(SaveRecord& record);
 

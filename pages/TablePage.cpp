@@ -68,6 +68,7 @@ void TablePage::Describe(const PageDescription& description)
     words = description.words;
     deleteListColumns = description.deleteListColumns;
     ownedRows = description.ownedRows;
+    namedBy = description.namedBy;
     checkRow = description.checkRow;
     refusesDuplicates = description.refusesDuplicates;
     parentTotalColumn = description.parentTotalColumn;
@@ -192,6 +193,7 @@ void TablePage::OnAdd(wxCommandEvent&)
     PrepareNewRow(row);
     SetRowStatus(row, STATUS_NEW, wxString());
     GetHistory().RecordInserted(_("Add row"), {row});
+    RowsChanged();
     ReportStatus(wxGetTranslation(words.added));
     // The first field can be typed at once; typing opens the cell's editor.
     grid->GoToCell(row, firstEditColumn);

@@ -50,6 +50,24 @@ bool Ask(const wxString& message, const wxString& caption, long icon, DefaultAns
     return ShowFitted(message, caption, wxYES_NO | icon | DefaultButtonStyle(defaultAnswer)) == wxYES;
 }
 
+Answer AskOrCancel(const wxString& message, const wxString& caption, long icon, DefaultAnswer defaultAnswer)
+{
+    switch (ShowFitted(message, caption, wxYES_NO | icon | DefaultButtonStyle(defaultAnswer)))
+    {
+    case wxYES:
+        return Answer::Yes;
+    case wxNO:
+        return Answer::No;
+    default:
+        return Answer::Cancel;
+    }
+}
+
+bool ConfirmOrCancel(const wxString& message, const wxString& caption)
+{
+    return ShowFitted(message, caption, wxOK | wxCANCEL | wxCENTRE | wxICON_WARNING) == wxOK;
+}
+
 bool Choose(const wxString& message, const wxString& caption, long icon, const wxString& yesLabel,
             const wxString& noLabel, DefaultAnswer defaultAnswer)
 {

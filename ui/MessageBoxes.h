@@ -27,6 +27,20 @@ void ShowSqlError(const wxString& error, const wxString& statement);
 /// the user answered Yes. No, Escape and the close box all leave things as they are.
 bool Ask(const wxString& message, const wxString& caption, long icon, DefaultAnswer defaultAnswer);
 
+/// How a Yes/No question was answered; Cancel stands for Escape and the close box.
+enum class Answer
+{
+    Yes,
+    No,
+    Cancel
+};
+/// A Yes/No question asked in the middle of a command, where No goes on without what was offered and Escape or the
+/// close box (Cancel) stops the command.
+Answer AskOrCancel(const wxString& message, const wxString& caption, long icon, DefaultAnswer defaultAnswer);
+/// A box with OK and Cancel and the warning icon, before a command goes on with less than the user may expect; true
+/// only for OK.
+bool ConfirmOrCancel(const wxString& message, const wxString& caption);
+
 /// A question like Ask whose two buttons carry the given labels in place of Yes and No; true only for the first.
 bool Choose(const wxString& message, const wxString& caption, long icon, const wxString& yesLabel,
             const wxString& noLabel, DefaultAnswer defaultAnswer);

@@ -5,6 +5,7 @@
 #include "app/TessalyFrame.h"
 #include "constants/GeneralConstants.h"
 #include "data/DatabaseFileCheck.h"
+#include "data/TextUtil.h"
 #include "support/FileBytes.h"
 #include "support/FileSizeLimit.h"
 #include "support/QuotesPageFixture.h"
@@ -39,6 +40,7 @@ protected:
     wxString BackupFolderPath() const { return dir.File("backups"); }
     std::vector<BackupFile> Backups() const { return Commands().Backups().Folder().List(); }
     wxString StatusText() const { return static_cast<TessalyFrame*>(frame)->GetStatusBar()->GetStatusText(0); }
+    wxString TotalsText() const { return static_cast<TessalyFrame*>(frame)->GetStatusBar()->GetStatusText(1); }
     void Run(void (BackupCommands::*handler)(wxCommandEvent&))
     {
         wxCommandEvent event(wxEVT_MENU);
@@ -336,6 +338,13 @@ TEST_F(BackupTest, RestoreAsksThenReplacesEveryQuoteAndReloadsThePage)
     EXPECT_EQ(Stage(0), STATUS_IDLE);
     EXPECT_EQ(StatusText(), "Restored the backup of 2024/06/10 09:00:00. The replaced database was kept as " +
                                 Backups().front().path + ".");
+    // The totals count the rows shown now.
+    EXPECT_TRUE(TotalsText().StartsWith(FormatCount(STORED_QUOTES) + " quotes")) << TotalsText();
+    // The numbers of the quotes made after the backup, still in the kept copy, are not given again.
+    AddQuote("after the restore", "E", "Wood", "S");
+    Click(wxID_SAVE);
+    ASSERT_EQ(Stage(0), STATUS_SAVED);
+    EXPECT_EQ(wxAtol(Cell(0, QID)), STORED_QUOTES + 3);
 }
 
 TEST_F(BackupTest, RestoreAsksAboutUnsavedRowsFirst)

@@ -344,17 +344,21 @@ TEST_F(FrameTest, HoveringAQuotesItemShowsItsHelpInTheFirstStatusField)
     wxMenuEvent highlight(wxEVT_MENU_HIGHLIGHT, wxID_SAVE);
     frame->ProcessWindowEvent(highlight);
     EXPECT_EQ("Save changes", frame->GetStatusBar()->GetStatusText(0));
-    EXPECT_EQ("Tessaly", frame->GetStatusBar()->GetStatusText(1));
+    EXPECT_EQ("", frame->GetStatusBar()->GetStatusText(1));
 }
 
-TEST_F(FrameTest, StatusBarHasTwoFieldsWithProgramNameInSecond)
+// The second field holds the totals of the quotes shown, and nothing before the first search.
+TEST_F(FrameTest, StatusBarHasTwoFieldsWithTheTotalsInTheSecondOnceSearched)
 {
     OpenFrame(DEBUG_OFF);
     wxStatusBar* statusBar = frame->GetStatusBar();
     ASSERT_NE(nullptr, statusBar);
     EXPECT_EQ(2, statusBar->GetFieldsCount());
     EXPECT_EQ("", statusBar->GetStatusText(0));
-    EXPECT_EQ("Tessaly", statusBar->GetStatusText(1));
+    EXPECT_EQ("", statusBar->GetStatusText(1));
+    wxCommandEvent search(wxEVT_BUTTON, wxID_FIND);
+    frame->GetQuotesPage()->GetEventHandler()->ProcessEvent(search);
+    EXPECT_TRUE(statusBar->GetStatusText(1).StartsWith("0 quotes")) << statusBar->GetStatusText(1);
 }
 
 TEST_F(FrameTest, StartsMaximisedUnderAWindowManager)

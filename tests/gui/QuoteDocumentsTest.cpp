@@ -37,6 +37,7 @@ const std::string SHOP_CONFIG = "[Shop]\nName: Window panels Ltd\nAddress: 1 Hig
                                 "Phone: 555 0100\nEmail: office@example.org\nCurrency: EUR\nValidDays: 30\n";
 const wxString REFUSAL = "Save the quote before printing it.";
 const wxString MARK_SENT_OFFER = "Mark the quotes in this document as sent?";
+const wxString NO_ADDRESS = "No address for ";
 // The side margins of a page, in PDF points.
 constexpr double MARGIN_POINTS = 20 * 72 / 25.4;
 
@@ -61,6 +62,8 @@ protected:
         AnswerSaveDialogs();
         // The offer after a document is the quote life's tests' subject; here the quotes stay drafts.
         boxes.AnswerUnrecorded(MARK_SENT_OFFER, wxID_NO);
+        // So is the word about a customer missing from the Customers page, but for the test below.
+        boxes.AnswerUnrecordedStartingWith(NO_ADDRESS, wxID_OK);
     }
 
     void AnswerSaveDialogs()
@@ -177,6 +180,66 @@ TEST_F(QuoteDocuments, PdfOfSeveralQuotesIsOneFilePerQuote)
     boxes.Clear();
     Run(&QuotesPage::OnExportQuotesPdf);
     EXPECT_EQ(boxes.Count(), 0u);
+}
+
+// A document for a customer name that is not on the Customers page says so before it is made: OK makes it with the
+// name alone, Cancel (also Escape and the close box) makes nothing. Several quotes of that name ask once.
+TEST_F(QuoteDocuments, ACustomerMissingFromTheCustomersPageIsNamedBeforeTheDocumentIsMade)
+{
+    boxes.AnswerUnrecordedStartingWith(NO_ADDRESS, wxID_NONE);
+    db->Query("INSERT INTO Customers (Name, Address) VALUES ('Ann', '7 Mill Lane')");
+    db->AddQuote("known", "Ann", "Wood", "S", "10");
+    db->AddQuote("nobody's", "", "Wood", "S", "10");
+    db->AddQuote("first", wxString::FromUTF8("Zoë"), "Wood", "S", "10");
+    db->AddQuote("second", wxString::FromUTF8("Zoë"), "Metal", "S", "10");
+    LoadAll(); // keys 4, 3, 2, 1
+    const struct
+    {
+        const char* name;
+        int row;
+        int otherRow; // selected as well, or -1
+        int answer;   // to the box, when one shows
+        size_t files; // written into the folder
+    } cases[] = {
+        {"a known customer", 3, -1, wxID_NONE, 1},
+        {"a quote without a customer", 2, -1, wxID_NONE, 1},
+        {"a missing customer, OK", 0, 1, wxID_OK, 2},
+        {"a missing customer, Cancel", 0, 1, wxID_CANCEL, 0},
+        {"a missing customer beside a known one, Cancel", 0, 3, wxID_CANCEL, 0},
+    };
+    for (const auto& testCase : cases)
+    {
+        SCOPED_TRACE(testCase.name);
+        chosenFolder = dir.File(testCase.name);
+        wxFileName::Mkdir(chosenFolder);
+        chosenPath = chosenFolder + "/quote.pdf";
+        boxes.Clear();
+        if (testCase.answer != wxID_NONE)
+            boxes.QueueAnswer(testCase.answer);
+        if (testCase.otherRow < 0)
+            SelectRows({testCase.row});
+        else
+            SelectRows({testCase.row, testCase.otherRow});
+        Run(&QuotesPage::OnExportQuotesPdf);
+        wxArrayString written;
+        wxDir::GetAllFiles(chosenFolder, &written);
+        EXPECT_EQ(written.size(), testCase.files);
+        if (testCase.answer == wxID_NONE)
+        {
+            EXPECT_EQ(boxes.Count(), 0u);
+            continue;
+        }
+        ASSERT_EQ(boxes.Count(), 1u);
+        EXPECT_EQ(boxes.Last().message,
+                  wxString::FromUTF8("No address for Zoë: the document will show the name only."));
+        EXPECT_EQ(boxes.Last().caption, "Tessaly");
+        EXPECT_EQ(boxes.Last().style, wxOK | wxCANCEL | wxCENTRE | wxICON_WARNING);
+        if (testCase.files > 0)
+        {
+            const std::string text = PdfText(written[0]);
+            EXPECT_NE(text.find("Zoë"), std::string::npos) << text;
+        }
+    }
 }
 
 TEST_F(QuoteDocuments, KnownCustomerShowsAddressEmailAndPhoneUnderTheName)

@@ -2,11 +2,15 @@
 // the search row, validity shown in the grid, the offer after a document, and the totals of the rows shown.
 #include "constants/GeneralConstants.h"
 #include "constants/QuoteStatus.h"
+#include "pages/RowHistory.h"
 #include "support/QuotesPageFixture.h"
 
+#include <wx/app.h>
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
 #include <wx/tooltip.h>
+
+#include <functional>
 
 namespace
 {
@@ -29,6 +33,8 @@ protected:
         CreatePage(false, SHOP_CONFIG);
         page->SetToday(TODAY);
         page->SetTotalsReporter([this](const wxString& text) { totals = text; });
+        // The quotes' customers are not on the Customers page; the documents' tests see to that word.
+        boxes.AnswerUnrecordedStartingWith("No address for ", wxID_OK);
         page->SetSaveFileChooser([this](const wxString&, const wxString&, const wxString&) { return pdfPath; });
         pdfPath = dir.File("quote.pdf");
         // Several quotes are one document each, written into a folder.
@@ -342,36 +348,84 @@ TEST_P(QuoteLife, ExpiredQuotesShowAndAreFound)
     EXPECT_EQ(Rows(), 6);
 }
 
-// The totals follow every Search, status change, Save, Delete and Clear.
+// The totals follow every change of the rows shown: Search, status change, Add, Undo and Redo, Revert row, Save,
+// marking, Delete, a reload as after a restore, and Clear.
 TEST_P(QuoteLife, TotalsFollowTheRowsShown)
 {
     const long draft = AddStored("A", "NULL", RECENT, "1000");
     AddStored("B", "'Sent'", RECENT, "230");
     AddStored("C", "'Sent'", OLD, "999");
-    AddStored("D", "'Accepted'", OLD, "4560");
+    const long accepted = AddStored("D", "'Accepted'", OLD, "4560");
     AddStored("E", "'Draft'", RECENT, "call us");
-    Click(wxID_FIND);
+    // Undo and Redo hand what follows every row to the event loop, so that holding Ctrl+Z works it out once.
+    const auto undo = [this]
+    {
+        ASSERT_TRUE(page->GetHistory().Undo());
+        wxTheApp->ProcessPendingEvents();
+    };
+    const auto redo = [this]
+    {
+        ASSERT_TRUE(page->GetHistory().Redo());
+        wxTheApp->ProcessPendingEvents();
+    };
+    const struct
+    {
+        const char* step;
+        std::function<void()> act;
+        const char* count;
+        const char* open;
+        const char* accepted;
+    } steps[] = {
+        {"search", [this] { Click(wxID_FIND); }, "5 quotes", "1230", "4560"},
+        {"status changed", [this, draft] { Edit(RowOf(draft), STATUS, "Accepted"); }, "5 quotes", "230", "5560"},
+        {"undo of the status change", undo, "5 quotes", "1230", "4560"},
+        {"redo of the status change", redo, "5 quotes", "230", "5560"},
+        {"revert row",
+         [this, draft]
+         {
+             SelectRows({RowOf(draft)});
+             wxCommandEvent event(wxEVT_MENU);
+             page->OnRevertRow(event);
+         },
+         "5 quotes", "1230", "4560"},
+        {"undo of the revert", undo, "5 quotes", "230", "5560"},
+        {"a new row", [this] { Click(wxID_ADD); }, "6 quotes", "230", "5560"},
+        {"undo of the new row", undo, "5 quotes", "230", "5560"},
+        {"redo of the new row", redo, "6 quotes", "230", "5560"},
+        {"undo of the new row again", undo, "5 quotes", "230", "5560"},
+        {"save", [this] { Click(wxID_SAVE); }, "5 quotes", "230", "5560"},
+        {"marked declined",
+         [this, draft]
+         {
+             SelectRows({RowOf(draft)});
+             Run(&QuotesPage::OnMarkDeclined);
+         },
+         "5 quotes", "230", "4560"},
+        {"delete",
+         [this, draft]
+         {
+             SelectRows({RowOf(draft)});
+             boxes.QueueAnswer(wxID_YES);
+             Click(wxID_DELETE);
+         },
+         "4 quotes", "230", "4560"},
+        {"reloaded as after a restore",
+         [this, accepted]
+         {
+             db->Query("DELETE FROM Quotes WHERE QID = " + FormatKey(accepted));
+             page->LoadQuery(page->BuildSearchQuery());
+         },
+         "3 quotes", "230", "0"},
+        {"clear", [this] { Click(wxID_CLEAR); }, "0 quotes", "0", "0"},
+    };
     const wxString dot = wxString::FromUTF8(" \xC2\xB7 ");
-    const auto expected = [&dot](const char* count, const char* open, const char* accepted)
-    { return wxString(count) + dot + "open " + open + " EUR" + dot + "accepted " + accepted + " EUR"; };
-    EXPECT_EQ(totals, expected("5 quotes", "1230", "4560")) << totals;
-
-    Edit(RowOf(draft), STATUS, "Accepted");
-    EXPECT_EQ(totals, expected("5 quotes", "230", "5560")) << totals;
-    Click(wxID_SAVE);
-    EXPECT_EQ(totals, expected("5 quotes", "230", "5560")) << totals;
-
-    SelectRows({RowOf(draft)});
-    Run(&QuotesPage::OnMarkDeclined);
-    EXPECT_EQ(totals, expected("5 quotes", "230", "4560")) << totals;
-
-    SelectRows({RowOf(draft)});
-    boxes.QueueAnswer(wxID_YES);
-    Click(wxID_DELETE);
-    EXPECT_EQ(totals, expected("4 quotes", "230", "4560")) << totals;
-
-    Click(wxID_CLEAR);
-    EXPECT_EQ(totals, expected("0 quotes", "0", "0")) << totals;
+    for (const auto& step : steps)
+    {
+        SCOPED_TRACE(step.step);
+        step.act();
+        EXPECT_EQ(totals, wxString(step.count) + dot + "open " + step.open + " EUR" + dot + "accepted " +
+                              step.accepted + " EUR");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, QuoteLife, testing::ValuesIn(AllEngines()), EngineCaseName);

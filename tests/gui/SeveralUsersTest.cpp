@@ -75,6 +75,10 @@ public:
     {
         return inner->ContinueKeysAfterHighest(table, keyColumn);
     }
+    wxString KeepKeysAbove(const wxString& table, const wxString& keyColumn, const wxString& highest) const override
+    {
+        return inner->KeepKeysAbove(table, keyColumn, highest);
+    }
 
 private:
     std::unique_ptr<DatabaseEngine> inner;

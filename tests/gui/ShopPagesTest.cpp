@@ -3,6 +3,7 @@
 #include "app/CommandIds.h"
 #include "app/TessalyFrame.h"
 #include "constants/GeneralConstants.h"
+#include "data/SqlText.h"
 #include "data/TextUtil.h"
 #include "pages/QuotesPage.h"
 #include "support/QuotesPageFixture.h"
@@ -392,6 +393,119 @@ TEST_F(PriceRules, AnEmailWhenGivenNeedsAnAt)
         Command(wxID_CLEAR);
     }
 }
+
+class CustomerRename : public ShopPagesFixture, public testing::WithParamInterface<EngineKind>
+{
+protected:
+    CustomerRename() { engineKind = GetParam(); }
+
+    int RowNamed(const wxString& name) const
+    {
+        for (int row = 0; row < ShownGrid()->GetNumberRows(); ++row)
+        {
+            if (ShownCell(row, FIRST_FIELD) == name)
+                return row;
+        }
+        return -1;
+    }
+
+    std::vector<wxString> QuoteCustomers()
+    {
+        std::vector<wxString> customers;
+        for (const QueryRow& quote : db->Query("SELECT Customer FROM Quotes ORDER BY QID"))
+            customers.push_back(quote.at("Customer"));
+        return customers;
+    }
+};
+
+// Renaming a customer offers once to rename the customer's quotes too: Yes renames them in the same write, No leaves
+// them, and Escape or the close box saves nothing at all. A customer without quotes is not asked about.
+TEST_P(CustomerRename, SavingANewNameOffersToRenameTheQuotesOfTheOldOne)
+{
+    OpenOn(CUSTOMERS);
+    const wxString stamp = "2024/01/01 10:00:00";
+    db->Query("INSERT INTO Customers (Name, Address, Email, Phone) VALUES ('Ann', '', '', ''), ('Bob', '', '', ''), "
+              "('Cy', '', '', ''), ('Nobody', '', '', '')");
+    for (const char* customer : {"Ann", "Annabel", "Ann", "ann", "Bob", "Cy"})
+        db->AddQuote("Window", customer, "Wood", "S", "10", stamp);
+    Command(wxID_FIND);
+    // A customer saved in this window, then given a quote.
+    AddEntry({"Dee"});
+    Command(wxID_SAVE);
+    ASSERT_EQ(boxes.Count(), 0u);
+    db->AddQuote("Door", "Dee", "Wood", "S", "10", stamp);
+    const struct
+    {
+        const char* name;
+        const char* newName;
+        int answer; // to the question, wxID_NONE when none is asked
+        const char* question;
+        bool saved;
+        std::vector<const char*> quoteCustomers;
+    } cases[] = {
+        {"Ann",
+         "Ann Smith",
+         wxID_YES,
+         "Also rename it in the 2 quotes of Ann?",
+         true,
+         {"Ann Smith", "Annabel", "Ann Smith", "ann", "Bob", "Cy", "Dee"}},
+        {"Bob",
+         "Bob Jones",
+         wxID_NO,
+         "Also rename it in the 1 quote of Bob?",
+         true,
+         {"Ann Smith", "Annabel", "Ann Smith", "ann", "Bob", "Cy", "Dee"}},
+        {"Nobody", "Somebody", wxID_NONE, "", true, {"Ann Smith", "Annabel", "Ann Smith", "ann", "Bob", "Cy", "Dee"}},
+        {"Dee",
+         "Dee O'Dell",
+         wxID_YES,
+         "Also rename it in the 1 quote of Dee?",
+         true,
+         {"Ann Smith", "Annabel", "Ann Smith", "ann", "Bob", "Cy", "Dee O'Dell"}},
+        {"Cy",
+         "Cy Young",
+         wxID_CANCEL,
+         "Also rename it in the 1 quote of Cy?",
+         false,
+         {"Ann Smith", "Annabel", "Ann Smith", "ann", "Bob", "Cy", "Dee O'Dell"}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const int row = RowNamed(c.name);
+        ASSERT_GE(row, 0);
+        EditShown(row, FIRST_FIELD, c.newName);
+        boxes.Clear();
+        if (c.answer != wxID_NONE)
+            boxes.QueueAnswer(c.answer);
+        Command(wxID_SAVE);
+        ASSERT_EQ(boxes.Count(), c.answer == wxID_NONE ? 0u : 1u);
+        if (c.answer != wxID_NONE)
+        {
+            EXPECT_EQ(boxes.Last().message, c.question);
+            EXPECT_EQ(boxes.Last().caption, "Rename customer");
+            EXPECT_EQ(boxes.Last().style & (wxYES_NO | wxCANCEL | wxNO_DEFAULT | wxICON_QUESTION),
+                      wxYES_NO | wxICON_QUESTION);
+        }
+        EXPECT_EQ(ShownStage(row), c.saved ? STATUS_SAVED : STATUS_MODIFIED);
+        EXPECT_EQ(db->Query(wxString("SELECT * FROM Customers WHERE Name = ") + SqlLiteral(c.newName)).size(),
+                  c.saved ? 1u : 0u);
+        std::vector<wxString> expected(c.quoteCustomers.begin(), c.quoteCustomers.end());
+        EXPECT_EQ(QuoteCustomers(), expected);
+    }
+    // The renamed quotes carry the time of the rename, so that a window holding one of them loaded sees the change.
+    EXPECT_EQ(db->Query("SELECT * FROM Quotes WHERE DateTimeUpdated = '" + stamp + "'").size(), 4u);
+    // Asked once: the next save of the renamed customer asks nothing.
+    boxes.Clear();
+    boxes.QueueAnswer(wxID_YES);
+    EditShown(RowNamed("Cy Young"), FIRST_FIELD, "Cy");
+    EditShown(RowNamed("Ann Smith"), FIRST_FIELD + 1, "1 Main St");
+    Command(wxID_SAVE);
+    EXPECT_EQ(boxes.Count(), 0u);
+    EXPECT_EQ(ShownStage(RowNamed("Ann Smith")), STATUS_SAVED);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, CustomerRename, testing::ValuesIn(AllEngines()), EngineCaseName);
 
 using QuotesFollowThePrices = ShopPagesFixture;
 

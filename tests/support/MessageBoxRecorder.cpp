@@ -129,6 +129,14 @@ int MessageBoxRecorder::Enter(wxDialog* dialog)
             ++unrecordedShown[box.message];
             return answer->second;
         }
+        for (const auto& [start, answer] : unrecordedStarts)
+        {
+            if (box.message.StartsWith(start))
+            {
+                ++unrecordedShown[start];
+                return answer;
+            }
+        }
         box.size = MeasureNativeBox(box.message);
     }
     else if (auto* fileDialog = dynamic_cast<wxFileDialogBase*>(dialog))

@@ -52,6 +52,15 @@ public:
     /// Answers every later message box with exactly this text, without recording it or taking a queued answer: for
     /// tests about something else than a question the program asks on the side.
     void AnswerUnrecorded(const wxString& message, int answer) { unrecorded[message] = answer; }
+    /// AnswerUnrecorded for every message box whose text starts so, whatever follows (a name, say); wxID_NONE records
+    /// and answers such boxes as any other again.
+    void AnswerUnrecordedStartingWith(const wxString& start, int answer)
+    {
+        if (answer == wxID_NONE)
+            unrecordedStarts.erase(start);
+        else
+            unrecordedStarts[start] = answer;
+    }
     /// How often a box that AnswerUnrecorded answers has been shown.
     size_t TimesUnrecorded(const wxString& message) const
     {
@@ -80,6 +89,7 @@ private:
     std::vector<RecordedBox> boxes;
     std::deque<int> answers;
     std::map<wxString, int> unrecorded;
+    std::map<wxString, int> unrecordedStarts;
     std::map<wxString, size_t> unrecordedShown;
     std::function<void()> whileShown;
     int keyForNext = 0;

@@ -1,9 +1,11 @@
 // The program's backups of its database file: settings, start-up backups, checks before a restore, the restore.
 #include "data/DatabaseBackups.h"
+#include "constants/GeneralConstants.h"
 #include "data/DataStore.h"
 #include "data/DatabaseFileCheck.h"
 #include "data/DatabaseSchema.h"
 #include "data/PostgresEngine.h"
+#include "data/UniqueInsert.h"
 #include "support/FileBytes.h"
 #include "support/TempDir.h"
 #include "support/TestDatabase.h"
@@ -198,6 +200,55 @@ TEST_F(DatabaseBackupsTest, RestoreBringsBackTheQuotesPositions)
     QueryResult kept;
     ASSERT_TRUE(DataStore(safetyCopy).Execute("SELECT COUNT(*) AS n FROM QuotePositions", kept, error)) << error;
     EXPECT_EQ(kept.at(0).at("n"), "2");
+}
+
+// A number once given stays given through a restore: a quote made after the backup is in the safety copy, and its
+// customer may hold its number.
+TEST_F(DatabaseBackupsTest, RestoreKeepsTheHighestQuoteNumberEverGiven)
+{
+    const struct
+    {
+        const char* name;
+        bool backupKnowsItsKeys; // false: a backup made before the record of the highest key existed
+        int addedAfterBackup;
+        const char* deletedAfterBackup;
+        const char* next;
+    } cases[] = {
+        {"a quote made after the backup", true, 1, "", "6"},
+        {"the newest quote deleted before the restore", true, 2, "6", "7"},
+        {"quotes of the backup deleted since", true, 0, "3, 4", "5"},
+        {"a backup made by an earlier version", false, 2, "", "7"},
+    };
+    for (const auto& testCase : cases)
+    {
+        SCOPED_TRACE(testCase.name);
+        TempDir caseDir;
+        DataStore store(caseDir.File("quotes.db"));
+        TestDatabase db(caseDir.File("quotes.db"));
+        const auto add = [&store](const wxString& name) {
+            return UniqueInsert::Run(store, TABLE_QUOTES, COLUMN_QID, {{COLUMN_NAME, name}}, {}).key;
+        };
+        for (int quote = 1; quote <= 4; ++quote)
+        {
+            if (testCase.backupKnowsItsKeys)
+                ASSERT_EQ(add(wxString::Format("before %d", quote)), wxString::Format("%d", quote));
+            else
+                db.Query(wxString::Format("INSERT INTO Quotes (QID, Name) VALUES (%d, 'before')", quote));
+        }
+        const DatabaseBackups backups(store);
+        wxString backup;
+        wxString error;
+        ASSERT_TRUE(backups.BackUp(FIRST_DAY, backup, error)) << error;
+        for (int quote = 0; quote < testCase.addedAfterBackup; ++quote)
+            add(wxString::Format("after %d", quote));
+        if (*testCase.deletedAfterBackup)
+            db.Query(wxString("DELETE FROM Quotes WHERE QID IN (") + testCase.deletedAfterBackup + ")");
+
+        wxString safetyCopy;
+        ASSERT_TRUE(backups.Restore(backup, FIRST_DAY + wxTimeSpan::Hour(), safetyCopy, error)) << error;
+        EXPECT_EQ(db.CountQuotes(), 4);
+        EXPECT_EQ(add("after the restore"), testCase.next);
+    }
 }
 
 TEST_F(DatabaseBackupsTest, RestoreReplacesADatabaseTooDamagedToOpen)

@@ -201,4 +201,30 @@ TEST_P(UniqueInsertTest, QuotesWrittenByOtherMeansCountOnAFile)
     EXPECT_EQ(Insert(db->Store(), "after deleting both").key, "12");
 }
 
+// A database made before the record of the highest key existed holds quotes whose keys no record knows; the record
+// starts from the highest of them when the database is opened, not at the next insert.
+TEST_P(UniqueInsertTest, OnADatabaseMadeBeforeTheRecordTheHighestStoredKeyIsNeverGivenAgain)
+{
+    db->Query("INSERT INTO Quotes (QID, Name) VALUES (1, 'a'), (2, 'b'), (45, 'c'), (46, 'd')");
+    const struct
+    {
+        const char* step;
+        const char* deleteKeys;
+        const char* key;
+    } steps[] = {
+        {"the highest deleted after the first opening", "46", "47"},
+        {"the database opened again", "47", "48"},
+        {"every quote deleted", "1, 2, 45, 48", "49"},
+    };
+    for (const auto& step : steps)
+    {
+        SCOPED_TRACE(step.step);
+        target->NewStore()->CompleteSchema();
+        db->Query(wxString("DELETE FROM Quotes WHERE QID IN (") + step.deleteKeys + ")");
+        const InsertOutcome outcome = Insert(db->Store(), step.step);
+        EXPECT_EQ(outcome.kind, InsertOutcome::Kind::INSERTED) << outcome.error;
+        EXPECT_EQ(outcome.key, step.key);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, UniqueInsertTest, testing::ValuesIn(AllEngines()), EngineCaseName);
