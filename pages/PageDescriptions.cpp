@@ -106,6 +106,7 @@ PageDescription PageDescriptions::Quotes(bool debug)
     description.duplicateColumns = QUOTES_DUPLICATE_COLUMNS;
     description.checkField = [](const wxString& column, const wxString& value)
     { return column == COLUMN_QUANTITY ? FieldChecks::QuantityProblem(value) : wxString(); };
+    description.numberColumns = {COLUMN_PRICE, COLUMN_QUANTITY};
     description.deleteListColumns = {5};
     description.ownedRows = {
         OwnedRows{TABLE_POSITIONS, COLUMN_POSITION_QUOTE, PLURAL_TEXT("and its %s position", "and its %s positions")}};
@@ -127,6 +128,7 @@ PageDescription PageDescriptions::Prices(bool debug)
     description.duplicateColumns = PRICES_DUPLICATE_COLUMNS;
     description.checkField = [](const wxString& column, const wxString& value)
     { return column == COLUMN_PRICE ? FieldChecks::PriceProblem(value) : wxString(); };
+    description.numberColumns = {COLUMN_PRICE};
     description.words = PageWords{wxTRANSLATE("Search prices"),
                                   wxTRANSLATE("Clear prices view"),
                                   wxTRANSLATE("Add a new price entry"),
@@ -198,6 +200,7 @@ PageDescription PageDescriptions::Positions(bool debug)
             return FieldChecks::QuantityProblem(value);
         return column == COLUMN_PRICE ? FieldChecks::UnitPriceProblem(value) : wxString();
     };
+    description.numberColumns = {COLUMN_PRICE, COLUMN_QUANTITY};
     description.checkRow = [](const std::map<wxString, wxString>& values)
     {
         return std::pair(COLUMN_MATERIAL, FieldChecks::MaterialAndSizeProblem(ValueOr(values, COLUMN_MATERIAL),

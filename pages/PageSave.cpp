@@ -2,6 +2,7 @@
 #include "pages/Page.h"
 
 #include "constants/GeneralConstants.h"
+#include "data/NumberInput.h"
 #include "data/TextUtil.h"
 #include "pages/PageGridTable.h"
 #include "pages/RowHistory.h"
@@ -57,6 +58,7 @@ bool Page::ValidateRow(int row, SaveRecord& record, wxString& message, bool vali
         // A field with a default takes it also where the row shows a stored NULL, which no editor can type.
         if (value.empty() || (!column.defaultValue.empty() && value == STORED_NULL_TEXT))
             value = column.defaultValue;
+        value = StoredForm(column.columnName, value);
         const wxString problem = validate ? FieldProblem(value, column, checkField) : wxString();
         if (!problem.empty())
         {
@@ -233,6 +235,26 @@ wxString Page::LabelOf(const wxString& columnName) const
             return Translated(field.gridLabel);
     }
     return columnName;
+}
+
+wxString Page::StoredForm(const wxString& columnName, const wxString& typed) const
+{
+    if (std::find(numberColumns.begin(), numberColumns.end(), columnName) == numberColumns.end())
+        return typed;
+    return NumberInput::Desktop().Stored(typed);
+}
+
+bool Page::TakeStoredForm(int row, int column, const wxString& oldValue)
+{
+    if (!IsValidCell(row, column))
+        return true;
+    const wxString typed = grid->GetCellValue(row, column);
+    const wxString stored = StoredForm(ColumnNameAt(column), typed);
+    if (stored == typed)
+        return true;
+    grid->SetCellValue(row, column, stored);
+    // "24,90" typed over a stored "24.90" changes nothing.
+    return stored != oldValue;
 }
 
 wxString Page::ColumnNameAt(int index) const

@@ -65,6 +65,7 @@ void TablePage::Describe(const PageDescription& description)
     columnFields = description.columnFields;
     duplicateColumns = description.duplicateColumns;
     checkField = description.checkField;
+    numberColumns = description.numberColumns;
     words = description.words;
     deleteListColumns = description.deleteListColumns;
     ownedRows = description.ownedRows;
@@ -344,6 +345,8 @@ void TablePage::ReportDeleted(size_t deleted, size_t kept) const
 
 void TablePage::OnCellChanged(wxGridEvent& event)
 {
+    if (!TakeStoredForm(event.GetRow(), event.GetCol(), event.GetString()))
+        return;
     const RowImage before = RowBeforeEdit(event);
     MarkRowModified(event);
     if (event.GetRow() < grid->GetNumberRows())

@@ -7,6 +7,8 @@
 #include "pages/QuotesPage.h"
 #include "support/QuotesPageFixture.h"
 #include "support/RowColours.h"
+#include "support/ScopedEnvironment.h"
+#include "support/TestLocales.h"
 
 #include <wx/app.h>
 #include <wx/ffile.h>
@@ -332,23 +334,41 @@ INSTANTIATE_TEST_SUITE_P(Pages, EachPage, testing::Values(QUOTES, CUSTOMERS, PRI
 
 using PriceRules = ShopPagesFixture;
 
-TEST_F(PriceRules, APriceIsANumberOfAtMostTwoDecimalsStoredAsTyped)
+// The desktop's decimal separator is taken as well as the point, and the price is stored with a point; a refused price
+// is told with an example in the desktop's format.
+TEST_F(PriceRules, APriceIsANumberOfAtMostTwoDecimalsInTheDesktopsFormatStoredWithAPoint)
 {
+    ASSERT_TRUE(TestLocales::Prepare()) << "localedef could not compile the test locales";
     OpenOn(PRICES);
+    const char* const german = "de_DE.UTF-8";
+    const char* const french = "fr_FR.UTF-8";
+    const char* const english = "en_US.UTF-8";
     const struct
     {
+        const char* desktop; // LC_ALL
         const char* typed;
         const char* stored; // nullptr: refused
-    } cases[] = {{"30", "30"},       {"12.50", "12.50"}, {" 7.5 ", "7.5"}, {"0", "0"},     {"-5", nullptr},
-                 {"12.505", nullptr}, {"abc", nullptr},   {"1,50", nullptr}, {"12.", nullptr}, {".5", nullptr},
-                 {"1e3", nullptr},   {"+3", nullptr}};
+    } cases[] = {{"C", "30", "30"},           {"C", "12.50", "12.50"},      {"C", " 7.5 ", "7.5"},
+                 {"C", "0", "0"},             {"C", "-5", nullptr},         {"C", "12.505", nullptr},
+                 {"C", "abc", nullptr},       {"C", "1,50", nullptr},       {"C", "12.", nullptr},
+                 {"C", ".5", nullptr},        {"C", "1e3", nullptr},        {"C", "+3", nullptr},
+                 {german, "24,90", "24.90"},  {german, "24.90", "24.90"},   {german, " 7,5 ", "7.5"},
+                 {german, "30", "30"},        {german, "1.234,50", nullptr}, {german, "12,505", nullptr},
+                 {german, "1,2,3", nullptr},  {german, ",5", nullptr},      {german, "-5", nullptr},
+                 {french, "19,99", "19.99"},  {french, "19.99", "19.99"},   {french, "12,", nullptr},
+                 {english, "12.50", "12.50"}, {english, "1,50", nullptr},   {english, "1,250", nullptr}};
     int size = 0;
     for (const auto& c : cases)
     {
-        SCOPED_TRACE(c.typed);
+        SCOPED_TRACE(std::string(c.desktop) + " " + c.typed);
+        const ScopedEnvironment desktop("LC_ALL", c.desktop);
+        const bool comma = std::string(c.desktop) == german || std::string(c.desktop) == french;
         boxes.Clear();
         const std::string sizeName = "X" + std::to_string(++size);
         AddEntry({"Glass", sizeName.c_str(), c.typed});
+        // The cell shows at once what will be stored, so the user sees the number as the program reads it.
+        if (c.stored)
+            EXPECT_EQ(ShownCell(0, FIRST_FIELD + 2).Strip(wxString::both), c.stored);
         Command(wxID_SAVE);
         const QueryResult stored = db->Query("SELECT Price FROM Prices WHERE Size = '" + sizeName + "'");
         if (c.stored)
@@ -360,12 +380,21 @@ TEST_F(PriceRules, APriceIsANumberOfAtMostTwoDecimalsStoredAsTyped)
         }
         EXPECT_TRUE(stored.empty());
         EXPECT_EQ(ShownStage(0), STATUS_ERROR);
-        EXPECT_EQ(ShownCell(0, MESSAGE), "(Row: 0, Col: \"Price\"): Price must be a number such as 30 or 12.50.\n");
+        EXPECT_EQ(ShownCell(0, MESSAGE), wxString("(Row: 0, Col: \"Price\"): Price must be a number such as 30 or ") +
+                                             (comma ? "12,50" : "12.50") + ".\n");
         ASSERT_EQ(boxes.Count(), 1u);
         EXPECT_EQ(boxes.Last().caption, "Error saving data");
         boxes.QueueAnswer(wxID_YES);
         Command(wxID_CLEAR);
     }
+
+    // A price searched for is read the same way.
+    const ScopedEnvironment desktop("LC_ALL", german);
+    ASSERT_TRUE(shown->SetSearchFieldValue("Price", "24,9"));
+    Command(wxID_FIND);
+    ASSERT_EQ(ShownGrid()->GetNumberRows(), 2) << "typed with a comma and with a point";
+    EXPECT_EQ(ShownCell(0, FIRST_FIELD + 2), "24.90");
+    EXPECT_EQ(ShownCell(1, FIRST_FIELD + 2), "24.90");
 }
 
 TEST_F(PriceRules, AnEmailWhenGivenNeedsAnAt)
