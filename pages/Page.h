@@ -276,6 +276,8 @@ private:
     /// Says how many of the records were saved, and how many not.
     void ReportSaved(const std::vector<SaveRecord>& records) const;
     std::vector<int> RowsThatFailedValidation(const std::vector<SaveRecord>& records) const;
+    /// One box naming each row this save could not write, with the reason its row shows.
+    void ShowSaveErrors(const std::vector<SaveRecord>& records);
     /// One box for the rows this save found changed by another user, which are then selected.
     void ShowWriteConflicts(const std::vector<SaveRecord>& records);
     /// Deletes the stored entry of a row only in the version the row was loaded with; an entry changed meanwhile

@@ -140,7 +140,8 @@ PageDescription PageDescriptions::Prices(bool debug)
                                   PLURAL_TEXT("%s price deleted.", "%s prices deleted."),
                                   wxTRANSLATE("Another user changed these prices after you loaded them; they were not "
                                               "saved:\n"),
-                                  wxTRANSLATE("The stored price could not be read, so nothing was saved.")};
+                                  wxTRANSLATE("The stored price could not be read, so nothing was saved."),
+                                  wxTRANSLATE("Not saved: stored price ID %s is for the same material and size (%s).")};
     description.deleteListColumns = {5, 6};
     description.stretchColumns = {5};
     return description;
@@ -172,7 +173,8 @@ PageDescription PageDescriptions::Customers(bool debug)
                                   PLURAL_TEXT("%s customer deleted.", "%s customers deleted."),
                                   wxTRANSLATE("Another user changed these customers after you loaded them; they were "
                                               "not saved:\n"),
-                                  wxTRANSLATE("The stored customer could not be read, so nothing was saved.")};
+                                  wxTRANSLATE("The stored customer could not be read, so nothing was saved."),
+                                  wxTRANSLATE("Not saved: stored customer ID %s has the same name (%s).")};
     description.deleteListColumns = {5};
     description.stretchColumns = {5, 6};
     return description;

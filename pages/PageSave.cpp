@@ -159,10 +159,7 @@ void Page::SaveRows(const std::vector<int>* onlyRows)
             ApplySaveOutcome(writer.Write(record));
     }
     ReportSaved(records);
-    const bool anyError = std::any_of(records.begin(), records.end(),
-                                      [](const SaveRecord& record) { return record.saveStatus == STATUS_ERROR; });
-    if (anyError)
-        MessageBoxes::Inform(_("One or more errors occurred."), _("Error"));
+    ShowSaveErrors(records);
     ShowWriteConflicts(records);
 }
 
@@ -178,6 +175,23 @@ std::vector<int> Page::RowsThatFailedValidation(const std::vector<SaveRecord>& r
             rows.push_back(record.row);
     }
     return rows;
+}
+
+void Page::ShowSaveErrors(const std::vector<SaveRecord>& records)
+{
+    std::vector<int> rows;
+    for (const auto& record : records)
+    {
+        if (record.saveStatus == STATUS_ERROR)
+            rows.push_back(record.row);
+    }
+    if (rows.empty())
+        return;
+    std::sort(rows.begin(), rows.end());
+    wxString list;
+    for (const int row : rows)
+        list += "\n" + wxString::Format(_("(Row: %s)"), FormatInt(row)) + " " + grid->GetCellValue(row, MESSAGE_COLUMN);
+    MessageBoxes::Inform(_("These rows were not saved:\n") + list, _("Error"));
 }
 
 void Page::ShowWriteConflicts(const std::vector<SaveRecord>& records)
@@ -217,10 +231,13 @@ TableDescription Page::Description() const
         duplicateColumns, words.storedNotRead};
     description.refusesDuplicates = refusesDuplicates;
     description.parentTotalColumn = parentTotalColumn;
+    description.duplicateOf = words.duplicateOf;
     for (const auto& [index, column] : columnTable)
     {
         if (column.columnName == COLUMN_TOTAL)
             description.totalColumn = COLUMN_TOTAL;
+        if (column.isField)
+            description.fieldLabels[column.columnName] = LabelOf(column.columnName);
     }
     for (const OwnedRows& owned : ownedRows)
         description.ownedRows.emplace_back(owned.table, owned.column);

@@ -40,6 +40,7 @@ struct PageCase
     const char* many;
     const char* deleteListing; // what Delete's question says of the entry, after its ID
     const char* csvHeader;
+    const char* duplicate; // the row's message when "same" is saved, with %s for the stored entry's ID
 };
 
 void PrintTo(const PageCase& c, std::ostream* out)
@@ -58,7 +59,9 @@ const PageCase QUOTES = {"Quotes",
                          "quote",
                          "quotes",
                          "Name: \"Door\"",
-                         "ID,Name,Customer,Position,Description,Material,Size,Qty,Unit price,Amount,Total,Status,Generated,Updated"};
+                         "ID,Name,Customer,Position,Description,Material,Size,Qty,Unit price,Amount,Total,Status,Generated,Updated",
+                         "Not saved: stored quote ID %s is the same (Name: \"Door\", Customer: \"Ann\", Material: "
+                         "\"Wood\", Size: \"M\", Price: \"30\")."};
 const PageCase CUSTOMERS = {"Customers",
                             1,
                             "Customers",
@@ -70,7 +73,8 @@ const PageCase CUSTOMERS = {"Customers",
                             "customer",
                             "customers",
                             "Name: \"Ann O'Neil\"",
-                            "ID,Name,Address,Email,Phone,Generated,Updated"};
+                            "ID,Name,Address,Email,Phone,Generated,Updated",
+                            "Not saved: stored customer ID %s has the same name (Name: \"Ann O'Neil\")."};
 const PageCase PRICES = {"Prices",
                          2,
                          "Prices",
@@ -82,7 +86,9 @@ const PageCase PRICES = {"Prices",
                          "price",
                          "prices",
                          "Material: \"PVC\", Size: \"S\"",
-                         "ID,Material,Size,Price,Generated,Updated"};
+                         "ID,Material,Size,Price,Generated,Updated",
+                         "Not saved: stored price ID %s is for the same material and size (Material: \"PVC\", Size: "
+                         "\"S\")."};
 
 class ShopPagesFixture : public QuotesPageFixture
 {
@@ -173,11 +179,11 @@ TEST_P(SharedPageBehaviour, AddSaveDuplicateClearSearchAndDeleteWorkOnThePageSho
     AddEntry(c.same);
     Command(wxID_SAVE);
     EXPECT_EQ(ShownStage(0), STATUS_ERROR);
-    EXPECT_TRUE(ShownCell(0, MESSAGE).StartsWith("Data already exists in database (ID: " + key + ")"))
-        << ShownCell(0, MESSAGE);
+    const wxString duplicate = wxString::Format(wxString::FromUTF8(c.duplicate), key);
+    EXPECT_EQ(ShownCell(0, MESSAGE), duplicate);
     EXPECT_EQ(StoredCount(c), storedBefore + 1);
     ASSERT_EQ(boxes.Count(), 1u);
-    EXPECT_EQ(boxes.Last().message, "One or more errors occurred.");
+    EXPECT_EQ(boxes.Last().message, "These rows were not saved:\n\n(Row: 0) " + duplicate);
 
     // Clear asks about the refused row; Escape and No keep it.
     for (const int answer : {wxID_CANCEL, wxID_NO})
@@ -368,7 +374,9 @@ TEST_F(PriceRules, APriceIsANumberOfAtMostTwoDecimalsInTheDesktopsFormatStoredWi
         AddEntry({"Glass", sizeName.c_str(), c.typed});
         // The cell shows at once what will be stored, so the user sees the number as the program reads it.
         if (c.stored)
+        {
             EXPECT_EQ(ShownCell(0, FIRST_FIELD + 2).Strip(wxString::both), c.stored);
+        }
         Command(wxID_SAVE);
         const QueryResult stored = db->Query("SELECT Price FROM Prices WHERE Size = '" + sizeName + "'");
         if (c.stored)
