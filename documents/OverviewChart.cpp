@@ -4,12 +4,12 @@
 
 #include "documents/FileReplacer.h"
 
+#include <wx/arrstr.h>
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
 #include <wx/graphics.h>
 #include <wx/intl.h>
 #include <wx/mstream.h>
-#include <wx/arrstr.h>
 
 #include <algorithm>
 #include <cmath>
