@@ -207,6 +207,7 @@ wxString OverviewWindow::Heading() const
 void OverviewWindow::OnCopy(wxCommandEvent&)
 {
     wxClipboardLocker clipboard;
-    if (!clipboard || !wxTheClipboard->SetData(new wxBitmapDataObject(wxBitmap(canvas->Chart().Render(ImageSize(), Heading())))))
+    const wxBitmap image(canvas->Chart().Render(ImageSize(), Heading()));
+    if (!clipboard || !wxTheClipboard->SetData(new wxBitmapDataObject(image)))
         MessageBoxes::ShowError(_("The chart could not be put on the clipboard."), _("Copy"));
 }

@@ -230,7 +230,8 @@ void TablePage::OnDelete(wxCommandEvent&)
         ReportStatus(_("Nothing deleted."));
         return;
     }
-    if (!MessageBoxes::Ask(DeleteQuestion(rows, owned), _("Are you sure?"), wxICON_INFORMATION, MessageBoxes::DefaultAnswer::No))
+    if (!MessageBoxes::Ask(DeleteQuestion(rows, owned), _("Are you sure?"), wxICON_INFORMATION,
+                           MessageBoxes::DefaultAnswer::No))
     {
         ReportStatus(wxString());
         return;
