@@ -310,22 +310,21 @@ TEST(OverviewChart, ALongTitleWrapsAboveTheChart)
     const wxImage one = chart.Render(size, "Overview");
     const wxImage wrapped = chart.Render(size, title);
     ASSERT_EQ(wrapped.GetSize(), size);
-    // The title's own rows: text from the top, up to the gap before the chart's legend.
-    const auto titleRows = [](const wxImage& image)
+    // The legend's first swatch comes a line lower under the wrapped title than under a title of one line.
+    const auto legendTop = [](const wxImage& image)
     {
-        const std::vector<int> rows = TextRows(image);
-        int last = rows.front();
-        for (const int row : rows)
-        {
-            if (row > last + 4)
-                break;
-            last = row;
-        }
-        return last - rows.front();
+        const wxColour accepted = OverviewChart::AnswerColour(QuoteAnswer::ACCEPTED);
+        for (int y = 0; y < image.GetHeight(); ++y)
+            for (int x = 0; x < image.GetWidth(); ++x)
+                if (image.GetRed(x, y) == accepted.Red() && image.GetGreen(x, y) == accepted.Green() &&
+                    image.GetBlue(x, y) == accepted.Blue())
+                    return y;
+        return -1;
     };
-    EXPECT_GT(titleRows(wrapped), 1.7 * titleRows(one)) << "two lines or more";
+    ASSERT_GE(legendTop(one), 0);
+    EXPECT_GE(legendTop(wrapped) - legendTop(one), 10) << "two lines or more";
     // Nothing is drawn into the right margin of the title's lines.
-    for (int y = 0; y < titleRows(wrapped); ++y)
+    for (int y = 0; y < legendTop(wrapped) - 10; ++y)
         EXPECT_TRUE(IsBackground(wrapped, size.x - 3, y)) << y;
 }
 
