@@ -3,6 +3,7 @@
 
 #include "app/ShopHeaderPreview.h"
 #include "constants/GeneralConstants.h"
+#include "data/NumberInput.h"
 #include "documents/ConfigSectionText.h"
 #include "documents/DocumentTotals.h"
 #include "documents/ShopConfigWriter.h"
@@ -17,9 +18,13 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <climits>
+
 namespace
 {
 constexpr int BORDER = 8;
+// As many decimals of a VAT rate as the document shows.
+constexpr size_t VAT_RATE_DECIMALS = 4;
 constexpr int GAP = 6;
 const wxSize FIELD_SIZE(320, -1);
 const wxSize MULTI_LINE_SIZE(320, 62);
@@ -68,6 +73,23 @@ wxString OneLine(const wxString& text)
     line.Replace("\n", " ");
     line.Replace("\r", " ");
     return line.Trim(true).Trim(false);
+}
+
+// A number typed with the desktop's decimal separator is kept with a point, as the document reads it.
+wxString StoredForm(const wxString& key, const wxString& text)
+{
+    return key == CONFIG_KEY_SHOP_VAT_RATE ? NumberInput::Desktop().Stored(text) : text;
+}
+
+bool IsVatRate(const wxString& rate)
+{
+    return NumberInput::IsDecimal(rate, VAT_RATE_DECIMALS, false) && DocumentTotals::Of({}, rate, false).hasVat;
+}
+
+bool IsValidDays(const wxString& days)
+{
+    long long value = 0;
+    return NumberInput::WholeNumber(days, 1, LONG_MAX, value);
 }
 
 wxString DefaultLogoChooser(wxWindow* parent, const wxString& current)
@@ -170,7 +192,7 @@ ShopDetails DialogShopDetails::Entered() const
         // A field left as it was keeps its configured value to the byte, so its line in the file stays untouched.
         if (text == shownAtStart.at(field.key))
             continue;
-        entered.Set(field.key, field.multiLine ? ShopDetails::JoinLines(text) : OneLine(text));
+        entered.Set(field.key, field.multiLine ? ShopDetails::JoinLines(text) : StoredForm(field.key, OneLine(text)));
     }
     if (includesVat->GetValue() != configured.PricesIncludeVat())
         entered.pricesIncludeVat = includesVat->GetValue() ? "yes" : "no";
@@ -208,14 +230,15 @@ bool DialogShopDetails::CheckEntries(const ShopDetails& entered)
             return false;
         }
     }
-    if (!entered.vatRate.empty() && !DocumentTotals::Of({}, entered.vatRate, false).hasVat)
+    // A value the form shows as it was configured is no new entry to refuse.
+    if (!entered.vatRate.empty() && entered.vatRate != configured.vatRate && !IsVatRate(entered.vatRate))
     {
         Refuse(CONFIG_KEY_SHOP_VAT_RATE,
-               _("The VAT rate must be a percentage such as 19 or 7.7, or empty for no VAT."));
+               wxString::Format(_("The VAT rate must be a percentage such as %s or %s, or empty for no VAT."), "19",
+                                NumberInput::Desktop().Shown("7.7")));
         return false;
     }
-    long days = 0;
-    if (!entered.validDays.empty() && (!entered.validDays.ToLong(&days) || days < 1))
+    if (!entered.validDays.empty() && entered.validDays != configured.validDays && !IsValidDays(entered.validDays))
     {
         Refuse(CONFIG_KEY_SHOP_VALID_DAYS,
                _("\"Valid for (days)\" must be a whole number of at least 1, or empty for 30 days."));

@@ -12,6 +12,7 @@
 #include <wx/button.h>
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
+#include <wx/filename.h>
 #include <wx/listctrl.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -38,6 +39,7 @@ OverviewWindow::OverviewWindow(wxWindow* parent, wxSharedPtr<DataStore> store, c
       currency(store->GetConfigValue(CONFIG_SECTION_SHOP, CONFIG_KEY_SHOP_CURRENCY).Strip(wxString::both))
 {
     CreateControls();
+    CreateStatusBar();
     Bind(wxEVT_CHAR_HOOK, CloseOnEscape(this));
     SetSize(FromDIP(wxSize(1060, 580)));
     CentreOnParent();
@@ -186,14 +188,26 @@ void OverviewWindow::OnSavePng(wxCommandEvent&)
     if (path.empty())
         return;
     wxString error;
-    if (!canvas->Chart().WritePng(path, ImageSize(), error))
+    // The image names what it shows, as the window's heading does.
+    if (!canvas->Chart().WritePng(path, ImageSize(), error, Heading()))
+    {
+        SetStatusText(wxString());
         MessageBoxes::ShowError(wxString::Format(_("The chart was not saved to %s:\n%s"), path, error),
                                 _("Error saving chart"));
+        return;
+    }
+    SetStatusText(wxString::Format(_("Saved %s."), wxFileName(path).GetFullName()));
+}
+
+wxString OverviewWindow::Heading() const
+{
+    return period->GetLabel();
 }
 
 void OverviewWindow::OnCopy(wxCommandEvent&)
 {
     wxClipboardLocker clipboard;
-    if (!clipboard || !wxTheClipboard->SetData(new wxBitmapDataObject(wxBitmap(canvas->Chart().Render(ImageSize())))))
+    const wxBitmap image(canvas->Chart().Render(ImageSize(), Heading()));
+    if (!clipboard || !wxTheClipboard->SetData(new wxBitmapDataObject(image)))
         MessageBoxes::ShowError(_("The chart could not be put on the clipboard."), _("Copy"));
 }

@@ -46,6 +46,8 @@ public:
     void SetSaveFileChooser(const SaveFileChooser::Function& chooser) { chooseSaveFile = chooser; }
     /// The size in pixels of the images Save as PNG and Copy make: the chart as the screen shows it.
     wxSize ImageSize() const;
+    /// The window's heading, the period and the search the figures are of, which the images carry as their title.
+    wxString Heading() const;
 
 private:
     void CreateControls();

@@ -295,6 +295,21 @@ const char* const HELP_PAGE_SECTIONS[] = {
         </p>
 )HTML"),
     wxTRANSLATE(R"HTML(
+        <p>
+            Numbers may be typed as your desktop writes them: on a German or French desktop <i>24,90</i> is the
+            same price as <i>24.90</i>. This holds for prices, unit prices, quantities, a price searched for, and
+            the VAT rate and days of <i>Shop details</i>. A number is kept with a point (<i>24.90</i>), which the
+            cell shows as soon as you leave it; thousands separators are refused, and the message gives its
+            examples in your desktop's format.
+        </p>
+        <p>
+            When Save cannot store a row, the row turns red with the reason, and one box lists each such row with
+            its reason; a quote, price or customer that is stored already is named by its ID, with the fields the
+            two share. <i>Delete</i> asks before stored rows are deleted from the database; rows that were never
+            saved are only removed from the list, and the question says so.
+        </p>
+)HTML"),
+    wxTRANSLATE(R"HTML(
         <h3>A quote's life</h3>
         <p>
             Every quote has a stage in the <i>Status</i> column: <i>Draft</i>, <i>Sent</i>, <i>Accepted</i> or
@@ -365,6 +380,13 @@ const char* const HELP_PAGE_SECTIONS[] = {
         </p>
 )HTML"),
     wxTRANSLATE(R"HTML(
+        <p>
+            The saved image carries the window's heading (the months it covers, and whether the search fields
+            select the quotes) as its title, and the window's status bar then says <i>Saved</i> and the file's
+            name.
+        </p>
+)HTML"),
+    wxTRANSLATE(R"HTML(
         <h3>Positions of a quote</h3>
         <p>
             Below the quotes, the <b>positions</b> pane shows the further lines of the quote under the cursor: Pos,
@@ -392,7 +414,7 @@ const char* const HELP_PAGE_SECTIONS[] = {
         <p>
             <b>Tessaly</b> speaks the language of your desktop: German on a German desktop, French on a French one,
             English on any other. Only the texts change: materials, sizes and everything else you store stay as you
-            typed them, and prices are typed with a decimal point as before.
+            typed them, and numbers are typed as your desktop writes them or with a point, and kept with a point.
         </p>
 )HTML"),
     wxTRANSLATE(R"HTML(

@@ -4,6 +4,7 @@
 
 #include <wx/string.h>
 
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -42,4 +43,9 @@ struct TableDescription
     /// The field that holds the key of the quote an entry is a line of, whose Total every write of the entry
     /// recomputes in the same transaction; empty when the entries belong to no quote.
     wxString parentTotalColumn = {};
+    /// The row message of a new entry equal to a stored one, in English with the stored entry's ID and the equal
+    /// fields for its two %s; shown translated.
+    wxString duplicateOf = "Not saved: stored quote ID %s is the same (%s).";
+    /// The name the user sees for each field, by column; a field without one is named by its column.
+    std::map<wxString, wxString> fieldLabels = {};
 };

@@ -2,43 +2,43 @@
 #include "data/FieldChecks.h"
 
 #include "constants/GeneralConstants.h"
+#include "data/NumberInput.h"
 
 #include <wx/translation.h>
+
+#include <climits>
 
 namespace
 {
 constexpr size_t MAX_DECIMALS = 2;
 
-bool AllDigits(const wxString& text)
+// Whether the price, typed with a point or the desktop's decimal separator, is an amount of at most two decimals.
+bool IsAmount(const wxString& price, bool negativeAllowed)
 {
-    for (const wxUniChar character : text)
-    {
-        if (character < '0' || character > '9')
-            return false;
-    }
-    return true;
+    return NumberInput::IsDecimal(NumberInput::Desktop().Stored(price), MAX_DECIMALS, negativeAllowed);
 }
 
-bool IsAmount(const wxString& price)
+// An example number in the user's own format ("12,50" on a German desktop).
+wxString Example(const char* stored)
 {
-    const wxString whole = price.BeforeFirst('.');
-    const bool hasPoint = price.Find('.') != wxNOT_FOUND;
-    const wxString decimals = price.AfterFirst('.');
-    return !whole.empty() && AllDigits(whole) &&
-           (!hasPoint || (!decimals.empty() && decimals.length() <= MAX_DECIMALS && AllDigits(decimals)));
+    return NumberInput::Desktop().Shown(stored);
 }
 } // namespace
 
 wxString FieldChecks::PriceProblem(const wxString& price)
 {
-    return IsAmount(price) ? wxString() : wxString(_("Price must be a number such as 30 or 12.50."));
+    return IsAmount(price, false) ? wxString()
+                                  : wxString::Format(_("Price must be a number such as %s or %s."), Example("30"),
+                                                     Example("12.50"));
 }
 
 wxString FieldChecks::UnitPriceProblem(const wxString& price)
 {
-    return IsAmount(price.StartsWith("-") ? price.Mid(1) : price)
+    return IsAmount(price, true)
                ? wxString()
-               : wxString(_("Unit price must be a number such as 30 or 12.50, or negative such as -5 for a discount."));
+               : wxString::Format(_("Unit price must be a number such as %s or %s, or negative such as %s for a "
+                                    "discount."),
+                                  Example("30"), Example("12.50"), "-5");
 }
 
 wxString FieldChecks::MaterialAndSizeProblem(const wxString& material, const wxString& size)
@@ -50,8 +50,9 @@ wxString FieldChecks::MaterialAndSizeProblem(const wxString& material, const wxS
 
 wxString FieldChecks::QuantityProblem(const wxString& quantity)
 {
-    const bool valid = !quantity.empty() && quantity.length() <= QUANTITY_MAX_DIGITS && AllDigits(quantity) &&
-                       quantity.find_first_not_of('0') != wxString::npos;
+    long long count = 0;
+    const bool valid =
+        quantity.length() <= QUANTITY_MAX_DIGITS && NumberInput::WholeNumber(quantity, 1, LLONG_MAX, count);
     return valid ? wxString()
                  : wxString::Format(_("Quantity must be a whole number from 1 to %s, such as 1 or 12."),
                                     wxString('9', QUANTITY_MAX_DIGITS));

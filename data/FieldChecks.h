@@ -1,5 +1,5 @@
 // The rules for the values of the price list's, the customers' and the quote lines' fields, as the message a refused
-// value gets.
+// value gets. Numbers may be typed with the desktop's decimal separator; the messages show examples in that format.
 #pragma once
 
 #include <wx/string.h>
@@ -7,7 +7,8 @@
 class FieldChecks
 {
 public:
-    /// A price is a number that is not negative, with at most two decimals: "30", "12.50".
+    /// A price is a number that is not negative, with at most two decimals: "30", "12.50" (or "12,50" where the desktop
+    /// writes a decimal comma).
     static wxString PriceProblem(const wxString& price);
     /// A quantity is a whole number of at least 1 written in digits only, with at most QUANTITY_MAX_DIGITS of them.
     static wxString QuantityProblem(const wxString& quantity);

@@ -4,6 +4,7 @@
 
 #include "documents/FileReplacer.h"
 
+#include <wx/arrstr.h>
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
 #include <wx/graphics.h>
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -228,23 +230,58 @@ void OverviewChart::DrawCentred(wxGraphicsContext& context, const wxString& text
     context.DrawText(text, centreX - width / 2, top);
 }
 
-wxImage OverviewChart::Render(const wxSize& size) const
+double OverviewChart::DrawTitle(wxGraphicsContext& context, const wxString& title, const wxSize& size) const
+{
+    Layout layout;
+    layout.fontPixels = std::clamp(size.y / 30.0, SMALLEST_FONT, LARGEST_FONT);
+    SetFont(context, layout, true);
+    const double margin = layout.fontPixels;
+    const double lineHeight = layout.fontPixels * 1.3;
+    // Word by word onto lines as wide as the image allows; a word wider than that has a line of its own.
+    std::vector<wxString> lines(1);
+    for (const wxString& word : wxSplit(title, ' ', '\0'))
+    {
+        const wxString longer = lines.back().empty() ? word : lines.back() + " " + word;
+        double width = 0;
+        double height = 0;
+        context.GetTextExtent(longer, &width, &height);
+        if (width > size.x - 2 * margin && !lines.back().empty())
+            lines.push_back(word);
+        else
+            lines.back() = longer;
+    }
+    double top = margin * 0.6;
+    for (const wxString& line : lines)
+    {
+        context.DrawText(line, margin, top);
+        top += lineHeight;
+    }
+    return top + margin * 0.2;
+}
+
+wxImage OverviewChart::Render(const wxSize& size, const wxString& title) const
 {
     wxBitmap bitmap(size, 24);
     {
         wxMemoryDC dc(bitmap);
         const std::unique_ptr<wxGraphicsContext> context(wxGraphicsContext::Create(dc));
-        Draw(*context, size);
+        context->SetAntialiasMode(wxANTIALIAS_DEFAULT);
+        context->SetPen(*wxTRANSPARENT_PEN);
+        context->SetBrush(wxBrush(BACKGROUND));
+        context->DrawRectangle(0, 0, size.x, size.y);
+        const int titleHeight = title.empty() ? 0 : static_cast<int>(std::ceil(DrawTitle(*context, title, size)));
+        context->Translate(0, titleHeight);
+        Draw(*context, wxSize(size.x, std::max(1, size.y - titleHeight)));
     }
     return bitmap.ConvertToImage();
 }
 
-bool OverviewChart::WritePng(const wxString& path, const wxSize& size, wxString& error) const
+bool OverviewChart::WritePng(const wxString& path, const wxSize& size, wxString& error, const wxString& title) const
 {
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
         wxImage::AddHandler(new wxPNGHandler);
     wxMemoryOutputStream stream;
-    if (!Render(size).SaveFile(stream, wxBITMAP_TYPE_PNG))
+    if (!Render(size, title).SaveFile(stream, wxBITMAP_TYPE_PNG))
     {
         error = _("The chart could not be turned into a PNG image.");
         return false;

@@ -21,11 +21,12 @@ public:
 
     /// Draws the whole chart, background included, into a size-sized area at the context's origin.
     void Draw(wxGraphicsContext& context, const wxSize& size) const;
-    /// The chart drawn on a white image of the size.
-    wxImage Render(const wxSize& size) const;
-    /// Writes the chart as a PNG image of the size to path; false with the error text, and the file unchanged, when
-    /// it cannot be written.
-    bool WritePng(const wxString& path, const wxSize& size, wxString& error) const;
+    /// The chart drawn on a white image of the size; a title, when given, goes in bold across the top, wrapped to the
+    /// width, and the chart below it.
+    wxImage Render(const wxSize& size, const wxString& title = wxString()) const;
+    /// Writes the chart as Render draws it as a PNG image of the size to path; false with the error text, and the
+    /// file unchanged, when it cannot be written.
+    bool WritePng(const wxString& path, const wxSize& size, wxString& error, const wxString& title = wxString()) const;
     /// Where the month's whole stacked bar lies in a chart of the size; empty for a month without value.
     wxRect2DDouble BarArea(size_t month, const wxSize& size) const;
 
@@ -55,6 +56,8 @@ private:
     void DrawBars(wxGraphicsContext& context, const Layout& layout) const;
     void DrawMonthLabels(wxGraphicsContext& context, const Layout& layout) const;
     void DrawCentred(wxGraphicsContext& context, const wxString& text, double centreX, double top) const;
+    /// Draws the title's lines from the top of an area of the width; returns the height they take.
+    double DrawTitle(wxGraphicsContext& context, const wxString& title, const wxSize& size) const;
 
     const OverviewFigures& figures;
     const ReaderLocale& locale;

@@ -196,6 +196,11 @@ protected:
     /// The names the row writer needs of the page's table.
     TableDescription Description() const;
 
+    /// A typed value in the form the field stores: a number with a point, whatever the desktop's decimal separator.
+    wxString StoredForm(const wxString& columnName, const wxString& typed) const;
+    /// Puts a number just typed in the desktop's format into the cell in the form it is stored in; false when that is
+    /// the value the cell held before, so that nothing changed.
+    bool TakeStoredForm(int row, int column, const wxString& oldValue);
     /// The condition a search field's value makes: a substring of the column's text unless the page says otherwise.
     virtual SearchCriterion CriterionFor(const wxString& columnName, const wxString& value) const;
     /// A tooltip the page has for a cell beyond the row's state and a cut text; empty when none.
@@ -229,6 +234,8 @@ protected:
     std::vector<NamedBy> namedBy;
     /// The page's own rule for the values of its fields, beyond being given and not too long.
     FieldCheck checkField;
+    /// The fields that hold numbers; what is typed there is stored with a point for the desktop's decimal separator.
+    std::vector<wxString> numberColumns;
     /// The page's rule for the fields of a row together.
     RowCheck checkRow;
     /// False stores new entries that equal stored ones.
@@ -271,6 +278,8 @@ private:
     /// Says how many of the records were saved, and how many not.
     void ReportSaved(const std::vector<SaveRecord>& records) const;
     std::vector<int> RowsThatFailedValidation(const std::vector<SaveRecord>& records) const;
+    /// One box naming each row this save could not write, with the reason its row shows.
+    void ShowSaveErrors(const std::vector<SaveRecord>& records);
     /// One box for the rows this save found changed by another user, which are then selected.
     void ShowWriteConflicts(const std::vector<SaveRecord>& records);
     /// Deletes the stored entry of a row only in the version the row was loaded with; an entry changed meanwhile

@@ -19,6 +19,8 @@ struct PageDescription
     /// The fields a new entry is compared on to find a stored duplicate; empty compares every field.
     std::vector<wxString> duplicateColumns;
     FieldCheck checkField;
+    /// The fields that hold numbers, typed with a point or the desktop's decimal separator and stored with a point.
+    std::vector<wxString> numberColumns;
     /// The rule for the fields of a row together; none when each field stands alone.
     RowCheck checkRow;
     /// False stores new entries that equal stored ones (the lines of a quote).

@@ -106,6 +106,7 @@ PageDescription PageDescriptions::Quotes(bool debug)
     description.duplicateColumns = QUOTES_DUPLICATE_COLUMNS;
     description.checkField = [](const wxString& column, const wxString& value)
     { return column == COLUMN_QUANTITY ? FieldChecks::QuantityProblem(value) : wxString(); };
+    description.numberColumns = {COLUMN_PRICE, COLUMN_QUANTITY};
     description.deleteListColumns = {5};
     description.ownedRows = {
         OwnedRows{TABLE_POSITIONS, COLUMN_POSITION_QUOTE, PLURAL_TEXT("and its %s position", "and its %s positions")}};
@@ -127,6 +128,7 @@ PageDescription PageDescriptions::Prices(bool debug)
     description.duplicateColumns = PRICES_DUPLICATE_COLUMNS;
     description.checkField = [](const wxString& column, const wxString& value)
     { return column == COLUMN_PRICE ? FieldChecks::PriceProblem(value) : wxString(); };
+    description.numberColumns = {COLUMN_PRICE};
     description.words = PageWords{wxTRANSLATE("Search prices"),
                                   wxTRANSLATE("Clear prices view"),
                                   wxTRANSLATE("Add a new price entry"),
@@ -138,7 +140,8 @@ PageDescription PageDescriptions::Prices(bool debug)
                                   PLURAL_TEXT("%s price deleted.", "%s prices deleted."),
                                   wxTRANSLATE("Another user changed these prices after you loaded them; they were not "
                                               "saved:\n"),
-                                  wxTRANSLATE("The stored price could not be read, so nothing was saved.")};
+                                  wxTRANSLATE("The stored price could not be read, so nothing was saved."),
+                                  wxTRANSLATE("Not saved: stored price ID %s is for the same material and size (%s).")};
     description.deleteListColumns = {5, 6};
     description.stretchColumns = {5};
     return description;
@@ -174,7 +177,8 @@ PageDescription PageDescriptions::Customers(bool debug)
                                   PLURAL_TEXT("%s customer deleted.", "%s customers deleted."),
                                   wxTRANSLATE("Another user changed these customers after you loaded them; they were "
                                               "not saved:\n"),
-                                  wxTRANSLATE("The stored customer could not be read, so nothing was saved.")};
+                                  wxTRANSLATE("The stored customer could not be read, so nothing was saved."),
+                                  wxTRANSLATE("Not saved: stored customer ID %s has the same name (%s).")};
     description.deleteListColumns = {5};
     description.stretchColumns = {5, 6};
     return description;
@@ -202,6 +206,7 @@ PageDescription PageDescriptions::Positions(bool debug)
             return FieldChecks::QuantityProblem(value);
         return column == COLUMN_PRICE ? FieldChecks::UnitPriceProblem(value) : wxString();
     };
+    description.numberColumns = {COLUMN_PRICE, COLUMN_QUANTITY};
     description.checkRow = [](const std::map<wxString, wxString>& values)
     {
         return std::pair(COLUMN_MATERIAL, FieldChecks::MaterialAndSizeProblem(ValueOr(values, COLUMN_MATERIAL),

@@ -2,6 +2,7 @@
 #include "pages/Page.h"
 
 #include "constants/GeneralConstants.h"
+#include "data/NumberInput.h"
 #include "data/SqlText.h"
 #include "data/TextUtil.h"
 #include "pages/PageGridTable.h"
@@ -58,6 +59,7 @@ bool Page::ValidateRow(int row, SaveRecord& record, wxString& message, bool vali
         // A field with a default takes it also where the row shows a stored NULL, which no editor can type.
         if (value.empty() || (!column.defaultValue.empty() && value == STORED_NULL_TEXT))
             value = column.defaultValue;
+        value = StoredForm(column.columnName, value);
         const wxString problem = validate ? FieldProblem(value, column, checkField) : wxString();
         if (!problem.empty())
         {
@@ -163,10 +165,7 @@ void Page::SaveRows(const std::vector<int>* onlyRows)
             ApplySaveOutcome(writer.Write(record));
     }
     ReportSaved(records);
-    const bool anyError = std::any_of(records.begin(), records.end(),
-                                      [](const SaveRecord& record) { return record.saveStatus == STATUS_ERROR; });
-    if (anyError)
-        MessageBoxes::Inform(_("One or more errors occurred."), _("Error"));
+    ShowSaveErrors(records);
     ShowWriteConflicts(records);
 }
 
@@ -234,6 +233,23 @@ std::vector<int> Page::RowsThatFailedValidation(const std::vector<SaveRecord>& r
     return rows;
 }
 
+void Page::ShowSaveErrors(const std::vector<SaveRecord>& records)
+{
+    std::vector<int> rows;
+    for (const auto& record : records)
+    {
+        if (record.saveStatus == STATUS_ERROR)
+            rows.push_back(record.row);
+    }
+    if (rows.empty())
+        return;
+    std::sort(rows.begin(), rows.end());
+    wxString list;
+    for (const int row : rows)
+        list += "\n" + wxString::Format(_("(Row: %s)"), FormatInt(row)) + " " + grid->GetCellValue(row, MESSAGE_COLUMN);
+    MessageBoxes::Inform(_("These rows were not saved:\n") + list, _("Error"));
+}
+
 void Page::ShowWriteConflicts(const std::vector<SaveRecord>& records)
 {
     std::vector<int> rows;
@@ -271,10 +287,13 @@ TableDescription Page::Description() const
         duplicateColumns, words.storedNotRead};
     description.refusesDuplicates = refusesDuplicates;
     description.parentTotalColumn = parentTotalColumn;
+    description.duplicateOf = words.duplicateOf;
     for (const auto& [index, column] : columnTable)
     {
         if (column.columnName == COLUMN_TOTAL)
             description.totalColumn = COLUMN_TOTAL;
+        if (column.isField)
+            description.fieldLabels[column.columnName] = LabelOf(column.columnName);
     }
     for (const OwnedRows& owned : ownedRows)
         description.ownedRows.emplace_back(owned.table, owned.column);
@@ -289,6 +308,26 @@ wxString Page::LabelOf(const wxString& columnName) const
             return Translated(field.gridLabel);
     }
     return columnName;
+}
+
+wxString Page::StoredForm(const wxString& columnName, const wxString& typed) const
+{
+    if (std::find(numberColumns.begin(), numberColumns.end(), columnName) == numberColumns.end())
+        return typed;
+    return NumberInput::Desktop().Stored(typed);
+}
+
+bool Page::TakeStoredForm(int row, int column, const wxString& oldValue)
+{
+    if (!IsValidCell(row, column))
+        return true;
+    const wxString typed = grid->GetCellValue(row, column);
+    const wxString stored = StoredForm(ColumnNameAt(column), typed);
+    if (stored == typed)
+        return true;
+    grid->SetCellValue(row, column, stored);
+    // "24,90" typed over a stored "24.90" changes nothing.
+    return stored != oldValue;
 }
 
 wxString Page::ColumnNameAt(int index) const

@@ -25,9 +25,9 @@ void Page::CollectSearchCriteria()
     }
 }
 
-SearchCriterion Page::CriterionFor(const wxString&, const wxString& value) const
+SearchCriterion Page::CriterionFor(const wxString& columnName, const wxString& value) const
 {
-    return SearchCriterion{value, false, true};
+    return SearchCriterion{StoredForm(columnName, value), false, true};
 }
 
 SearchCriteria Page::CurrentSearchCriteria()

@@ -134,4 +134,6 @@ struct PageWords
     const char* changedMeanwhile =
         wxTRANSLATE("Another user changed these quotes after you loaded them; they were not saved:\n");
     const char* storedNotRead = wxTRANSLATE("The stored quote could not be read, so nothing was saved.");
+    /// A new entry equal to a stored one, with the stored entry's ID and the fields they share.
+    const char* duplicateOf = wxTRANSLATE("Not saved: stored quote ID %s is the same (%s).");
 };

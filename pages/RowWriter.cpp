@@ -116,6 +116,25 @@ SaveOutcome RowWriter::Reject(SaveRecord& record, const wxString& status, const 
     return outcome;
 }
 
+wxString RowWriter::SharedFields(const std::map<wxString, wxString>& compared) const
+{
+    // In the order the page names the fields that tell entries apart, as the user sees them.
+    std::vector<wxString> columns = table.duplicateColumns;
+    if (columns.empty())
+    {
+        for (const auto& field : compared)
+            columns.push_back(field.first);
+    }
+    wxString fields;
+    for (const wxString& column : columns)
+    {
+        const auto label = table.fieldLabels.find(column);
+        fields += (fields.empty() ? "" : ", ") + (label == table.fieldLabels.end() ? column : label->second) +
+                  ": \"" + ValueOr(compared, column) + "\"";
+    }
+    return fields;
+}
+
 wxString RowWriter::StoredNotRead() const
 {
     return wxGetTranslation(table.storedNotRead);
@@ -165,8 +184,7 @@ SaveOutcome RowWriter::Insert(SaveRecord& record)
     }
     if (inserted.kind == InsertOutcome::Kind::DUPLICATE)
         return Reject(record, STATUS_ERROR,
-                      wxString::Format(_("Data already exists in database (ID: %s): \n\n"), inserted.key) +
-                          UniqueInsert::Conditions(compared));
+                      wxString::Format(wxGetTranslation(table.duplicateOf), inserted.key, SharedFields(compared)));
     if (inserted.key.empty())
         return Reject(record, STATUS_ERROR, wxGetTranslation(MSG_NO_KEY_RETURNED));
     record.id = inserted.key;

@@ -77,6 +77,8 @@ public:
 private:
     bool StoredVersionMatches(const SaveRecord& record, const QueryRow& stored) const;
     SaveOutcome Reject(SaveRecord& record, const wxString& status, const wxString& message) const;
+    /// The fields a new entry shares with a stored one, as a message names them: Name: "Door", Customer: "Ann".
+    wxString SharedFields(const std::map<wxString, wxString>& compared) const;
     /// Inserts a new record unless an equal one is stored, in one step no other writer can come between.
     SaveOutcome Insert(SaveRecord& record);
     SaveOutcome Update(SaveRecord& record);

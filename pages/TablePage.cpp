@@ -65,6 +65,7 @@ void TablePage::Describe(const PageDescription& description)
     columnFields = description.columnFields;
     duplicateColumns = description.duplicateColumns;
     checkField = description.checkField;
+    numberColumns = description.numberColumns;
     words = description.words;
     deleteListColumns = description.deleteListColumns;
     ownedRows = description.ownedRows;
@@ -231,11 +232,8 @@ void TablePage::OnDelete(wxCommandEvent&)
         ReportStatus(_("Nothing deleted."));
         return;
     }
-    wxString list;
-    for (const int row : rows)
-        list += "\n" + ListedRow(row, owned);
-    if (!MessageBoxes::Ask(_("Following rows would be permanently deleted from the database. Are you sure?\n") + list,
-                           _("Are you sure?"), wxICON_INFORMATION, MessageBoxes::DefaultAnswer::No))
+    if (!MessageBoxes::Ask(DeleteQuestion(rows, owned), _("Are you sure?"), wxICON_INFORMATION,
+                           MessageBoxes::DefaultAnswer::No))
     {
         ReportStatus(wxString());
         return;
@@ -286,10 +284,26 @@ bool TablePage::CountOwnedRows(const std::vector<int>& rows, OwnedCounts& counts
     return RowWriter(*dataStore, Description()).CountOwnedRows(ids, counts);
 }
 
+wxString TablePage::DeleteQuestion(const std::vector<int>& rows, const OwnedCounts& owned) const
+{
+    // Rows that were never saved are only in the grid; the database loses nothing by their going.
+    wxString stored;
+    wxString unsaved;
+    for (const int row : rows)
+        (GetTrimmedCellValue(row, KEY_COLUMN).empty() ? unsaved : stored) += "\n" + ListedRow(row, owned);
+    if (stored.empty())
+        return _("Following rows were never saved and would be removed from the list. Are you sure?\n") + unsaved;
+    wxString question = _("Following rows would be permanently deleted from the database. Are you sure?\n") + stored;
+    if (!unsaved.empty())
+        question += "\n\n" + _("Following rows were never saved and are only removed from the list:\n") + unsaved;
+    return question;
+}
+
 wxString TablePage::ListedRow(int row, const OwnedCounts& counts) const
 {
     const wxString id = GetTrimmedCellValue(row, KEY_COLUMN);
-    wxString line = wxString::Format(_("(Row: %s, ID: %s)"), FormatInt(row), id);
+    wxString line = id.empty() ? wxString::Format(_("(Row: %s)"), FormatInt(row))
+                               : wxString::Format(_("(Row: %s, ID: %s)"), FormatInt(row), id);
     for (size_t i = 0; i < deleteListColumns.size(); ++i)
     {
         const int column = deleteListColumns[i];
@@ -346,6 +360,8 @@ void TablePage::ReportDeleted(size_t deleted, size_t kept) const
 
 void TablePage::OnCellChanged(wxGridEvent& event)
 {
+    if (!TakeStoredForm(event.GetRow(), event.GetCol(), event.GetString()))
+        return;
     const RowImage before = RowBeforeEdit(event);
     MarkRowModified(event);
     if (event.GetRow() < grid->GetNumberRows())

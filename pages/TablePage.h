@@ -75,6 +75,8 @@ protected:
     bool CountOwnedRows(const std::vector<int>& rows, OwnedCounts& counts);
     /// A row as a question lists it: "(Row: 2, ID: 17): Name: \"Kitchen\" and its 3 positions".
     wxString ListedRow(int row, const OwnedCounts& counts) const;
+    /// Delete's question about the rows: stored ones leave the database, rows never saved only the list.
+    wxString DeleteQuestion(const std::vector<int>& rows, const OwnedCounts& owned) const;
     /// Tells the listener that the table may have changed.
     void NotifyTableChanged() const;
 

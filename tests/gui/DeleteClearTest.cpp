@@ -10,6 +10,7 @@ using DeleteAndClear = EngineQuotesPageFixture;
 namespace
 {
 const wxString DELETE_QUESTION = "Following rows would be permanently deleted from the database. Are you sure?\n";
+const wxString REMOVE_QUESTION = "Following rows were never saved and would be removed from the list. Are you sure?\n";
 const wxString CLEAR_QUESTION = "Following rows are unsaved, are you sure you want to clear?\n";
 } // namespace
 
@@ -29,6 +30,8 @@ TEST_P(DeleteAndClear, NothingChangesWithoutASelectionOrAYes)
         {"Delete with nothing selected, answered No", {}, wxID_DELETE, 1, wxID_NO},
         {"Delete answered No", {0, 1, 2}, wxID_DELETE, 1, wxID_NO},
         {"Delete closed with Escape", {0, 1, 2}, wxID_DELETE, 1, wxID_CANCEL},
+        {"Delete of the unsaved row answered No", {0}, wxID_DELETE, 1, wxID_NO},
+        {"Delete of the unsaved row closed with Escape", {0}, wxID_DELETE, 1, wxID_CANCEL},
         {"Clear answered No", {}, wxID_CLEAR, 1, wxID_NO},
         {"Clear closed with Escape", {}, wxID_CLEAR, 1, wxID_CANCEL},
     };
@@ -104,8 +107,12 @@ TEST_P(DeleteAndClear, UnstoredRowsOnlyLeaveTheGridAndRowsWithUnsavedChangesStay
     boxes.QueueAnswer(wxID_YES);
     Click(wxID_DELETE);
     ASSERT_EQ(boxes.Count(), 2u);
-    EXPECT_TRUE(boxes.Boxes()[0].message.Contains("\n(Row: 0, ID: ): Name: \"\""));
-    EXPECT_TRUE(boxes.Boxes()[0].message.Contains("\n(Row: 4, ID: 1): Name: \"modified\""));
+    // Stored rows leave the database; the rows never saved are named apart, as only leaving the list.
+    EXPECT_EQ(boxes.Boxes()[0].message,
+              DELETE_QUESTION +
+                  "\n(Row: 2, ID: 3): Name: \"obsolete\"\n(Row: 3, ID: 2): Name: \"gone elsewhere\"\n(Row: 4, ID: 1): "
+                  "Name: \"modified\"\n\nFollowing rows were never saved and are only removed from the list:\n\n(Row: 0): "
+                  "Name: \"\"\n(Row: 1): Name: \"\"");
     EXPECT_EQ(boxes.Last().message, "One or more entries could not be deleted:\n\n"
                                     "(Row: 4) Not deleted: the row has unsaved changes. Save or clear them first.\n"
                                     "(Row: 2) Not deleted: the row has unsaved changes. Save or clear them first.\n");
@@ -269,6 +276,9 @@ TEST_P(DeleteAndClear, RowsWithoutAKeyLeaveTheGridWhateverTheirState)
     boxes.QueueAnswer(wxID_YES);
     Click(wxID_DELETE);
     EXPECT_EQ(boxes.Count(), 1u) << boxes.Last().message;
+    EXPECT_EQ(boxes.Boxes()[0].message,
+              REMOVE_QUESTION + "\n(Row: 0): Name: \"\"\n(Row: 1): Name: \"\"\n(Row: 2): Name: \"partly\"");
+    EXPECT_EQ(boxes.Boxes()[0].style & wxNO_DEFAULT, wxNO_DEFAULT);
     ASSERT_EQ(Rows(), 1);
     EXPECT_EQ(Cell(0, QID), "1");
     EXPECT_EQ(db->CountQuotes(), 1);

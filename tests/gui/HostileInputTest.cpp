@@ -331,7 +331,7 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_EQ(test.RowStage(0), STATUS_ERROR);
                     },
                     {{"SQL query execution error", {"disk says no", ELLIPSIS, "characters)"}},
-                     {"Error", {"One or more errors occurred."}}},
+                     {"Error", {"These rows were not saved:", "(Row: 0) Not saved: SQL error: disk says no"}}},
                     [](HostileInput& test) { EXPECT_EQ(test.Database().CountQuotes(), 0); }},
         HostileCase{"DeleteQuestionWithALongNameFits",
                     "",

@@ -16,6 +16,9 @@
 #include <wx/filename.h>
 #include <wx/listctrl.h>
 #include <wx/log.h>
+#include <wx/statusbr.h>
+
+#include <cstring>
 
 namespace
 {
@@ -58,6 +61,24 @@ OverviewFigures SixMonths()
 bool IsBackground(const wxImage& image, int x, int y)
 {
     return image.GetRed(x, y) == 255 && image.GetGreen(x, y) == 255 && image.GetBlue(x, y) == 255;
+}
+
+/// The rows of the image, from the top, that hold dark (text) pixels, up to the first row of coloured (bar) pixels.
+std::vector<int> TextRows(const wxImage& image)
+{
+    std::vector<int> rows;
+    for (int y = 0; y < image.GetHeight(); ++y)
+    {
+        for (int x = 0; x < image.GetWidth(); ++x)
+        {
+            if (image.GetRed(x, y) < 100 && image.GetGreen(x, y) < 100 && image.GetBlue(x, y) < 100)
+            {
+                rows.push_back(y);
+                break;
+            }
+        }
+    }
+    return rows;
 }
 
 class OverviewTest : public QuotesPageFixture
@@ -188,7 +209,8 @@ TEST_F(OverviewTest, SaveAsPngWritesTheChartOrLeavesEverythingWhenCancelled)
         wxString chosen;
         bool written;
         size_t boxes;
-    } cases[] = {{wxString(), false, 0}, {dir.File("missing/chart.png"), false, 1}, {path, true, 0}};
+        wxString status; // the window's status bar afterwards
+    } cases[] = {{wxString(), false, 0, ""}, {dir.File("missing/chart.png"), false, 1, ""}, {path, true, 0, "Saved chart.png."}};
     for (const auto& c : cases)
     {
         boxes.Clear();
@@ -197,6 +219,8 @@ TEST_F(OverviewTest, SaveAsPngWritesTheChartOrLeavesEverythingWhenCancelled)
         wxCommandEvent event;
         window->OnSavePng(event);
         EXPECT_EQ(wxFileName::FileExists(path), c.written) << c.chosen;
+        ASSERT_NE(window->GetStatusBar(), nullptr);
+        EXPECT_EQ(window->GetStatusBar()->GetStatusText(), c.status) << c.chosen;
         ASSERT_EQ(boxes.Count(), c.boxes) << c.chosen;
         if (c.boxes)
         {
@@ -208,6 +232,18 @@ TEST_F(OverviewTest, SaveAsPngWritesTheChartOrLeavesEverythingWhenCancelled)
     wxImage image;
     ASSERT_TRUE(image.LoadFile(path, wxBITMAP_TYPE_PNG));
     EXPECT_EQ(image.GetSize(), window->ImageSize());
+    // The image carries the window's heading as its title: the same picture as the chart drawn under that title, and
+    // text above where the untitled chart has its legend.
+    EXPECT_TRUE(window->Heading().StartsWith("Quotes generated from ")) << window->Heading();
+    const wxImage titled = window->Canvas()->Chart().Render(window->ImageSize(), window->Heading());
+    const wxImage untitled = window->Canvas()->Chart().Render(window->ImageSize());
+    EXPECT_EQ(memcmp(image.GetData(), titled.GetData(), static_cast<size_t>(image.GetWidth() * image.GetHeight() * 3)),
+              0);
+    EXPECT_NE(memcmp(titled.GetData(), untitled.GetData(), static_cast<size_t>(image.GetWidth() * image.GetHeight() * 3)),
+              0);
+    ASSERT_FALSE(TextRows(titled).empty());
+    ASSERT_FALSE(TextRows(untitled).empty());
+    EXPECT_LT(TextRows(titled).front(), TextRows(untitled).front());
 }
 
 TEST_F(OverviewTest, CopyPutsTheChartOnTheClipboardAsABitmap)
@@ -260,6 +296,36 @@ TEST(OverviewChart, PngIsOfTheRequestedSizeWithEachBarInItsPlace)
         EXPECT_TRUE(IsBackground(image, static_cast<int>((first.GetRight() + second.m_x) / 2),
                                  static_cast<int>(first.GetBottom() - 2)));
     }
+}
+
+// A title too long for the width goes on as many lines as it needs; the chart keeps the image's size below it.
+TEST(OverviewChart, ALongTitleWrapsAboveTheChart)
+{
+    const OverviewFigures figures = SixMonths();
+    const ReaderLocale locale("C");
+    const OverviewChart chart(figures, locale, "EUR");
+    const wxSize size(400, 300);
+    const wxString title = "Quotes generated from Jan 2026 to Jun 2026, as far as they match the Quotes page's search "
+                           "fields.";
+    const wxImage one = chart.Render(size, "Overview");
+    const wxImage wrapped = chart.Render(size, title);
+    ASSERT_EQ(wrapped.GetSize(), size);
+    // The legend's first swatch comes a line lower under the wrapped title than under a title of one line.
+    const auto legendTop = [](const wxImage& image)
+    {
+        const wxColour accepted = OverviewChart::AnswerColour(QuoteAnswer::ACCEPTED);
+        for (int y = 0; y < image.GetHeight(); ++y)
+            for (int x = 0; x < image.GetWidth(); ++x)
+                if (image.GetRed(x, y) == accepted.Red() && image.GetGreen(x, y) == accepted.Green() &&
+                    image.GetBlue(x, y) == accepted.Blue())
+                    return y;
+        return -1;
+    };
+    ASSERT_GE(legendTop(one), 0);
+    EXPECT_GE(legendTop(wrapped) - legendTop(one), 10) << "two lines or more";
+    // Nothing is drawn into the right margin of the title's lines.
+    for (int y = 0; y < legendTop(wrapped) - 10; ++y)
+        EXPECT_TRUE(IsBackground(wrapped, size.x - 3, y)) << y;
 }
 
 TEST(OverviewChart, DrawsWithoutLoggedWarningsSmallAndLarge)

@@ -7,6 +7,8 @@
 #include "pages/RowHistory.h"
 #include "support/QuotesPageFixture.h"
 #include "support/RowColours.h"
+#include "support/ScopedEnvironment.h"
+#include "support/TestLocales.h"
 
 #include <wx/app.h>
 #include <wx/weakref.h>
@@ -287,6 +289,7 @@ TEST_F(PaneFixture, ANewQuoteHasNoPositionsUntilItIsSaved)
 // quote's Total, or the row's message when the line is refused.
 TEST_F(PaneFixture, AmountsAndTheQuoteTotalFollowTheLines)
 {
+    ASSERT_TRUE(TestLocales::Prepare()) << "localedef could not compile the test locales";
     OpenWithTwoQuotes();
     const struct
     {
@@ -297,6 +300,7 @@ TEST_F(PaneFixture, AmountsAndTheQuoteTotalFollowTheLines)
         const char* amount;
         const char* total;   // nullptr: refused
         const char* message; // the refusal, after "(Row: 1, Col: ..."
+        const char* desktop = "C"; // LC_ALL: its decimal separator is typed as well as a point
     } cases[] = {
         {"Wood", "L", "2", "", "100.00", "130.00", nullptr},
         {"Metal", "M", "4", "", "160.00", "190.00", nullptr},
@@ -314,10 +318,21 @@ TEST_F(PaneFixture, AmountsAndTheQuoteTotalFollowTheLines)
         {"Wood", "", "1", "10", "10.00", nullptr,
          "Col: \"Material\"): Choose both material and size for a line of the price list, or neither for a free "
          "line."},
+        {"", "", "2", "12,35", "24.70", "54.70", nullptr, "de_DE.UTF-8"},
+        {"", "", "1", "-5,5", "-5.50", "24.50", nullptr, "fr_FR.UTF-8"},
+        {"", "", "1", "12,345", "12.35", nullptr,
+         "Col: \"Unit price\"): Unit price must be a number such as 30 or 12,50, or negative such as -5 for a "
+         "discount.",
+         "de_DE.UTF-8"},
+        {"", "", "2,0", "10", "", nullptr, "Col: \"Qty\"): Quantity must be", "de_DE.UTF-8"},
+        {"", "", "2", "12,35", "", nullptr, "Col: \"Unit price\"): Unit price must be a number such as 30 or 12.50",
+         "en_US.UTF-8"},
     };
     for (const auto& c : cases)
     {
-        SCOPED_TRACE(wxString::Format("%s %s x %s %s", c.material, c.size, c.quantity, c.price).utf8_string());
+        SCOPED_TRACE(wxString::Format("%s %s %s x %s %s", c.desktop, c.material, c.size, c.quantity, c.price)
+                         .utf8_string());
+        const ScopedEnvironment desktop("LC_ALL", c.desktop);
         boxes.Clear();
         const int row = AddPosition("Line", c.material, c.size, c.quantity, c.price);
         EXPECT_EQ(PaneCell(row, P_AMOUNT), c.amount);

@@ -299,7 +299,7 @@ TEST_P(QuoteLife, TheDuplicateCheckLeavesTheStageOut)
     Edit(0, STATUS, "Accepted");
     Click(wxID_SAVE);
     EXPECT_EQ(Stage(0), "4-ERROR-");
-    EXPECT_TRUE(Cell(0, MESSAGE).StartsWith("Data already exists in database")) << Cell(0, MESSAGE);
+    EXPECT_TRUE(Cell(0, MESSAGE).StartsWith("Not saved: stored quote ID ")) << Cell(0, MESSAGE);
     EXPECT_EQ(db->CountQuotes(), 1);
 }
 

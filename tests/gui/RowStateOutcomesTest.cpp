@@ -65,10 +65,14 @@ void PrintTo(const StateCase& c, std::ostream* out)
 const wxString STAMP = "2024/01/01 10:00:00";
 const wxString NOT_SAVED = "One or more rows have errors. Data not saved:\n\n";
 const char* const NAME_MISSING = "(Row: 0, Col: \"Name\"): Field must not be empty.\n";
-const char* const DUPLICATE = "Data already exists in database (ID: 2): \n\nCustomer = 'C' AND Material = 'Wood' AND "
-                              "Name = 'subject' AND Price = '10' AND Size = 'S'";
+#define DUPLICATE_TEXT                                                                                                 \
+    "Not saved: stored quote ID 2 is the same (Name: \"subject\", Customer: \"C\", Material: \"Wood\", Size: \"S\", "     \
+    "Price: \"10\")."
+const char* const DUPLICATE = DUPLICATE_TEXT;
 const char* const KEPT = "(Row: 0) Not deleted: the row has unsaved changes. Save or clear them first.\n";
-const char* const ERRORS_OCCURRED = "One or more errors occurred.";
+// The box after a save names each row that was not saved, with its reason.
+const char* const NOT_SAVED_DUPLICATE = "These rows were not saved:\n\n(Row: 0) " DUPLICATE_TEXT;
+const char* const NOT_SAVED_KEY_GONE = "These rows were not saved:\n\n(Row: 0) ID not found in database.";
 
 // A box's text without the invisible break opportunities that let it wrap.
 wxString Visible(wxString text)
@@ -241,9 +245,13 @@ TEST_P(RowStateOutcomes, Delete)
     Click(wxID_DELETE);
 
     ASSERT_GE(boxes.Count(), 1u);
+    // A row never saved is only taken off the list; the question says so.
     EXPECT_EQ(boxes.Boxes()[0].message,
-              "Following rows would be permanently deleted from the database. Are you sure?\n\n(Row: 0, ID: " +
-                  keyBefore + "): Name: \"" + nameBefore + "\"");
+              keyBefore.empty()
+                  ? "Following rows were never saved and would be removed from the list. Are you sure?\n\n(Row: 0): "
+                    "Name: \"" + nameBefore + "\""
+                  : "Following rows would be permanently deleted from the database. Are you sure?\n\n(Row: 0, ID: " +
+                        keyBefore + "): Name: \"" + nameBefore + "\"");
     if (expected.report)
     {
         ASSERT_EQ(boxes.Count(), 2u);
@@ -323,10 +331,10 @@ INSTANTIATE_TEST_SUITE_P(
                   {"3-OBSOLETE-", "The entry has changed meanwhile.", nullptr, Written::Nothing}, {false, 2, KEPT},
                   true},
         StateCase{"ErrorWhoseKeyIsGone", Make::ErrorKeyNotFound, "4-ERROR-",
-                  {"4-ERROR-", "ID not found in database.", ERRORS_OCCURRED, Written::Nothing}, {true, 1, nullptr},
+                  {"4-ERROR-", "ID not found in database.", NOT_SAVED_KEY_GONE, Written::Nothing}, {true, 1, nullptr},
                   true},
         StateCase{"ErrorDuplicate", Make::ErrorDuplicate, "4-ERROR-",
-                  {"4-ERROR-", DUPLICATE, ERRORS_OCCURRED, Written::Nothing}, {true, 2, nullptr}, true},
+                  {"4-ERROR-", DUPLICATE, NOT_SAVED_DUPLICATE, Written::Nothing}, {true, 2, nullptr}, true},
         StateCase{"ErrorDuplicateRemovedMeanwhile", Make::ErrorDuplicateRemovedMeanwhile, "4-ERROR-",
                   {"5-SAVED-", DUPLICATE, nullptr, Written::Inserted}, {true, 1, nullptr}, true},
         StateCase{"Saved", Make::Saved, "5-SAVED-", {"5-SAVED-", "", nullptr, Written::Nothing}, {true, 1, nullptr},
@@ -394,7 +402,7 @@ TEST_P(RefusedWrite, ShowsTheSqlErrorAndKeepsTheRow)
     if (c.message)
     {
         EXPECT_EQ(Cell(0, MESSAGE), c.message);
-        EXPECT_EQ(boxes.Last().message, "One or more errors occurred.");
+        EXPECT_EQ(boxes.Last().message, wxString("These rows were not saved:\n\n(Row: 0) ") + c.message);
     }
     else
         EXPECT_EQ(Stage(0), before);

@@ -143,6 +143,7 @@ struct OtherUserCase
     const char* boxCaption;
 };
 
+const char* const KEY_GONE_BOX = "These rows were not saved:\n\n(Row: 0) ID not found in database.";
 const char* const CONFLICT_BOX = "Another user changed these quotes after you loaded them; they were not saved:\n"
                                  "(Row: 0) Double-click its ID to compare and choose.\n";
 
@@ -205,13 +206,13 @@ INSTANTIATE_TEST_SUITE_P(
                 "UPDATE Quotes SET Customer = 'theirs', DateTimeUpdated = '2030/01/01 00:00:00' WHERE QID = %s", true,
                 "3-OBSOLETE-", "The entry has changed meanwhile.", CONFLICT_BOX, "Write conflict"},
             OtherUserCase{"DeletedBeforeTheComparison", "DELETE FROM Quotes WHERE QID = %s", true, "4-ERROR-",
-                          "ID not found in database.", "One or more errors occurred.", "Error"},
+                          "ID not found in database.", KEY_GONE_BOX, "Error"},
             OtherUserCase{
                 "ChangedAfterTheComparison",
                 "UPDATE Quotes SET Customer = 'theirs', DateTimeUpdated = '2030/01/01 00:00:00' WHERE QID = %s", false,
                 "3-OBSOLETE-", "The entry has changed meanwhile.", CONFLICT_BOX, "Write conflict"},
             OtherUserCase{"DeletedAfterTheComparison", "DELETE FROM Quotes WHERE QID = %s", false, "4-ERROR-",
-                          "ID not found in database.", "One or more errors occurred.", "Error"},
+                          "ID not found in database.", KEY_GONE_BOX, "Error"},
             // Within one second the stamps stay as they were; the field values still differ.
             OtherUserCase{"ChangedInTheSameSecondBeforeTheComparison",
                           "UPDATE Quotes SET Customer = 'theirs' WHERE QID = %s", true, "3-OBSOLETE-",
@@ -262,11 +263,14 @@ TEST_P(Save, DuplicateNewRowIsRefused)
     AddQuote("Q", "C", "Wood", "S");
     Click(wxID_SAVE);
     EXPECT_EQ(Stage(0), STATUS_ERROR);
-    EXPECT_EQ(Cell(0, MESSAGE), wxString::Format("Data already exists in database (ID: %ld): \n\n", key) +
-                                    "Customer = 'C' AND Material = 'Wood' AND Name = 'Q' AND Price = '10' AND "
-                                    "Size = 'S'");
+    // The row and the box name the stored quote it duplicates and the fields they share, in the user's words.
+    const wxString duplicate = wxString::Format("Not saved: stored quote ID %ld is the same (Name: \"Q\", Customer: "
+                                                "\"C\", Material: \"Wood\", Size: \"S\", Price: \"10\").",
+                                                key);
+    EXPECT_EQ(Cell(0, MESSAGE), duplicate);
     ASSERT_EQ(boxes.Count(), 1u);
-    EXPECT_EQ(boxes.Last().message, "One or more errors occurred.");
+    EXPECT_EQ(boxes.Last().message, "These rows were not saved:\n\n(Row: 0) " + duplicate);
+    EXPECT_EQ(boxes.Last().caption, "Error");
     EXPECT_EQ(db->CountQuotes(), 1);
 }
 
@@ -368,7 +372,7 @@ protected:
     {
         ASSERT_EQ(boxes.Count(), 2u);
         EXPECT_EQ(boxes.Boxes()[0].caption, "SQL query execution error");
-        EXPECT_EQ(boxes.Last().message, "One or more errors occurred.");
+        EXPECT_TRUE(boxes.Last().message.StartsWith("These rows were not saved:\n\n(Row: ")) << boxes.Last().message;
         boxes.Clear();
     }
 
@@ -453,7 +457,7 @@ TEST_F(SaveWithFailingReads, FailedCheckAfterAnUpdateThatChangedNothingIsAnError
     ASSERT_EQ(boxes.Count(), 2u);
     EXPECT_EQ(boxes.Boxes()[0].caption, "SQL query execution error");
     EXPECT_TRUE(boxes.Boxes()[0].message.Contains("Query: SELECT QID FROM Quotes WHERE QID = 1"));
-    EXPECT_EQ(boxes.Last().message, "One or more errors occurred.");
+    EXPECT_EQ(boxes.Last().message, "These rows were not saved:\n\n(Row: 0) " + Cell(0, MESSAGE));
     EXPECT_EQ(Stage(0), STATUS_ERROR);
     EXPECT_EQ(Cell(0, MESSAGE), "The stored quote could not be read, so nothing was saved.");
     EXPECT_EQ(Cell(0, CUSTOMER), "mine");

@@ -113,10 +113,12 @@ TEST_P(SeveralUsers, TheSameNewQuoteSavedByTwoUsersAtOnceIsStoredOnce)
 
     EXPECT_EQ(db->CountQuotes(), 1);
     EXPECT_EQ(Stage(0), STATUS_ERROR);
-    EXPECT_EQ(Cell(0, MESSAGE), "Data already exists in database (ID: 1): \n\nCustomer = 'C' AND Material = 'Wood' "
-                                "AND Name = 'Q' AND Price = '10' AND Size = 'S'");
+    const wxString duplicate =
+        "Not saved: stored quote ID 1 is the same (Name: \"Q\", Customer: \"C\", Material: \"Wood\", Size: \"S\", "
+        "Price: \"10\").";
+    EXPECT_EQ(Cell(0, MESSAGE), duplicate);
     ASSERT_EQ(boxes.Count(), 1u);
-    EXPECT_EQ(boxes.Last().message, "One or more errors occurred.");
+    EXPECT_EQ(boxes.Last().message, "These rows were not saved:\n\n(Row: 0) " + duplicate);
 }
 
 TEST_P(SeveralUsers, ADuplicateCheckThatFailsStoresNothing)
@@ -132,7 +134,8 @@ TEST_P(SeveralUsers, ADuplicateCheckThatFailsStoresNothing)
     EXPECT_EQ(Cell(0, MESSAGE), "Not saved: SQL error: canceling statement due to statement timeout");
     ASSERT_EQ(boxes.Count(), 2u);
     EXPECT_EQ(boxes.Boxes()[0].caption, "SQL query execution error");
-    EXPECT_EQ(boxes.Last().message, "One or more errors occurred.");
+    EXPECT_EQ(boxes.Last().message, "These rows were not saved:\n\n(Row: 0) Not saved: SQL error: canceling statement "
+                                    "due to statement timeout");
 
     // Once the database answers again, the same row is saved once.
     engine->Fail("");

@@ -9,6 +9,8 @@
 #include "support/ModalRun.h"
 #include "support/PdfText.h"
 #include "support/QuotesPageFixture.h"
+#include "support/ScopedEnvironment.h"
+#include "support/TestLocales.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -240,6 +242,56 @@ TEST_F(ShopDetailsDialog, ValueTheFileCannotHoldIsRefusedNamingItsField)
         EXPECT_EQ(dialog->Field(c.key)->GetValue(), c.value) << "what was typed stays";
         EXPECT_EQ(ReadBytes(ConfigPath()), before);
         EXPECT_EQ(StoredShop("Phone"), "");
+    }
+}
+
+// The VAT rate takes the desktop's decimal separator as well as a point and is kept with a point; the refusal's example
+// is in the desktop's format. Whole days take digits only.
+TEST_F(ShopDetailsDialog, NumbersInTheDesktopsFormatAreKeptWithAPoint)
+{
+    ASSERT_TRUE(TestLocales::Prepare()) << "localedef could not compile the test locales";
+    const struct
+    {
+        const char* desktop;
+        const char* key;
+        const char* typed;
+        const char* kept;    // nullptr: refused
+        const char* refusal; // the start of the box's text
+    } cases[] = {
+        {"de_DE.UTF-8", "VatRate", "7,7", "7.7", ""},
+        {"de_DE.UTF-8", "VatRate", "7.7", "7.7", ""},
+        {"fr_FR.UTF-8", "VatRate", "5,5", "5.5", ""},
+        {"de_DE.UTF-8", "VatRate", "7,7,7", nullptr, "The VAT rate must be a percentage such as 19 or 7,7, or empty"},
+        {"de_DE.UTF-8", "VatRate", "1.007,5", nullptr, "The VAT rate must be a percentage such as 19 or 7,7, or empty"},
+        {"en_US.UTF-8", "VatRate", "7,7", nullptr, "The VAT rate must be a percentage such as 19 or 7.7, or empty"},
+        {"C", "VatRate", "-7", nullptr, "The VAT rate must be a percentage such as 19 or 7.7, or empty"},
+        {"C", "VatRate", "1000", nullptr, "The VAT rate must be a percentage such as 19 or 7.7, or empty"},
+        {"C", "VatRate", "", "", ""},
+        {"de_DE.UTF-8", "ValidDays", "14", "14", ""},
+        {"de_DE.UTF-8", "ValidDays", "14,5", nullptr, "\"Valid for (days)\" must be a whole number of at least 1"},
+        {"C", "ValidDays", "+14", nullptr, "\"Valid for (days)\" must be a whole number of at least 1"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.desktop) + " " + c.key + " " + c.typed);
+        const ScopedEnvironment desktop("LC_ALL", c.desktop);
+        boxes.Clear();
+        const wxString keptBefore = StoredShop(c.key);
+        auto dialog = ShownDialog();
+        Type(*dialog, {{c.key, c.typed}});
+        Press(*dialog, wxID_OK);
+        if (c.kept)
+        {
+            EXPECT_EQ(boxes.Count(), 0u);
+            EXPECT_FALSE(dialog->IsShown());
+            EXPECT_EQ(StoredShop(c.key), c.kept);
+            continue;
+        }
+        ASSERT_EQ(boxes.Count(), 1u);
+        EXPECT_TRUE(boxes.Last().message.StartsWith(c.refusal)) << boxes.Last().message;
+        EXPECT_TRUE(dialog->IsShown());
+        EXPECT_EQ(dialog->Field(c.key)->GetValue(), c.typed) << "what was typed stays";
+        EXPECT_EQ(StoredShop(c.key), keptBefore);
     }
 }
 

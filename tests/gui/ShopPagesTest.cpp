@@ -8,6 +8,8 @@
 #include "pages/QuotesPage.h"
 #include "support/QuotesPageFixture.h"
 #include "support/RowColours.h"
+#include "support/ScopedEnvironment.h"
+#include "support/TestLocales.h"
 
 #include <wx/app.h>
 #include <wx/ffile.h>
@@ -39,6 +41,7 @@ struct PageCase
     const char* many;
     const char* deleteListing; // what Delete's question says of the entry, after its ID
     const char* csvHeader;
+    const char* duplicate; // the row's message when "same" is saved, with %s for the stored entry's ID
 };
 
 void PrintTo(const PageCase& c, std::ostream* out)
@@ -57,7 +60,9 @@ const PageCase QUOTES = {"Quotes",
                          "quote",
                          "quotes",
                          "Name: \"Door\"",
-                         "ID,Name,Customer,Position,Description,Material,Size,Qty,Unit price,Amount,Total,Status,Generated,Updated"};
+                         "ID,Name,Customer,Position,Description,Material,Size,Qty,Unit price,Amount,Total,Status,Generated,Updated",
+                         "Not saved: stored quote ID %s is the same (Name: \"Door\", Customer: \"Ann\", Material: "
+                         "\"Wood\", Size: \"M\", Price: \"30\")."};
 const PageCase CUSTOMERS = {"Customers",
                             1,
                             "Customers",
@@ -69,7 +74,8 @@ const PageCase CUSTOMERS = {"Customers",
                             "customer",
                             "customers",
                             "Name: \"Ann O'Neil\"",
-                            "ID,Name,Address,Email,Phone,Generated,Updated"};
+                            "ID,Name,Address,Email,Phone,Generated,Updated",
+                            "Not saved: stored customer ID %s has the same name (Name: \"Ann O'Neil\")."};
 const PageCase PRICES = {"Prices",
                          2,
                          "Prices",
@@ -81,7 +87,9 @@ const PageCase PRICES = {"Prices",
                          "price",
                          "prices",
                          "Material: \"PVC\", Size: \"S\"",
-                         "ID,Material,Size,Price,Generated,Updated"};
+                         "ID,Material,Size,Price,Generated,Updated",
+                         "Not saved: stored price ID %s is for the same material and size (Material: \"PVC\", Size: "
+                         "\"S\")."};
 
 class ShopPagesFixture : public QuotesPageFixture
 {
@@ -172,11 +180,11 @@ TEST_P(SharedPageBehaviour, AddSaveDuplicateClearSearchAndDeleteWorkOnThePageSho
     AddEntry(c.same);
     Command(wxID_SAVE);
     EXPECT_EQ(ShownStage(0), STATUS_ERROR);
-    EXPECT_TRUE(ShownCell(0, MESSAGE).StartsWith("Data already exists in database (ID: " + key + ")"))
-        << ShownCell(0, MESSAGE);
+    const wxString duplicate = wxString::Format(wxString::FromUTF8(c.duplicate), key);
+    EXPECT_EQ(ShownCell(0, MESSAGE), duplicate);
     EXPECT_EQ(StoredCount(c), storedBefore + 1);
     ASSERT_EQ(boxes.Count(), 1u);
-    EXPECT_EQ(boxes.Last().message, "One or more errors occurred.");
+    EXPECT_EQ(boxes.Last().message, "These rows were not saved:\n\n(Row: 0) " + duplicate);
 
     // Clear asks about the refused row; Escape and No keep it.
     for (const int answer : {wxID_CANCEL, wxID_NO})
@@ -333,23 +341,43 @@ INSTANTIATE_TEST_SUITE_P(Pages, EachPage, testing::Values(QUOTES, CUSTOMERS, PRI
 
 using PriceRules = ShopPagesFixture;
 
-TEST_F(PriceRules, APriceIsANumberOfAtMostTwoDecimalsStoredAsTyped)
+// The desktop's decimal separator is taken as well as the point, and the price is stored with a point; a refused price
+// is told with an example in the desktop's format.
+TEST_F(PriceRules, APriceIsANumberOfAtMostTwoDecimalsInTheDesktopsFormatStoredWithAPoint)
 {
+    ASSERT_TRUE(TestLocales::Prepare()) << "localedef could not compile the test locales";
     OpenOn(PRICES);
+    const char* const german = "de_DE.UTF-8";
+    const char* const french = "fr_FR.UTF-8";
+    const char* const english = "en_US.UTF-8";
     const struct
     {
+        const char* desktop; // LC_ALL
         const char* typed;
         const char* stored; // nullptr: refused
-    } cases[] = {{"30", "30"},       {"12.50", "12.50"}, {" 7.5 ", "7.5"}, {"0", "0"},     {"-5", nullptr},
-                 {"12.505", nullptr}, {"abc", nullptr},   {"1,50", nullptr}, {"12.", nullptr}, {".5", nullptr},
-                 {"1e3", nullptr},   {"+3", nullptr}};
+    } cases[] = {{"C", "30", "30"},           {"C", "12.50", "12.50"},      {"C", " 7.5 ", "7.5"},
+                 {"C", "0", "0"},             {"C", "-5", nullptr},         {"C", "12.505", nullptr},
+                 {"C", "abc", nullptr},       {"C", "1,50", nullptr},       {"C", "12.", nullptr},
+                 {"C", ".5", nullptr},        {"C", "1e3", nullptr},        {"C", "+3", nullptr},
+                 {german, "24,90", "24.90"},  {german, "24.90", "24.90"},   {german, " 7,5 ", "7.5"},
+                 {german, "30", "30"},        {german, "1.234,50", nullptr}, {german, "12,505", nullptr},
+                 {german, "1,2,3", nullptr},  {german, ",5", nullptr},      {german, "-5", nullptr},
+                 {french, "19,99", "19.99"},  {french, "19.99", "19.99"},   {french, "12,", nullptr},
+                 {english, "12.50", "12.50"}, {english, "1,50", nullptr},   {english, "1,250", nullptr}};
     int size = 0;
     for (const auto& c : cases)
     {
-        SCOPED_TRACE(c.typed);
+        SCOPED_TRACE(std::string(c.desktop) + " " + c.typed);
+        const ScopedEnvironment desktop("LC_ALL", c.desktop);
+        const bool comma = std::string(c.desktop) == german || std::string(c.desktop) == french;
         boxes.Clear();
         const std::string sizeName = "X" + std::to_string(++size);
         AddEntry({"Glass", sizeName.c_str(), c.typed});
+        // The cell shows at once what will be stored, so the user sees the number as the program reads it.
+        if (c.stored)
+        {
+            EXPECT_EQ(ShownCell(0, FIRST_FIELD + 2).Strip(wxString::both), c.stored);
+        }
         Command(wxID_SAVE);
         const QueryResult stored = db->Query("SELECT Price FROM Prices WHERE Size = '" + sizeName + "'");
         if (c.stored)
@@ -361,12 +389,21 @@ TEST_F(PriceRules, APriceIsANumberOfAtMostTwoDecimalsStoredAsTyped)
         }
         EXPECT_TRUE(stored.empty());
         EXPECT_EQ(ShownStage(0), STATUS_ERROR);
-        EXPECT_EQ(ShownCell(0, MESSAGE), "(Row: 0, Col: \"Price\"): Price must be a number such as 30 or 12.50.\n");
+        EXPECT_EQ(ShownCell(0, MESSAGE), wxString("(Row: 0, Col: \"Price\"): Price must be a number such as 30 or ") +
+                                             (comma ? "12,50" : "12.50") + ".\n");
         ASSERT_EQ(boxes.Count(), 1u);
         EXPECT_EQ(boxes.Last().caption, "Error saving data");
         boxes.QueueAnswer(wxID_YES);
         Command(wxID_CLEAR);
     }
+
+    // A price searched for is read the same way.
+    const ScopedEnvironment desktop("LC_ALL", german);
+    ASSERT_TRUE(shown->SetSearchFieldValue("Price", "24,9"));
+    Command(wxID_FIND);
+    ASSERT_EQ(ShownGrid()->GetNumberRows(), 2) << "typed with a comma and with a point";
+    EXPECT_EQ(ShownCell(0, FIRST_FIELD + 2), "24.90");
+    EXPECT_EQ(ShownCell(1, FIRST_FIELD + 2), "24.90");
 }
 
 TEST_F(PriceRules, AnEmailWhenGivenNeedsAnAt)

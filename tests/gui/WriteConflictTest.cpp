@@ -52,7 +52,7 @@ protected:
         ASSERT_EQ(Stage(0), "4-ERROR-");
         ASSERT_EQ(Cell(0, MESSAGE), "ID not found in database.");
         ASSERT_EQ(boxes.Count(), 1u);
-        EXPECT_EQ(boxes.Last().message, "One or more errors occurred.");
+        EXPECT_EQ(boxes.Last().message, "These rows were not saved:\n\n(Row: 0) ID not found in database.");
         boxes.Clear();
     }
 

@@ -86,8 +86,8 @@ const WriteCase WRITE_CASES[] = {
      "",
      "",
      {{Result::Rejected, STATUS_ERROR,
-       "Data already exists in database (ID: 1): \n\nCustomer = 'Anna' AND Material = 'Wood' AND Name = 'Window' AND "
-       "Price = '10' AND Size = 'S'"}},
+       "Not saved: stored quote ID 1 is the same (Customer: \"Anna\", Material: \"Wood\", Name: \"Window\", Price: "
+       "\"10\", Size: \"S\")."}},
      1,
      0},
     {"loaded record still stored as loaded is updated",
@@ -166,7 +166,7 @@ const WriteCase WRITE_CASES[] = {
      "",
      {{Result::Saved, STATUS_SAVED, ""},
       {Result::Saved, STATUS_SAVED, ""},
-      {Result::Rejected, STATUS_ERROR, "Data already exists in database (ID: 2)"},
+      {Result::Rejected, STATUS_ERROR, "Not saved: stored quote ID 2 is the same ("},
       {Result::Saved, STATUS_SAVED, ""}},
      3,
      0},
