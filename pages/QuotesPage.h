@@ -5,6 +5,7 @@
 
 #include <vector>
 
+class EmptyGridHint;
 class PositionsPane;
 struct CustomerContact;
 struct SaveOutcome;
@@ -21,7 +22,7 @@ public:
     /// Refills the Material and Size search fields and the grid's Material and Size editors; the search fields go back
     /// to "-all-" unless keepChosen and their entry is still listed.
     void RefreshChoiceLists(bool keepChosen = false);
-    /// Reads the price list and the customer names again, then refills the choices from them, keeping the chosen
+    /// Reads the price list, the customer names and the shop's settings again, then refills the choices from them, keeping the chosen
     /// search entries.
     void ReloadPriceList();
     /// Derives the row's Price from its Material and Size, and the Total that follows from it.
@@ -74,6 +75,8 @@ public:
     /// The pane below the grid that shows the positions of the quote under the cursor.
     PositionsPane* GetPositionsPane() const { return positions; }
     std::vector<Page*> InnerPages() const override;
+    /// The text that shows the way in the grid's cell area while the grid has no quotes.
+    EmptyGridHint* GetEmptyHint() const { return emptyHint; }
 
 protected:
     void BeforeSearch() override;
@@ -171,4 +174,5 @@ private:
     wxDateTime fixedToday;
     StatusReporter totalsReporter;
     PositionsPane* positions = nullptr;
+    EmptyGridHint* emptyHint = nullptr;
 };

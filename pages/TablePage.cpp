@@ -171,6 +171,20 @@ void TablePage::OnSearch(wxCommandEvent&)
         ReportStatus(wxString());
         return;
     }
+    Search();
+}
+
+void TablePage::LoadOnFirstShow()
+{
+    if (shownOnce)
+        return;
+    shownOnce = true;
+    if (grid->GetNumberRows() == 0)
+        Search();
+}
+
+void TablePage::Search()
+{
     BeforeSearch();
     if (!LoadQueryRows(BuildSearchQuery()))
         ReportStatus(_("The search failed."));

@@ -19,6 +19,8 @@ public:
     ~TablePage() override;
 
     void OnSearch(wxCommandEvent& event);
+    /// The first time the page is shown: searches with the search fields as they are, unless the grid has rows.
+    void LoadOnFirstShow();
     void OnAdd(wxCommandEvent& event);
     /// Saves the pending rows, then tells the listener that the table may have changed.
     void OnSave(wxCommandEvent& event);
@@ -90,6 +92,8 @@ private:
     bool IsMovable(int row) const;
     void MoveCursorRow(int offset);
     void BindHandlers();
+    /// Fills the grid from the database by the search fields and says in the status bar what it found.
+    void Search();
     /// Deletes one confirmed row's entry where its state allows; true when the row is to leave the grid.
     bool DeleteConfirmedRow(int row, wxString& messages);
     /// Makes the removal of rows that held no stored entry one step of the history; a Delete that reached the
@@ -108,4 +112,5 @@ private:
     // the database.
     std::vector<std::pair<int, RowImage>> removedUnsaved;
     bool deletedStored = false;
+    bool shownOnce = false;
 };
