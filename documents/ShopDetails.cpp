@@ -101,17 +101,6 @@ void ShopDetails::Set(const wxString& key, const wxString& value)
         this->*(*member) = value;
 }
 
-std::vector<std::pair<wxString, wxString>> ShopDetails::ChangesFrom(const ShopDetails& before) const
-{
-    std::vector<std::pair<wxString, wxString>> changes;
-    for (const wxString& key : Keys())
-    {
-        if (Get(key) != before.Get(key))
-            changes.emplace_back(key, Get(key));
-    }
-    return changes;
-}
-
 std::vector<wxString> ShopDetails::ContactLines() const
 {
     std::vector<wxString> lines = Lines(address);

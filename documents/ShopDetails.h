@@ -26,8 +26,6 @@ public:
     wxString Get(const wxString& key) const;
     /// Sets the value under a key of Keys(); any other key is ignored.
     void Set(const wxString& key, const wxString& value);
-    /// The keys whose values differ from before, with their new values, in the order of Keys().
-    std::vector<std::pair<wxString, wxString>> ChangesFrom(const ShopDetails& before) const;
 
     /// Address lines, phone, email and tax number, leaving out the ones not set.
     std::vector<wxString> ContactLines() const;

@@ -255,9 +255,8 @@ TEST(HelpPageHtml, HasTheHeadingsInOrderAndAtTheirLevels)
     const std::vector<std::string> expected = {
         "h1 BISMILLAAHIRRAHMAANIRRAHEEM",
         "h2 IN THE NAME OF ALLAAH, THE MOST BENEFICENT, THE MOST MERCIFUL",
+        "h3 Your first quote",
         "h3 Introduction",
-        "h3 Requirements and dependencies",
-        "h3 Database Setup",
         "h3 Usage",
         "h4 View/ Search quotes",
         "h4 Add a new quote",
@@ -277,6 +276,8 @@ TEST(HelpPageHtml, HasTheHeadingsInOrderAndAtTheirLevels)
         "h3 Languages",
         "h3 Combining and duplicating quotes",
         "h3 Quantities and totals",
+        "h3 Requirements and dependencies",
+        "h3 Database Setup",
     };
     std::vector<std::string> headings;
     const std::regex heading("<(h[1-6])>([^<]*)</\\1>");
