@@ -317,8 +317,9 @@ TEST(HelpPageHtml, SetsTheProductWordInBoldEverywhere)
 TEST(HelpPageHtml, WarnsOfDataLossAndPermanentDeletion)
 {
     const std::vector<std::string> warnings = Captures(HelpPage(), "<p class=\"warning\">([^<]*)</p>");
-    const std::vector<std::string> expected = {"Warning: All data would be permanently lost.",
-                                               "Warning: This deletion is permanent."};
+    // The set-up material, with its warning, comes last.
+    const std::vector<std::string> expected = {"Warning: This deletion is permanent.",
+                                               "Warning: All data would be permanently lost."};
     EXPECT_EQ(warnings, expected);
 }
 
