@@ -50,8 +50,9 @@ bool TessalyApp::OnInit()
     frame->Show(true);
     // Checked and backed up with the window showing, so that a damaged file can be restored into it.
     frame->GetBackupCommands().AtStartup(wxDateTime::Now());
-    // A new user sees the quotes there are, or the hint how to make the first one, without pressing Search.
-    frame->LoadShownPage();
+    // A new user sees the quotes there are, or the hint how to make the first one, without pressing Search; the
+    // status bar keeps what the start-up said.
+    frame->LoadShownPage(true);
 
     // The frame and its page hold their own copies from here on.
     store.reset();

@@ -299,10 +299,10 @@ void TessalyFrame::MoveInShopDetails()
         ShowStatus(moved);
 }
 
-void TessalyFrame::LoadShownPage()
+void TessalyFrame::LoadShownPage(bool quiet)
 {
     if (TablePage* shown = GetShownPage())
-        shown->LoadOnFirstShow();
+        shown->LoadOnFirstShow(quiet);
 }
 
 void TessalyFrame::CreateMissingTables(const wxString& done)

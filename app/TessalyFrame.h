@@ -44,8 +44,9 @@ public:
     /// Moves the shop details of config.ini's [Shop] section into a database that holds none yet, and says so in the
     /// status bar.
     void MoveInShopDetails();
-    /// Fills the shown page from the database unless it was shown before; every page does so when first shown.
-    void LoadShownPage();
+    /// Fills the shown page from the database unless it was shown before; every page does so when first shown. Quiet
+    /// leaves the status bar to what the start-up said.
+    void LoadShownPage(bool quiet = false);
 
     /// Asks, page by page with its tab shown, before unsaved rows are lost to the action; false when the user said No.
     bool ConfirmDiscardUnsavedOnEveryPage(const wxString& question);

@@ -472,8 +472,8 @@ TEST_F(NotebookCommands, EveryPageLoadsItsRowsWhenFirstShown)
     db->AddQuote("Door", "Ann", "Wood", "M", "30");
     db->AddQuote("Window", "Bob", "Metal", "S", "20");
     db->Query("INSERT INTO Customers (Name) VALUES ('Ann')");
-    for (TablePage* page : Main()->GetPages())
-        EXPECT_EQ(page->GetGrid()->GetNumberRows(), 0);
+    for (TablePage* each : Main()->GetPages())
+        EXPECT_EQ(each->GetGrid()->GetNumberRows(), 0);
 
     Main()->LoadShownPage();
     EXPECT_EQ(Rows(), 2);
