@@ -91,6 +91,8 @@ protected:
         CreateMainWindow();
         shown = Main()->GetPages().at(pageCase.tab);
         Main()->GetNotebook()->SetSelection(pageCase.tab);
+        // Shown for the first time, the page has loaded its stored rows; the tests start from an empty grid.
+        Command(wxID_CLEAR);
         boxes.Clear();
     }
 
