@@ -84,8 +84,9 @@ DialogConflict::DialogConflict(wxWindow* parent, const ConflictVersions& version
     auto* panel = new wxPanel(this, wxID_ANY);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     const wxString intro =
-        versions.deleted ? _("Another user deleted this quote after you loaded it.")
-                         : _("Another user changed this quote after you loaded it. Choose which version to keep.");
+        !versions.intro.empty() ? versions.intro
+        : versions.deleted      ? _("Another user deleted this quote after you loaded it.")
+                                : _("Another user changed this quote after you loaded it. Choose which version to keep.");
     sizer->Add(new wxStaticText(panel, wxID_ANY, intro), wxSizerFlags().Border(wxALL, GAP));
     sizer->Add(CreateComparison(panel, versions), wxSizerFlags(1).Expand().Border(wxALL, GAP));
     sizer->Add(CreateButtons(panel, versions), wxSizerFlags().Right().Border(wxALL, GAP));

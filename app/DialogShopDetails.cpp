@@ -1,12 +1,14 @@
-// The shop details form: one row per [Shop] key, the header preview beside it, and the checks before saving.
+// The shop details form: one row per setting, the header preview beside it, the checks before saving, and the
+// write-conflict choice when another PC changed the settings meanwhile.
 #include "app/DialogShopDetails.h"
 
+#include "app/DialogConflict.h"
 #include "app/ShopHeaderPreview.h"
 #include "constants/GeneralConstants.h"
 #include "data/NumberInput.h"
-#include "documents/ConfigSectionText.h"
+#include "data/TextUtil.h"
 #include "documents/DocumentTotals.h"
-#include "documents/ShopConfigWriter.h"
+#include "documents/ShopLogo.h"
 #include "ui/MessageBoxes.h"
 
 #include <wx/button.h>
@@ -54,15 +56,19 @@ const FormField FORM_FIELDS[] = {
     {CONFIG_KEY_SHOP_FOOTER, wxTRANSLATE("Footer"), true},
 };
 
-// A configured value as a text control shows it: the lines of a multi-line value one under the other.
+// A stored value as a text control shows it: the lines of a multi-line value one under the other.
 wxString ShownText(const FormField& field, const wxString& value)
 {
-    if (!field.multiLine)
-        return value;
-    wxString text;
-    for (const wxString& line : ShopDetails::SplitLines(value))
-        text += (text.empty() ? wxString() : wxString("\n")) + line;
-    return text;
+    return field.multiLine ? ShopDetails::JoinLines(value) : value;
+}
+
+// The logo as a version in the write-conflict dialog: its file's name and size.
+wxString LogoVersion(const ShopDetails& shop)
+{
+    if (shop.logo.empty())
+        return wxString();
+    const size_t kilobytes = (shop.logo.length() * 3 / 4 + 1023) / 1024;
+    return wxString::Format(_("%s (%s KB)"), shop.logoFile, FormatCount(kilobytes));
 }
 
 // A pasted line break cannot stand in a one-line value; the reader trims the ends anyway.
@@ -94,18 +100,17 @@ bool IsValidDays(const wxString& days)
 
 wxString DefaultLogoChooser(wxWindow* parent, const wxString& current)
 {
-    const wxFileName file(current);
-    wxFileDialog dialog(parent, _("Choose the logo"), current.empty() ? wxString() : file.GetPath(),
-                        current.empty() ? wxString() : file.GetFullName(), wxGetTranslation(LOGO_WILDCARD),
+    wxFileDialog dialog(parent, _("Choose the logo"), wxString(), current, wxGetTranslation(LOGO_WILDCARD),
                         wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     return dialog.ShowModal() == wxID_OK ? dialog.GetPath() : wxString();
 }
 } // namespace
 
 DialogShopDetails::DialogShopDetails(wxWindow* parent, wxSharedPtr<DataStore> store)
-    : wxDialog(parent, wxID_ANY, _("Shop details")), dataStore(store), configured(ShopDetails::FromStore(*store))
+    : wxDialog(parent, wxID_ANY, _("Shop details")), dataStore(store), chooseConflict(&DialogConflict::Ask)
 {
     chooseLogo = [this](const wxString& current) { return DefaultLogoChooser(this, current); };
+    ReadStored();
     auto* form = new wxBoxSizer(wxHORIZONTAL);
     form->Add(CreateFields(), wxSizerFlags().Border(wxALL, BORDER));
     form->Add(CreatePreview(), wxSizerFlags(1).Expand().Border(wxALL, BORDER));
@@ -126,13 +131,14 @@ wxSizer* DialogShopDetails::CreateFields()
     {
         grid->Add(new wxStaticText(this, wxID_ANY, wxString::Format(_("%s:"), wxGetTranslation(field.label))),
                   wxSizerFlags().Align(field.multiLine ? wxALIGN_TOP : wxALIGN_CENTRE_VERTICAL));
-        const long style = field.multiLine ? wxTE_MULTILINE : 0;
+        const bool isLogo = field.key == CONFIG_KEY_SHOP_LOGO;
+        const long style = field.multiLine ? wxTE_MULTILINE : isLogo ? wxTE_READONLY : 0;
         auto* text =
             new wxTextCtrl(this, wxID_ANY, wxString(), wxDefaultPosition,
                            field.multiLine ? MULTI_LINE_SIZE : FIELD_SIZE, style, wxDefaultValidator, field.key);
         fields[field.key] = text;
         text->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { UpdatePreview(); });
-        if (field.key == CONFIG_KEY_SHOP_LOGO)
+        if (isLogo)
             grid->Add(CreateLogoRow(text), wxSizerFlags().Expand());
         else
             grid->Add(text, wxSizerFlags().Expand());
@@ -156,6 +162,10 @@ wxSizer* DialogShopDetails::CreateLogoRow(wxTextCtrl* field)
     choose->SetToolTip(_("Choose a PNG, JPEG or SVG file"));
     choose->Bind(wxEVT_BUTTON, &DialogShopDetails::OnChooseLogo, this);
     row->Add(choose, wxSizerFlags().CentreVertical().Border(wxLEFT, GAP));
+    auto* remove = new wxButton(this, wxID_ANY, _("&Remove"));
+    remove->SetToolTip(_("Print the documents without a logo"));
+    remove->Bind(wxEVT_BUTTON, &DialogShopDetails::OnRemoveLogo, this);
+    row->Add(remove, wxSizerFlags().CentreVertical().Border(wxLEFT, GAP));
     return row;
 }
 
@@ -170,11 +180,24 @@ wxSizer* DialogShopDetails::CreatePreview()
     return box;
 }
 
+void DialogShopDetails::ReadStored()
+{
+    wxString error;
+    if (SettingsTable::Read(*dataStore, read, error))
+        dataStore->KeepShopSettings(read);
+    else
+        read = ShopDetails::FromStore(*dataStore).Values();
+    configured = ShopDetails::FromValues(read);
+    logo = configured.logo;
+    logoFile = configured.logoFile;
+}
+
 void DialogShopDetails::Fill()
 {
     for (const FormField& field : FORM_FIELDS)
     {
-        const wxString shown = ShownText(field, configured.Get(field.key));
+        const wxString shown =
+            field.key == CONFIG_KEY_SHOP_LOGO ? logoFile : ShownText(field, configured.Get(field.key));
         shownAtStart[field.key] = shown;
         // ChangeValue sends no text event, so nothing counts as typed yet.
         fields[field.key]->ChangeValue(shown);
@@ -186,11 +209,13 @@ void DialogShopDetails::Fill()
 ShopDetails DialogShopDetails::Entered() const
 {
     ShopDetails entered = configured;
+    entered.logo = logo;
+    entered.logoFile = logoFile;
     for (const FormField& field : FORM_FIELDS)
     {
         const wxString text = fields.at(field.key)->GetValue();
-        // A field left as it was keeps its configured value to the byte, so its line in the file stays untouched.
-        if (text == shownAtStart.at(field.key))
+        // A field left as it was keeps its stored value to the byte, so it counts as no change of the user's.
+        if (field.key == CONFIG_KEY_SHOP_LOGO || text == shownAtStart.at(field.key))
             continue;
         entered.Set(field.key, field.multiLine ? ShopDetails::JoinLines(text) : StoredForm(field.key, OneLine(text)));
     }
@@ -219,18 +244,7 @@ void DialogShopDetails::UpdatePreview()
 
 bool DialogShopDetails::CheckEntries(const ShopDetails& entered)
 {
-    for (const FormField& field : FORM_FIELDS)
-    {
-        if (!ConfigSectionText::IsStorable(entered.Get(field.key)))
-        {
-            Refuse(field.key, wxString::Format(_("\"%s\" cannot contain a colon (:).\n\nconfig.ini separates each "
-                                                 "setting's name from its value with a colon, so a value cannot hold "
-                                                 "one. Please remove it or write it another way."),
-                                               wxGetTranslation(field.label)));
-            return false;
-        }
-    }
-    // A value the form shows as it was configured is no new entry to refuse.
+    // A value the form shows as it was stored is no new entry to refuse.
     if (!entered.vatRate.empty() && entered.vatRate != configured.vatRate && !IsVatRate(entered.vatRate))
     {
         Refuse(CONFIG_KEY_SHOP_VAT_RATE,
@@ -259,26 +273,114 @@ void DialogShopDetails::Refuse(const wxString& key, const wxString& message)
 
 void DialogShopDetails::OnChooseLogo(wxCommandEvent&)
 {
-    wxTextCtrl* field = Field(CONFIG_KEY_SHOP_LOGO);
-    const wxString chosen = chooseLogo(field->GetValue());
-    if (!chosen.empty())
-        field->SetValue(chosen);
+    const wxString chosen = chooseLogo(logoFile);
+    if (chosen.empty())
+        return;
+    wxString encoded;
+    wxString error;
+    if (!ShopLogo::ReadFile(chosen, encoded, error))
+    {
+        MessageBoxes::Warn(error, _("Shop details"));
+        return;
+    }
+    ShowLogo(encoded, wxFileName(chosen).GetFullName());
+}
+
+void DialogShopDetails::OnRemoveLogo(wxCommandEvent&)
+{
+    ShowLogo(wxString(), wxString());
+}
+
+void DialogShopDetails::ShowLogo(const wxString& encoded, const wxString& file)
+{
+    logo = encoded;
+    logoFile = file;
+    Field(CONFIG_KEY_SHOP_LOGO)->ChangeValue(file);
+    UpdatePreview();
 }
 
 void DialogShopDetails::OnOk(wxCommandEvent&)
 {
     const ShopDetails entered = Entered();
-    if (!CheckEntries(entered))
-        return;
+    if (CheckEntries(entered) && Save(entered))
+        EndDialog(wxID_OK);
+}
+
+bool DialogShopDetails::Save(const ShopDetails& mine)
+{
+    const SettingsTable::Values changes = SettingsTable::Differences(read, mine.Values());
     wxString error;
-    if (!ShopConfigWriter::Save(*dataStore, entered.ChangesFrom(configured), error))
+    switch (SettingsTable::Write(*dataStore, read, changes, error))
     {
-        const wxString path = wxFileName(dataStore->ConfigFileName()).GetAbsolutePath();
-        MessageBoxes::ShowError(wxString::Format(_("The shop details could not be saved in %s:\n%s\n\nThe file is "
-                                                   "unchanged, and what you entered is still in the form."),
-                                                 path, error),
-                                _("Error"));
-        return;
+    case SettingsTable::WriteOutcome::Written:
+        for (const auto& [key, value] : changes)
+            read[key] = value;
+        dataStore->KeepShopSettings(read);
+        return true;
+    case SettingsTable::WriteOutcome::Conflict:
+        return ResolveConflict(mine);
+    case SettingsTable::WriteOutcome::Failed:
+        break;
     }
-    EndDialog(wxID_OK);
+    MessageBoxes::ShowError(wxString::Format(_("The shop details could not be saved in the database:\n%s\n\nWhat "
+                                               "you entered is still in the form."),
+                                             error),
+                            _("Error"));
+    return false;
+}
+
+bool DialogShopDetails::ResolveConflict(const ShopDetails& mine)
+{
+    SettingsTable::Values stored;
+    wxString error;
+    if (!SettingsTable::Read(*dataStore, stored, error))
+    {
+        MessageBoxes::ShowError(wxString::Format(_("The shop details could not be read from the database:\n%s\n\n"
+                                                   "What you entered is still in the form."),
+                                                 error),
+                                _("Error"));
+        return false;
+    }
+    const ShopDetails theirs = ShopDetails::FromValues(stored);
+    const ConflictChoice choice = chooseConflict(this, Compare(mine, theirs));
+    if (choice == ConflictChoice::Cancel)
+        return false;
+    const ShopDetails loaded = configured;
+    read = stored;
+    if (choice == ConflictChoice::TakeTheirs)
+    {
+        configured = theirs;
+        logo = theirs.logo;
+        logoFile = theirs.logoFile;
+        Fill();
+        return false;
+    }
+    ShopDetails saved = mine;
+    if (choice == ConflictChoice::KeepBoth)
+    {
+        // The other PC's changes stand wherever the user left the value as it was loaded.
+        saved = theirs;
+        for (const wxString& key : ShopDetails::Keys())
+            if (mine.Get(key) != loaded.Get(key))
+                saved.Set(key, mine.Get(key));
+    }
+    configured = theirs;
+    return Save(saved);
+}
+
+ConflictVersions DialogShopDetails::Compare(const ShopDetails& mine, const ShopDetails& stored) const
+{
+    ConflictVersions versions;
+    versions.intro = _("Another user changed the shop details after you opened them. Choose which version to keep.");
+    for (const FormField& field : FORM_FIELDS)
+    {
+        const bool isLogo = field.key == CONFIG_KEY_SHOP_LOGO;
+        const auto version = [&](const ShopDetails& shop) { return isLogo ? LogoVersion(shop) : shop.Get(field.key); };
+        versions.fields.push_back(
+            ConflictField{wxGetTranslation(field.label), version(mine), version(stored), version(configured)});
+        if (field.key == CONFIG_KEY_SHOP_VAT_RATE)
+            versions.fields.push_back(ConflictField{_("Prices include VAT"), mine.pricesIncludeVat,
+                                                    stored.pricesIncludeVat, configured.pricesIncludeVat});
+    }
+    return versions;
 }

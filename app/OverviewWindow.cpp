@@ -36,7 +36,7 @@ enum CustomerColumn
 
 OverviewWindow::OverviewWindow(wxWindow* parent, wxSharedPtr<DataStore> store, const CustomerSearch& search)
     : wxFrame(parent, wxID_ANY, _("Quotes overview")), dataStore(store), searchCustomer(search),
-      currency(store->GetConfigValue(CONFIG_SECTION_SHOP, CONFIG_KEY_SHOP_CURRENCY).Strip(wxString::both))
+      currency(store->ShopSetting(CONFIG_KEY_SHOP_CURRENCY).Strip(wxString::both))
 {
     CreateControls();
     CreateStatusBar();
@@ -110,7 +110,7 @@ bool OverviewWindow::ShowFigures(const SearchCriteria& conditions, const wxDateT
     {
         wxBusyCursor busy;
         const long validDays =
-            QuoteValidity::ValidDays(dataStore->GetConfigValue(CONFIG_SECTION_SHOP, CONFIG_KEY_SHOP_VALID_DAYS));
+            QuoteValidity::ValidDays(dataStore->ShopSetting(CONFIG_KEY_SHOP_VALID_DAYS));
         if (!QuoteOverview::Read(*dataStore, conditions, today, validDays, read, error))
         {
             MessageBoxes::ShowSqlError(error, wxString());

@@ -27,18 +27,18 @@ ShopHeaderPreview::ShopHeaderPreview(wxWindow* parent, const wxSize& size)
 void ShopHeaderPreview::ShowDetails(const ShopDetails& details)
 {
     shop = details;
-    if (shop.logo != logoPath)
+    if (shop.logo != logoShown)
         LoadLogo(shop.logo);
     Refresh();
 }
 
-void ShopHeaderPreview::LoadLogo(const wxString& path)
+void ShopHeaderPreview::LoadLogo(const wxString& encoded)
 {
-    logoPath = path;
+    logoShown = encoded;
     logo = wxImage();
     logoProblem.clear();
-    if (!path.empty())
-        ShopLogo::Load(path, logo, logoProblem);
+    if (!encoded.empty())
+        ShopLogo::Load(encoded, logo, logoProblem);
 }
 
 void ShopHeaderPreview::Draw(wxDC& dc, const wxSize& size) const

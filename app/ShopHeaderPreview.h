@@ -11,7 +11,7 @@ class ShopHeaderPreview : public wxWindow
 public:
     ShopHeaderPreview(wxWindow* parent, const wxSize& size);
 
-    /// Shows the header for these details; the logo file is read again only when its name changed.
+    /// Shows the header for these details; the logo is read again only when it changed.
     void ShowDetails(const ShopDetails& details);
     const ShopDetails& Details() const { return shop; }
     /// Why the logo is left out; empty when no logo is set or it was read.
@@ -21,10 +21,10 @@ public:
 
 private:
     void OnPaint(wxPaintEvent& event);
-    void LoadLogo(const wxString& path);
+    void LoadLogo(const wxString& encoded);
 
     ShopDetails shop;
-    wxString logoPath;
+    wxString logoShown; // the logo as the settings keep it, whose image `logo` is
     wxImage logo;
     wxString logoProblem;
 };

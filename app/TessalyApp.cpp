@@ -43,6 +43,7 @@ bool TessalyApp::OnInit()
     store->CompleteSchema();
     auto* frame = new TessalyFrame(nullptr, _("Tessaly"), store);
     frame->PrepareDatabase();
+    frame->MoveInShopDetails();
 
     // Lets the splash screen paint before the main window takes over.
     wxSafeYield(frame, false);
@@ -52,6 +53,9 @@ bool TessalyApp::OnInit()
     frame->Show(true);
     // Checked and backed up with the window showing, so that a damaged file can be restored into it.
     frame->GetBackupCommands().AtStartup(wxDateTime::Now());
+    // A new user sees the quotes there are, or the hint how to make the first one, without pressing Search; the
+    // status bar keeps what the start-up said.
+    frame->LoadShownPage(true);
 
     // The frame and its page hold their own copies from here on.
     store.reset();

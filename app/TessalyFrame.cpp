@@ -13,6 +13,7 @@
 #include "app/PageKeys.h"
 #include "app/QuotesMenu.h"
 #include "data/DatabaseSchema.h"
+#include "data/ShopSettingsImport.h"
 #include "data/SqlError.h"
 #include "data/StartupDatabase.h"
 #include "data/TextUtil.h"
@@ -196,6 +197,7 @@ void TessalyFrame::ConnectPages()
                    {
                        event.Skip();
                        ShowStatus(wxString());
+                       LoadShownPage();
                        ShowTotals();
                    });
 }
@@ -289,6 +291,19 @@ void TessalyFrame::PrepareDatabase()
     }
 }
 
+void TessalyFrame::MoveInShopDetails()
+{
+    const wxString moved = ShopSettingsImport::Run(*dataStore);
+    if (!moved.empty())
+        ShowStatus(moved);
+}
+
+void TessalyFrame::LoadShownPage(bool quiet)
+{
+    if (TablePage* shown = GetShownPage())
+        shown->LoadOnFirstShow(quiet);
+}
+
 void TessalyFrame::CreateMissingTables(const wxString& done)
 {
     const wxString errors = StartupDatabase::CreateTables(*dataStore);
@@ -367,6 +382,8 @@ bool TessalyFrame::ConfirmDiscardUnsavedOnEveryPage(const wxString& question)
 void TessalyFrame::DatabaseReplaced()
 {
     dataStore->CompleteSchema();
+    // A backup made before the settings were kept in the database holds none.
+    MoveInShopDetails();
     ReloadPriceList();
     for (TablePage* page : pages)
         page->LoadQuery(page->BuildSearchQuery());
@@ -401,7 +418,7 @@ void TessalyFrame::OnShopDetails(wxCommandEvent&)
 {
     DialogShopDetails dialog(this, dataStore);
     if (dialog.ShowModal() == wxID_OK)
-        ShowStatus(_("The shop details were saved in config.ini."));
+        ShowStatus(_("The shop details were saved in the database; every PC uses them from its next document."));
 }
 
 // Kept last because clang-format would indent whatever follows the closing macro.

@@ -41,11 +41,17 @@ public:
     /// At start-up: creates a missing database file with the quote tables, or offers to create the tables in a file
     /// that has none, and says so in the status bar. A file that has them, or a server, is left alone.
     void PrepareDatabase();
+    /// Moves the shop details of config.ini's [Shop] section into a database that holds none yet, and says so in the
+    /// status bar.
+    void MoveInShopDetails();
+    /// Fills the shown page from the database unless it was shown before; every page does so when first shown. Quiet
+    /// leaves the status bar to what the start-up said.
+    void LoadShownPage(bool quiet = false);
 
     /// Asks, page by page with its tab shown, before unsaved rows are lost to the action; false when the user said No.
     bool ConfirmDiscardUnsavedOnEveryPage(const wxString& question);
     /// After the database was replaced (by a restore): brings an older file up to the current schema, reads the price
-    /// list again and shows every page's search anew.
+    /// list and the shop's settings again and shows every page's search anew.
     void DatabaseReplaced();
 
     /// Creates both tables and records the schema version; every failure goes into one box at the end.
@@ -75,7 +81,8 @@ private:
     void OnQuit(wxCommandEvent& event);
     void OnHelp(wxCommandEvent& event);
     void OnAbout(wxCommandEvent& event);
-    /// File > Shop details...: the [Shop] settings in a form; OK saves them for the next document.
+    /// File > Shop details...: the shop's settings in a form; OK saves them in the database for every PC's next
+    /// document.
     void OnShopDetails(wxCommandEvent& event);
 
     wxSharedPtr<DataStore> dataStore;

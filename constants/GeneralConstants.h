@@ -16,7 +16,8 @@ inline const wxString CONFIG_KEY_DATABASE_SERVER = "DatabaseServer";
 inline const wxString CONFIG_FILE_NAME = "config.ini";
 inline const wxString DEFAULT_DATABASE_FILE_NAME = "database1.db";
 
-// Optional shop details printed on quote documents; a missing key leaves its line out.
+// The shop details printed on quote documents, kept in the database's Settings table under these keys; a missing key
+// leaves its line out. config.ini's [Shop] section held them before and is read only to move them in once.
 inline const wxString CONFIG_SECTION_SHOP = "[Shop]";
 inline const wxString CONFIG_KEY_SHOP_NAME = "Name";
 inline const wxString CONFIG_KEY_SHOP_ADDRESS = "Address";
@@ -27,7 +28,9 @@ inline const wxString CONFIG_KEY_SHOP_VALID_DAYS = "ValidDays";
 inline const wxString CONFIG_KEY_SHOP_TAX_ID = "TaxId";
 inline const wxString CONFIG_KEY_SHOP_VAT_RATE = "VatRate";
 inline const wxString CONFIG_KEY_SHOP_PRICES_INCLUDE_VAT = "PricesIncludeVat";
+// The logo's file content in base64, and the name of the file it came from.
 inline const wxString CONFIG_KEY_SHOP_LOGO = "Logo";
+inline const wxString CONFIG_KEY_SHOP_LOGO_FILE = "LogoFile";
 inline const wxString CONFIG_KEY_SHOP_TERMS = "Terms";
 inline const wxString CONFIG_KEY_SHOP_FOOTER = "Footer";
 
@@ -38,7 +41,7 @@ inline const wxString CONFIG_KEY_BACKUP_KEEP = "Keep";
 inline constexpr size_t DEFAULT_BACKUP_KEEP = 14;
 
 // Database schema
-inline const wxString DATABASE_VERSION = "0.3";
+inline const wxString DATABASE_VERSION = "0.4";
 inline const wxString TABLE_DATABASE = "Database";
 inline const wxString COLUMN_DBID = "DBID";
 inline const wxString COLUMN_VERSION = "Version";
@@ -84,6 +87,11 @@ inline const wxString COLUMN_CID = "CID";
 inline const wxString COLUMN_ADDRESS = "Address";
 inline const wxString COLUMN_EMAIL = "Email";
 inline const wxString COLUMN_PHONE = "Phone";
+// The shop's settings that every PC shares: one row per key.
+inline const wxString TABLE_SETTINGS = "Settings";
+inline const wxString COLUMN_SETID = "SetID";
+inline const wxString COLUMN_SETTING = "Setting";
+inline const wxString COLUMN_SETTING_VALUE = "SettingValue";
 inline const wxString SQL_LAST_INSERT_ROWID = "last_insert_rowid()";
 inline const wxString SQL_CHANGED_ROWS = "changes()";
 

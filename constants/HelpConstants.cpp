@@ -33,31 +33,31 @@ const char HELP_PAGE_TAIL[] = R"HTML(    </body>
 
 // One entry per section, each translated as a whole so that a language can word and order it freely.
 const char* const HELP_PAGE_SECTIONS[] = {
+    wxTRANSLATE(R"HTML(        <h3>Your first quote</h3>
+        <p>
+            1. <b>Set up the shop</b>: <i>File &gt; Shop details...</i> takes the shop's name, address, VAT rate,
+            logo, terms and footer that every quote document prints.<br>
+            2. <b>Check the prices</b>: the <b>Prices</b> tab (<i>Ctrl+3</i>) shows the price list, one price per
+            material and size; change a price or <i>Add</i> one, then <i>Save</i>.<br>
+            3. <b>Add a customer</b>: on the <b>Customers</b> tab (<i>Ctrl+2</i>) click <i>Add</i>, type the name,
+            address, email and phone, then <i>Save</i>.<br>
+            4. <b>Make the quote</b>: on the <b>Quotes</b> tab (<i>Ctrl+1</i>) click <i>Add</i> (<i>Ctrl+N</i>), type
+            a name and the customer (the stored names are offered as you type), choose the material and the size;
+            the price follows from the price list. <i>Save</i> (<i>Ctrl+S</i>) stores the quote.<br>
+            5. <b>Make its document</b>: select the quote and choose <i>Print quote</i> or <i>Export quote as PDF</i>
+            in the Quotes menu; <i>Email quote</i> hands the PDF to your mail program.
+        </p>
+        <p>
+            Every page shows its rows as soon as its tab is first shown; <i>Search</i> reads them again. While
+            there are no quotes, the quotes table says how to begin.
+        </p>
+
+)HTML"),
     wxTRANSLATE(R"HTML(        <h3>Introduction</h3>
         <p>
             <b>Tessaly</b> is an application to generate quotes for window panels. A quote records a name,
             a customer, the panel material and the panel size; the price follows from material and size.
         </p>
-
-)HTML"),
-    wxTRANSLATE(R"HTML(        <h3>Requirements and dependencies</h3>
-        <p>
-            <b>Tessaly</b> is based on the <b>SQLite</b> database. It keeps the quotes in the database file that
-            <i>DatabasePath</i> in <i>config.ini</i> names, or, when <i>DatabaseServer</i> is set there, on that
-            PostgreSQL server, which several PCs can share.
-        </p>
-
-)HTML"),
-    wxTRANSLATE(R"HTML(        <h3>Database Setup</h3>
-        <p><b>Tessaly</b> ships with a ready-to-use blank database file, <i>database1.db</i>.</p>
-        <p>To reset the database file to a blank database:</p>
-        <p>
-            1. Open <i>config.ini</i>, set <i>Debug</i> to 1 and save the file.<br>
-            2. Start <b>Tessaly</b> and use the <i>Setup</i> and <i>Delete</i> controls at the top of the
-            window to reset the database file to a blank database.
-        </p>
-        <p class="warning">Warning: All data would be permanently lost.</p>
-        <p>3. Afterwards open <i>config.ini</i> again, set <i>Debug</i> back to 0 and save the file.</p>
 
 )HTML"),
     wxTRANSLATE(R"HTML(        <h3>Usage</h3>
@@ -135,7 +135,8 @@ const char* const HELP_PAGE_SECTIONS[] = {
             beside the database file (or the folder that <i>Folder</i> in the <i>[Backup]</i> section of
             config.ini names) and keeps the newest 14 copies (<i>Keep</i> sets another number). It also
             makes a copy before the maintenance buttons Setup and Delete and before a restore. If a copy
-            cannot be made, a warning names the folder and the reason.
+            cannot be made, a warning names the folder and the reason. The copies hold the shop details as well,
+            so a restore brings back those of the backup.
         </p>
         <dl>
             <dt><b>File &gt; Back up now...</b></dt>
@@ -234,11 +235,10 @@ const char* const HELP_PAGE_SECTIONS[] = {
         </p>
         <p>
             Amounts and dates are written in the computer's language (for example <i>1.234,50 &euro;</i> in German,
-            <i>&euro;1,234.50</i> in English). With <i>VatRate</i> in the <i>[Shop]</i> section of config.ini the
+            <i>&euro;1,234.50</i> in English). With a VAT rate under <i>File &gt; Shop details...</i> the
             document shows <i>Net</i>, <i>VAT</i> and <i>Total</i>, rounded to the cent on the totals;
-            <i>PricesIncludeVat: yes</i> says the prices already include it. <i>TaxId</i>, <i>Logo</i> (PNG, JPEG or
-            SVG), <i>Terms</i> and <i>Footer</i> add the shop's tax number, logo, terms and a footer on every page;
-            <i>\n</i> in Terms and Footer starts a new line. A logo that cannot be read is named in a warning and the
+            <i>Prices include VAT</i> says the prices already include it. The tax number, logo (PNG, JPEG or SVG),
+            terms and footer given there add the shop's tax number, logo, terms and a footer on every page. A logo that cannot be read is named in a warning and the
             document is made without it.
         </p>
         <p>
@@ -319,7 +319,7 @@ const char* const HELP_PAGE_SECTIONS[] = {
             them at once; other unsaved rows stay unsaved.
         </p>
         <p>
-            A quote holds for <i>ValidDays</i> days (in the <i>[Shop]</i> section of config.ini, 30 without it)
+            A quote holds for the days of <i>Valid for (days)</i> under <i>File &gt; Shop details...</i> (30 without it)
             from the day it was generated. A sent quote past that shows <i>Sent (expired)</i>, and its tooltip
             says the day it expired; the printed quote says <i>Valid until</i> and the date. The <i>Status</i>
             box of the search row finds drafts, sent quotes, expired ones, accepted or declined ones.
@@ -340,12 +340,22 @@ const char* const HELP_PAGE_SECTIONS[] = {
         <p>
             <i>File &gt; Shop details...</i> shows the shop's details that every quote document prints: name,
             address, phone, email, tax number, currency, VAT rate, whether the prices include VAT, how many days a
-            quote is valid, the logo (<i>Choose...</i> picks a PNG, JPEG or SVG file), the terms and the footer.
-            Address, terms and footer may have several lines. Beside the form you see the top of the document as
-            these details make it. <i>OK</i> saves them in the <i>[Shop]</i> section of config.ini and the next
-            document uses them; every other line of the file stays as it was. A value with a colon cannot be
-            kept in config.ini and is refused with a message that names the field. <i>Cancel</i> or <i>Escape</i>
-            changes nothing. When config.ini cannot be written, an error box says why and the file stays unchanged.
+            quote is valid, the logo (<i>Choose...</i> picks a PNG, JPEG or SVG file, <i>Remove</i> takes it away), the
+            terms and the footer. Address, terms and footer may have several lines, and every value may hold colons
+            and any character, such as <i>IBAN: DE12 3456</i> or a web address. Beside the form you see the top of the
+            document as these details make it.
+        </p>
+        <p>
+            The details are kept in the database beside the quotes, the logo itself included, so every PC that
+            shares the database prints the same, and backups carry them. <i>OK</i> saves them there; every PC uses
+            them from its next document. When another PC saved the shop details while the form was open, <i>OK</i>
+            shows both versions, as for a quote, and you choose: keep both changes, keep yours, or take theirs.
+            <i>Cancel</i> or <i>Escape</i> changes nothing. When the database cannot be written, an error box says
+            why and the form keeps what you typed.
+        </p>
+        <p>
+            Shop details that an older version kept in the <i>[Shop]</i> section of config.ini move into the database
+            once, at the first start, and the status bar says so; from then on that section is not read.
         </p>
 )HTML"),
     wxTRANSLATE(R"HTML(
@@ -365,8 +375,8 @@ const char* const HELP_PAGE_SECTIONS[] = {
             <i>Quotes &gt; Overview...</i> opens a window with a bar chart of the quotes generated per month: the
             last twelve months up to this one (fewer when the quotes start later; a month without quotes shows an
             empty bar). Each bar is the month's value, split into <b>Accepted</b>, <b>Open</b> (drafts and sent
-            quotes still valid) and <b>Declined or expired</b> (sent quotes older than ValidDays in the [Shop]
-            section of config.ini, 30 by default), with the number of quotes above it. Each quote counts once,
+            quotes still valid) and <b>Declined or expired</b> (sent quotes older than the days a quote is valid,
+            set under File &gt; Shop details..., 30 by default), with the number of quotes above it. Each quote counts once,
             with its total (all its positions); a quote without one counts only as a quote.
         </p>
         <p>
@@ -466,6 +476,26 @@ const char* const HELP_PAGE_SECTIONS[] = {
             (quantity times unit price), Total (the quote's), Status, Generated and Updated. Backups, their restore
             and <i>tessaly-init --copy-to-server</i> carry every quote's positions with it.
         </p>
+)HTML"),
+    wxTRANSLATE(R"HTML(        <h3>Requirements and dependencies</h3>
+        <p>
+            <b>Tessaly</b> is based on the <b>SQLite</b> database. It keeps the quotes in the database file that
+            <i>DatabasePath</i> in <i>config.ini</i> names, or, when <i>DatabaseServer</i> is set there, on that
+            PostgreSQL server, which several PCs can share.
+        </p>
+
+)HTML"),
+    wxTRANSLATE(R"HTML(        <h3>Database Setup</h3>
+        <p><b>Tessaly</b> ships with a ready-to-use blank database file, <i>database1.db</i>.</p>
+        <p>To reset the database file to a blank database:</p>
+        <p>
+            1. Open <i>config.ini</i>, set <i>Debug</i> to 1 and save the file.<br>
+            2. Start <b>Tessaly</b> and use the <i>Setup</i> and <i>Delete</i> controls at the top of the
+            window to reset the database file to a blank database.
+        </p>
+        <p class="warning">Warning: All data would be permanently lost.</p>
+        <p>3. Afterwards open <i>config.ini</i> again, set <i>Debug</i> back to 0 and save the file.</p>
+
 )HTML"),
 };
 

@@ -9,6 +9,7 @@
 #include "data/PostgresEngine.h"
 #include "data/RowSink.h"
 #include "data/ServerSetting.h"
+#include "data/SettingsTable.h"
 #include "data/SqlError.h"
 #include "data/SqlText.h"
 #include "data/SqliteEngine.h"
@@ -125,6 +126,13 @@ void DataStore::LoadConfiguration()
     if (!ConfigFileParser::ReadFile(configFileName, result))
         return;
     configuration = std::move(result.configuration);
+    // The database holds the shop details now; the section is kept apart so that nothing reads it as settings.
+    const auto shop = configuration.find(CONFIG_SECTION_SHOP);
+    if (shop != configuration.end())
+    {
+        configuredShop = shop->second;
+        configuration.erase(shop);
+    }
     for (const auto& warning : result.warnings)
         ShowConfigMessage(warning.text, warning.caption);
     // A damaged or huge file would otherwise bury the window under one box per line.
@@ -197,6 +205,20 @@ void DataStore::SetConfigValue(const wxString& section, const wxString& key, con
     const auto sectionIt = configuration.find(section);
     if (sectionIt != configuration.end())
         sectionIt->second.erase(key);
+}
+
+wxString DataStore::ShopSetting(const wxString& key) const
+{
+    return SettingsTable::ValueOf(shopSettings, key);
+}
+
+bool DataStore::RefreshShopSettings(wxString& error)
+{
+    SettingsTable::Values read;
+    if (!DatabaseReady() || !SettingsTable::Read(*this, read, error))
+        return false;
+    shopSettings = std::move(read);
+    return true;
 }
 
 void DataStore::BuildChoiceList(ChoiceList& list, const std::vector<wxString>& names)

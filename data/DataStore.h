@@ -37,6 +37,16 @@ public:
     /// Sets a value as if the configuration file held it, for settings changed while the program runs; empty text
     /// removes the key. The file itself is not touched.
     void SetConfigValue(const wxString& section, const wxString& key, const wxString& value);
+    /// The entries of config.ini's [Shop] section, where the shop details were kept before the database held them;
+    /// only moving them into the database reads them.
+    const std::map<wxString, wxString>& ConfiguredShopSection() const { return configuredShop; }
+    /// The shop's setting under key as the database held it when last read (RefreshShopSettings); empty text when
+    /// none is set.
+    wxString ShopSetting(const wxString& key) const;
+    /// Reads the shop's settings from the database again; when that fails they stay as they were, and false.
+    bool RefreshShopSettings(wxString& error);
+    /// Puts the settings just written in place of those last read, as a read would find them.
+    void KeepShopSettings(const std::map<wxString, wxString>& settings) { shopSettings = settings; }
     /// The configuration file's name, looked for in the working directory.
     const wxString& ConfigFileName() const { return configFileName; }
     bool IsDebug() const { return debug; }
@@ -124,6 +134,8 @@ private:
     wxString databasePath;
     wxString configFileName;
     Configuration configuration;
+    std::map<wxString, wxString> configuredShop;
+    std::map<wxString, wxString> shopSettings;
     std::unique_ptr<DatabaseEngine> engine;
     size_t databasePathLine = 0; // line of a DatabasePath entry that did not decode cleanly, else 0
     wxString databasePathError;  // why no database file may be opened; empty when the path is usable

@@ -59,6 +59,16 @@ const SchemaTable& CustomersTable()
     return table;
 }
 
+const SchemaTable& SettingsTable()
+{
+    static const SchemaTable table{TABLE_SETTINGS,
+                                   COLUMN_SETID,
+                                   {COLUMN_SETTING, COLUMN_SETTING_VALUE, COLUMN_DATETIME_UPDATED},
+                                   {},
+                                   {{COLUMN_SETTING_VALUE, "''"}}};
+    return table;
+}
+
 } // namespace
 
 wxString DatabaseSchema::CreateTable(const DatabaseEngine& engine, const SchemaTable& table)
@@ -139,6 +149,11 @@ wxString DatabaseSchema::CreatePositionsTable(const DatabaseEngine& engine)
     return CreateTable(engine, PositionsTable());
 }
 
+wxString DatabaseSchema::CreateSettingsTable(const DatabaseEngine& engine)
+{
+    return CreateTable(engine, SettingsTable());
+}
+
 wxString DatabaseSchema::CreatePositionsIndex()
 {
     return "CREATE INDEX IF NOT EXISTS " + INDEX_POSITIONS_QUOTE + " ON " + TABLE_POSITIONS + " (" +
@@ -167,7 +182,8 @@ const std::vector<wxString>& DatabaseSchema::QuotesTextColumns()
 
 const std::vector<SchemaTable>& DatabaseSchema::DataTables()
 {
-    static const std::vector<SchemaTable> tables = {QuotesTable(), PricesTable(), CustomersTable(), PositionsTable()};
+    static const std::vector<SchemaTable> tables = {QuotesTable(), PricesTable(), CustomersTable(), PositionsTable(),
+                                                    SettingsTable()};
     return tables;
 }
 
@@ -214,7 +230,8 @@ wxString DatabaseSchema::InsertVersion(const DatabaseEngine& engine)
 wxString DatabaseSchema::DropTables()
 {
     return "DROP TABLE " + TABLE_DATABASE + ";" + "DROP TABLE " + TABLE_QUOTES + ";" + "DROP TABLE " + TABLE_PRICES +
-           ";" + "DROP TABLE " + TABLE_CUSTOMERS + ";" + "DROP TABLE " + TABLE_POSITIONS + ";";
+           ";" + "DROP TABLE " + TABLE_CUSTOMERS + ";" + "DROP TABLE " + TABLE_POSITIONS + ";" + "DROP TABLE " +
+           TABLE_SETTINGS + ";";
 }
 
 std::vector<wxString> DatabaseSchema::SetupStatements(const DatabaseEngine& engine, bool startingPrices)
@@ -227,6 +244,7 @@ std::vector<wxString> DatabaseSchema::SetupStatements(const DatabaseEngine& engi
             CreateCustomersTable(engine),
             CreatePositionsTable(engine),
             CreatePositionsIndex(),
+            CreateSettingsTable(engine),
             InsertVersion(engine)};
 }
 
@@ -269,6 +287,8 @@ bool DatabaseSchema::AddMissingTables(DataStore& store)
         created = store.Execute(CreateCustomersTable(store.Engine()), rows, error) || created;
     if (!TableReadable(store, TABLE_POSITIONS))
         created = store.Execute(CreatePositionsTable(store.Engine()), rows, error) || created;
+    if (!TableReadable(store, TABLE_SETTINGS))
+        created = store.Execute(CreateSettingsTable(store.Engine()), rows, error) || created;
     if (!ColumnReadable(store, TABLE_QUOTES, COLUMN_TOTAL))
         created = store.Execute(AddQuantityAndTotal(store.Engine()), rows, error) || created;
     if (created)

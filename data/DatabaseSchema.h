@@ -42,6 +42,8 @@ public:
     static wxString CreateSeededPricesTable(const DatabaseEngine& engine);
     static wxString CreateCustomersTable(const DatabaseEngine& engine);
     static wxString CreatePositionsTable(const DatabaseEngine& engine);
+    /// The shop's settings: one row per key, the value as text.
+    static wxString CreateSettingsTable(const DatabaseEngine& engine);
     /// The index by which a quote's positions are found.
     static wxString CreatePositionsIndex();
     /// The statement that sets Total of the quotes meeting the condition (SQL on Quotes' columns) from their own
@@ -55,8 +57,8 @@ public:
     static wxString InsertVersion(const DatabaseEngine& engine);
     /// The Quotes columns other than the key, in table order.
     static const std::vector<wxString>& QuotesTextColumns();
-    /// The tables that hold the shop's data (Quotes, Prices, Customers, QuotePositions), in the order they are
-    /// created.
+    /// The tables that hold the shop's data (Quotes, Prices, Customers, QuotePositions, Settings), in the order they
+    /// are created.
     static const std::vector<SchemaTable>& DataTables();
     /// Every column name of every table.
     static std::vector<wxString> ColumnNames();
@@ -74,8 +76,8 @@ public:
     static bool AddMissingIndex(DataStore& store);
     /// Drops the overview's older index, which covered the prices, where it is there; quietly keeps it when that fails.
     static void DropReplacedIndex(DataStore& store);
-    /// On a database that has Quotes, creates the Prices (with the starting prices), Customers and QuotePositions
-    /// tables that are missing, gives Quotes the Quantity ("1") and Total (its price) of a quote of several positions
+    /// On a database that has Quotes, creates the Prices (with the starting prices), Customers, QuotePositions and
+    /// Settings tables that are missing, gives Quotes the Quantity ("1") and Total (its price) of a quote of several positions
     /// when it lacks them, keeping every stored value, and then records the current schema version. Quietly does
     /// nothing when there is no Quotes table or the database cannot be reached. True when anything was added.
     static bool AddMissingTables(DataStore& store);

@@ -141,6 +141,9 @@ public:
 
     wxString ConnectionError() const { return FromUtf8Lenient(connection.ErrorMessage().c_str()); }
 
+    /// Deletes every row of the table inside the transaction.
+    bool Empty(const SchemaTable& table, wxString& message) { return Run("DELETE FROM " + table.name, message); }
+
     bool Commit(wxString& message)
     {
         for (const auto& table : DatabaseSchema::DataTables())
@@ -324,6 +327,28 @@ bool OpenSource(const wxString& sourceFile, std::unique_ptr<SqliteConnection>& s
     return true;
 }
 
+// Whether the file's table holds a row; false with message when it cannot be read.
+bool SourceHasRows(const wxString& sourceFile, std::unique_ptr<SqliteConnection>& source, const SchemaTable& table,
+                   bool& hasRows, wxString& message)
+{
+    SqliteStatement read;
+    if (!OpenSource(sourceFile, source, read, table, message))
+        return false;
+    const int step = sqlite3_step(read.get());
+    hasRows = step == SQLITE_ROW;
+    return step == SQLITE_ROW || step == SQLITE_DONE;
+}
+
+// The shop's settings a PC may have stored on the server already give way to the file's, when the file has any.
+bool MakeRoomForSettings(const wxString& sourceFile, std::unique_ptr<SqliteConnection>& source,
+                         const SchemaTable& table, ServerSide& server, wxString& message)
+{
+    bool hasRows = false;
+    if (!SourceHasRows(sourceFile, source, table, hasRows, message))
+        return false;
+    return !hasRows || server.Empty(table, message);
+}
+
 // Streams one table of the file into the server's COPY; false with message when the copy cannot go on. Values
 // that cannot be stored stop the sending but not the reading, so that all of them are listed.
 bool CopyTable(const wxString& sourceFile, std::unique_ptr<SqliteConnection>& source, const SchemaTable& table,
@@ -358,7 +383,7 @@ bool ServerCopy::Run(const wxString& sourceFile, const ServerSetting& setting, b
     const auto& tables = DatabaseSchema::DataTables();
     for (size_t i = 0; i < tables.size(); ++i)
     {
-        if (existing[i] > 0)
+        if (existing[i] > 0 && tables[i].name != TABLE_SETTINGS)
         {
             message = wxString::Format(_("the server database already holds %ld %s; nothing was copied."), existing[i],
                                        tables[i].name.Lower());
@@ -373,6 +398,8 @@ bool ServerCopy::Run(const wxString& sourceFile, const ServerSetting& setting, b
     for (const auto& table : tables)
     {
         copied.push_back(0);
+        if (table.name == TABLE_SETTINGS && !MakeRoomForSettings(sourceFile, source, table, server, message))
+            return false;
         if (!CopyTable(sourceFile, source, table, replaceInvalid, server, problems, copied.back(), message))
             return false;
         // The server has abandoned the transaction; what was found so far is reported below.
@@ -397,6 +424,8 @@ bool ServerCopy::Run(const wxString& sourceFile, const ServerSetting& setting, b
                                copied[1], copied[2]);
     if (copied[3] > 0)
         message += " " + wxString::Format(_("The quotes' %zu further positions came with them."), copied[3]);
+    if (copied[4] > 0)
+        message += " " + _("The shop details came with them.");
     if (problems.Count() > 0)
         message += " " +
                    wxString::Format(_("%s values were changed, U+FFFD in place of each bad byte:"),

@@ -30,9 +30,9 @@ public:
         bool closing = false;
     };
 
-    /// The logo file is read here; one that cannot be read is left out (the caller warns about it).
+    /// The logo is read here; one that cannot be read is left out (the caller warns about it).
     QuotePagePainter(const ShopDetails& shop, const ReaderLocale& locale = ReaderLocale());
-    /// With the logo already read (an image that is not ok for none), so the file is not read again.
+    /// With the logo already read (an image that is not ok for none), so it is not read again.
     QuotePagePainter(const ShopDetails& shop, const wxImage& logo, const ReaderLocale& locale = ReaderLocale());
 
     /// The pages of the document on paper of this size (in tenths of a millimetre); at least one. A page holds as

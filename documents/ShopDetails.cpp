@@ -26,6 +26,7 @@ const std::vector<std::pair<wxString, Member>>& KeyMembers()
         {CONFIG_KEY_SHOP_PRICES_INCLUDE_VAT, &ShopDetails::pricesIncludeVat},
         {CONFIG_KEY_SHOP_VALID_DAYS, &ShopDetails::validDays},
         {CONFIG_KEY_SHOP_LOGO, &ShopDetails::logo},
+        {CONFIG_KEY_SHOP_LOGO_FILE, &ShopDetails::logoFile},
         {CONFIG_KEY_SHOP_TERMS, &ShopDetails::terms},
         {CONFIG_KEY_SHOP_FOOTER, &ShopDetails::footer},
     };
@@ -50,12 +51,30 @@ void DropBlankEnds(std::vector<wxString>& lines)
 }
 } // namespace
 
-ShopDetails ShopDetails::FromStore(const DataStore& store)
+ShopDetails ShopDetails::FromStore(DataStore& store)
 {
+    wxString error;
+    store.RefreshShopSettings(error);
     ShopDetails shop;
     for (const wxString& key : Keys())
-        shop.Set(key, store.GetConfigValue(CONFIG_SECTION_SHOP, key));
+        shop.Set(key, store.ShopSetting(key));
     return shop;
+}
+
+ShopDetails ShopDetails::FromValues(const std::map<wxString, wxString>& values)
+{
+    ShopDetails shop;
+    for (const auto& [key, value] : values)
+        shop.Set(key, value);
+    return shop;
+}
+
+std::map<wxString, wxString> ShopDetails::Values() const
+{
+    std::map<wxString, wxString> values;
+    for (const wxString& key : Keys())
+        values[key] = Get(key);
+    return values;
 }
 
 const std::vector<wxString>& ShopDetails::Keys()
@@ -82,20 +101,9 @@ void ShopDetails::Set(const wxString& key, const wxString& value)
         this->*(*member) = value;
 }
 
-std::vector<std::pair<wxString, wxString>> ShopDetails::ChangesFrom(const ShopDetails& before) const
-{
-    std::vector<std::pair<wxString, wxString>> changes;
-    for (const wxString& key : Keys())
-    {
-        if (Get(key) != before.Get(key))
-            changes.emplace_back(key, Get(key));
-    }
-    return changes;
-}
-
 std::vector<wxString> ShopDetails::ContactLines() const
 {
-    std::vector<wxString> lines = SplitLines(address);
+    std::vector<wxString> lines = Lines(address);
     if (!phone.empty())
         lines.push_back(_("Phone: ") + phone);
     if (!email.empty())
@@ -105,29 +113,35 @@ std::vector<wxString> ShopDetails::ContactLines() const
     return lines;
 }
 
-wxString ShopDetails::JoinLines(const wxString& text)
+std::vector<wxString> ShopDetails::Lines(const wxString& value)
 {
-    wxString plain = text;
+    wxString plain = value;
     plain.Replace("\r\n", "\n");
     plain.Replace("\r", "\n");
     std::vector<wxString> lines;
     for (const wxString& line : wxSplit(plain, '\n', '\0'))
         lines.push_back(wxString(line).Trim(true).Trim(false));
     DropBlankEnds(lines);
+    return lines;
+}
+
+wxString ShopDetails::JoinLines(const wxString& text)
+{
+    const std::vector<wxString> lines = Lines(text);
     wxString value;
     for (size_t i = 0; i < lines.size(); ++i)
-        value += (i > 0 ? wxString("\\n") : wxString()) + lines[i];
+        value += (i > 0 ? wxString("\n") : wxString()) + lines[i];
     return value;
 }
 
 std::vector<wxString> ShopDetails::TermsLines() const
 {
-    return SplitLines(terms);
+    return Lines(terms);
 }
 
 std::vector<wxString> ShopDetails::FooterLines() const
 {
-    return SplitLines(footer);
+    return Lines(footer);
 }
 
 bool ShopDetails::PricesIncludeVat() const
@@ -138,7 +152,7 @@ bool ShopDetails::PricesIncludeVat() const
 
 std::vector<wxString> ShopDetails::SplitLines(const wxString& value)
 {
-    // config.ini holds one line per key, so a line break inside a value is written as the two characters \n.
+    // A grid cell holds one line, so a line break inside it is typed as the two characters \n.
     std::vector<wxString> lines;
     wxString rest = value;
     while (true)

@@ -1,16 +1,23 @@
-// Loading of the logo file by its content, SVG by its name.
+// Loading of the logo by its content: what the image handlers do not read is tried as SVG.
 #include "documents/ShopLogo.h"
 
+#include "data/EncodedFile.h"
+
 #include <wx/bmpbndl.h>
-#include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
+#include <wx/mstream.h>
+
+#include <string>
 
 namespace
 {
-bool LoadSvg(const wxString& path, wxImage& image)
+bool LoadSvg(std::string text, wxImage& image)
 {
-    const wxBitmapBundle bundle = wxBitmapBundle::FromSVGFile(path, wxSize(ShopLogo::SVG_PIXELS, ShopLogo::SVG_PIXELS));
+    if (text.find("<svg") == std::string::npos)
+        return false;
+    const wxBitmapBundle bundle =
+        wxBitmapBundle::FromSVG(text.data(), wxSize(ShopLogo::SVG_PIXELS, ShopLogo::SVG_PIXELS));
     if (!bundle.IsOk())
         return false;
     // The bundle's default size is the square asked for; the drawing keeps its own proportions inside it, so
@@ -41,22 +48,34 @@ bool LoadSvg(const wxString& path, wxImage& image)
 }
 } // namespace
 
-bool ShopLogo::Load(const wxString& path, wxImage& image, wxString& error)
+bool ShopLogo::Load(const wxString& encoded, wxImage& image, wxString& error)
 {
     image = wxImage();
-    if (!wxFileName::FileExists(path))
-    {
-        error = _("The logo file does not exist:\n") + path;
-        return false;
-    }
+    const std::string bytes = EncodedFile::Decode(encoded);
     // The toolkit would log its own complaint about a damaged file; the caller tells the user instead.
     wxLogNull quiet;
-    const bool loaded = wxFileName(path).GetExt().Lower() == "svg" ? LoadSvg(path, image) : image.LoadFile(path);
+    wxMemoryInputStream stream(bytes.data(), bytes.size());
+    const bool loaded = (!bytes.empty() && image.LoadFile(stream)) || LoadSvg(bytes, image);
     if (!loaded || !image.IsOk() || image.GetWidth() <= 0 || image.GetHeight() <= 0)
     {
         image = wxImage();
-        error = _("The logo file could not be read as a PNG, JPEG or SVG image:\n") + path;
+        error = _("The shop's logo could not be read as a PNG, JPEG or SVG image.");
         return false;
     }
+    return true;
+}
+
+bool ShopLogo::ReadFile(const wxString& path, wxString& encoded, wxString& error)
+{
+    wxString read;
+    wxImage image;
+    if (!EncodedFile::Read(path, read, error))
+        return false;
+    if (!Load(read, image, error))
+    {
+        error = _("The file could not be read as a PNG, JPEG or SVG image:\n") + path;
+        return false;
+    }
+    encoded = read;
     return true;
 }

@@ -1,4 +1,5 @@
-// The shop's logo as an image the document draws: a PNG or JPEG file, or an SVG file rendered by the toolkit.
+// The shop's logo as an image the document draws: the content of a PNG or JPEG file, or of an SVG file rendered by the
+// toolkit.
 #pragma once
 
 #include <wx/image.h>
@@ -10,6 +11,10 @@ public:
     /// Pixels of an SVG logo's rendering along its longer side: sharp at 4 cm wide on a printer.
     static constexpr int SVG_PIXELS = 1200;
 
-    /// Reads the file; false with a reason when it is missing or not an image the program can read.
-    static bool Load(const wxString& path, wxImage& image, wxString& error);
+    /// Makes the image of the logo as the settings keep it (the file's content, base64-encoded); false with a reason
+    /// when it is not an image the program can read.
+    static bool Load(const wxString& encoded, wxImage& image, wxString& error);
+    /// Reads a logo file into the form the settings keep; false with a reason when it cannot be read or is not an
+    /// image the program can read.
+    static bool ReadFile(const wxString& path, wxString& encoded, wxString& error);
 };

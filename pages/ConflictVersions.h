@@ -29,6 +29,8 @@ struct ConflictVersions
     std::vector<ConflictField> fields;
     /// The stored quote is gone: the other user deleted it.
     bool deleted = false;
+    /// What the dialog says above the versions; empty for a quote's versions.
+    wxString intro = wxString();
 
     /// True when the stored quote is there and no field was changed differently by both users, so that the row
     /// can take the other user's changes and keep the user's own.

@@ -356,4 +356,8 @@ void PageGridTable::Notify(int message, int first, int second)
         return;
     wxGridTableMessage notice(this, message, first, second);
     grid->ProcessTableMessage(notice);
+    const bool rowsChanged = message == wxGRIDTABLE_NOTIFY_ROWS_INSERTED ||
+                             message == wxGRIDTABLE_NOTIFY_ROWS_APPENDED || message == wxGRIDTABLE_NOTIFY_ROWS_DELETED;
+    if (rowsChanged && rowCountChanged)
+        rowCountChanged();
 }

@@ -8,6 +8,7 @@
 #include <wx/grid.h>
 
 #include <array>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -62,6 +63,9 @@ public:
     /// Tells the grid that cells or facts of the row changed behind its back.
     void RefreshRow(int row);
 
+    /// Called after rows were inserted, appended or deleted, once the grid knows.
+    void SetRowCountListener(const std::function<void()>& listener) { rowCountChanged = listener; }
+
     GridRowStore& Store() { return store; }
     const GridRowStore& Store() const { return store; }
 
@@ -84,4 +88,5 @@ private:
     std::vector<ColumnCache> mergedCache;
     // By the row's side key
     std::unordered_map<std::uint32_t, CellAttrs> cellAttrs;
+    std::function<void()> rowCountChanged;
 };

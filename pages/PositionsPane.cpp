@@ -149,7 +149,7 @@ wxString PositionsPane::AmountText(const wxString& quantity, const wxString& uni
     long long cents = 0;
     if (!LineAmount::Cents(quantity, unitPrice, cents))
         return wxString();
-    wxString currency = dataStore->GetConfigValue(CONFIG_SECTION_SHOP, CONFIG_KEY_SHOP_CURRENCY);
+    wxString currency = dataStore->ShopSetting(CONFIG_KEY_SHOP_CURRENCY);
     currency.Trim(true).Trim(false);
     static const ReaderLocale readerLocale;
     return readerLocale.Money(cents, currency);

@@ -4,7 +4,9 @@
 #include "constants/QuotesColumns.h"
 #include "data/TextUtil.h"
 #include "pages/ControlSizing.h"
+#include "pages/EmptyGridHint.h"
 #include "pages/FieldTextEditor.h"
+#include "pages/PageGridTable.h"
 #include "pages/RowHistory.h"
 #include "pages/RowStateTable.h"
 
@@ -36,6 +38,9 @@ QuotesPage::QuotesPage(wxWindow* parent, wxSharedPtr<DataStore> store, const wxS
     SetUpStatusColumn();
     CreatePositionsPane();
     SetUpTotalColumn();
+    emptyHint = new EmptyGridHint(grid, _("No quotes yet. Press Add (Ctrl+N) to make your first quote, or set up your "
+                                          "shop under File > Shop details..."));
+    GetTable()->SetRowCountListener([this]() { emptyHint->Follow(); });
 }
 
 QuotesPage::~QuotesPage() = default;
@@ -85,6 +90,8 @@ void QuotesPage::ReloadPriceList()
     wxString error;
     dataStore->RefreshPriceList(error);
     dataStore->RefreshCustomerNames(error);
+    // The currency and validity the page shows follow the shop's settings, which another PC may have changed.
+    dataStore->RefreshShopSettings(error);
     // Refilling the choice boxes costs more than the read itself, and it happens before every search.
     if (dataStore->GetMaterials().names != materialsBefore || dataStore->GetSizes().names != sizesBefore)
         RefreshChoiceLists(true);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+class EmptyGridHint;
 class PositionsPane;
 struct CustomerContact;
 struct SaveOutcome;
@@ -22,7 +23,7 @@ public:
     /// Refills the Material and Size search fields and the grid's Material and Size editors; the search fields go back
     /// to "-all-" unless keepChosen and their entry is still listed.
     void RefreshChoiceLists(bool keepChosen = false);
-    /// Reads the price list and the customer names again, then refills the choices from them, keeping the chosen
+    /// Reads the price list, the customer names and the shop's settings again, then refills the choices from them, keeping the chosen
     /// search entries.
     void ReloadPriceList();
     /// Derives the row's Price from its Material and Size, and the Total that follows from it.
@@ -75,6 +76,8 @@ public:
     /// The pane below the grid that shows the positions of the quote under the cursor.
     PositionsPane* GetPositionsPane() const { return positions; }
     std::vector<Page*> InnerPages() const override;
+    /// The text that shows the way in the grid's cell area while the grid has no quotes.
+    EmptyGridHint* GetEmptyHint() const { return emptyHint; }
 
 protected:
     void BeforeSearch() override;
@@ -173,4 +176,5 @@ private:
     wxDateTime fixedToday;
     StatusReporter totalsReporter;
     PositionsPane* positions = nullptr;
+    EmptyGridHint* emptyHint = nullptr;
 };

@@ -27,7 +27,7 @@ void QuotesPage::SetUpTotalColumn()
 
 wxString QuotesPage::Currency() const
 {
-    wxString currency = dataStore->GetConfigValue(CONFIG_SECTION_SHOP, CONFIG_KEY_SHOP_CURRENCY);
+    wxString currency = dataStore->ShopSetting(CONFIG_KEY_SHOP_CURRENCY);
     return currency.Trim(true).Trim(false);
 }
 

@@ -64,7 +64,7 @@ wxDateTime QuotesPage::Today() const
 
 long QuotesPage::ValidDays() const
 {
-    return QuoteValidity::ValidDays(dataStore->GetConfigValue(CONFIG_SECTION_SHOP, CONFIG_KEY_SHOP_VALID_DAYS));
+    return QuoteValidity::ValidDays(dataStore->ShopSetting(CONFIG_KEY_SHOP_VALID_DAYS));
 }
 
 wxString QuotesPage::ValidFrom() const

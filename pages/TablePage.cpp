@@ -173,14 +173,35 @@ void TablePage::OnSearch(wxCommandEvent&)
         ReportStatus(wxString());
         return;
     }
+    Search();
+}
+
+void TablePage::LoadOnFirstShow(bool quiet)
+{
+    if (shownOnce)
+        return;
+    shownOnce = true;
+    if (grid->GetNumberRows() == 0)
+        Search(quiet);
+}
+
+void TablePage::Search(bool quiet)
+{
     BeforeSearch();
-    if (!LoadQueryRows(BuildSearchQuery()))
+    const bool loaded = LoadQueryRows(BuildSearchQuery());
+    if (!quiet)
+        ReportSearch(loaded);
+    RowsChanged();
+}
+
+void TablePage::ReportSearch(bool loaded)
+{
+    if (!loaded)
         ReportStatus(_("The search failed."));
     else if (grid->GetNumberRows() == 0)
         ReportStatus(wxGetTranslation(words.noneFound));
     else
         ReportStatus(EntriesFound(static_cast<size_t>(grid->GetNumberRows())));
-    RowsChanged();
 }
 
 void TablePage::OnAdd(wxCommandEvent&)

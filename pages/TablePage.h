@@ -19,6 +19,9 @@ public:
     ~TablePage() override;
 
     void OnSearch(wxCommandEvent& event);
+    /// The first time the page is shown: searches with the search fields as they are, unless the grid has rows; says
+    /// in the status bar what it found unless quiet.
+    void LoadOnFirstShow(bool quiet = false);
     void OnAdd(wxCommandEvent& event);
     /// Saves the pending rows, then tells the listener that the table may have changed.
     void OnSave(wxCommandEvent& event);
@@ -92,6 +95,10 @@ private:
     bool IsMovable(int row) const;
     void MoveCursorRow(int offset);
     void BindHandlers();
+    /// Fills the grid from the database by the search fields and says in the status bar what it found unless quiet.
+    void Search(bool quiet = false);
+    /// Says in the status bar what the search found, or that it failed.
+    void ReportSearch(bool loaded);
     /// Deletes one confirmed row's entry where its state allows; true when the row is to leave the grid.
     bool DeleteConfirmedRow(int row, wxString& messages);
     /// Makes the removal of rows that held no stored entry one step of the history; a Delete that reached the
@@ -110,4 +117,5 @@ private:
     // the database.
     std::vector<std::pair<int, RowImage>> removedUnsaved;
     bool deletedStored = false;
+    bool shownOnce = false;
 };

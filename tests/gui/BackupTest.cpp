@@ -5,7 +5,9 @@
 #include "app/TessalyFrame.h"
 #include "constants/GeneralConstants.h"
 #include "data/DatabaseFileCheck.h"
+#include "data/SettingsTable.h"
 #include "data/TextUtil.h"
+#include "documents/ShopDetails.h"
 #include "support/FileBytes.h"
 #include "support/FileSizeLimit.h"
 #include "support/QuotesPageFixture.h"
@@ -345,6 +347,36 @@ TEST_F(BackupTest, RestoreAsksThenReplacesEveryQuoteAndReloadsThePage)
     Click(wxID_SAVE);
     ASSERT_EQ(Stage(0), STATUS_SAVED);
     EXPECT_EQ(wxAtol(Cell(0, QID)), STORED_QUOTES + 3);
+}
+
+// The shop details live in the database, so a restore brings back those of the backup, and the next document uses
+// them.
+TEST_F(BackupTest, RestoreBringsBackTheShopDetailsOfTheBackup)
+{
+    OpenWindow();
+    const auto save = [this](const SettingsTable::Values& changes)
+    {
+        SettingsTable::Values read;
+        wxString error;
+        ASSERT_TRUE(SettingsTable::Read(db->Store(), read, error)) << error;
+        ASSERT_EQ(SettingsTable::Write(db->Store(), read, changes, error), SettingsTable::WriteOutcome::Written);
+    };
+    save({{"Name", "Old Panels"}, {"Footer", "IBAN: DE12 3456\nBIC X"}});
+    Commands().AtStartup(FIRST_DAY);
+    ASSERT_EQ(Backups().size(), 1u);
+    save({{"Name", "New Panels"}, {"Footer", ""}, {"Phone", "555"}});
+    EXPECT_EQ(ShopDetails::FromStore(*store).name, "New Panels");
+
+    boxes.QueueAnswer(wxID_OK);
+    boxes.QueueAnswer(wxID_YES);
+    Run(&BackupCommands::OnRestore);
+    ASSERT_EQ(boxes.Count(), 2u);
+    EXPECT_TRUE(StatusText().StartsWith("Restored the backup of 2024/06/10 09:00:00.")) << StatusText();
+    EXPECT_EQ(store->ShopSetting("Name"), "Old Panels") << "read again with the restored database";
+    const ShopDetails shop = ShopDetails::FromStore(*store);
+    EXPECT_EQ(shop.name, "Old Panels");
+    EXPECT_EQ(shop.FooterLines(), (std::vector<wxString>{"IBAN: DE12 3456", "BIC X"}));
+    EXPECT_EQ(shop.phone, "");
 }
 
 TEST_F(BackupTest, RestoreAsksAboutUnsavedRowsFirst)

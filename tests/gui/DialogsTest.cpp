@@ -255,9 +255,8 @@ TEST(HelpPageHtml, HasTheHeadingsInOrderAndAtTheirLevels)
     const std::vector<std::string> expected = {
         "h1 BISMILLAAHIRRAHMAANIRRAHEEM",
         "h2 IN THE NAME OF ALLAAH, THE MOST BENEFICENT, THE MOST MERCIFUL",
+        "h3 Your first quote",
         "h3 Introduction",
-        "h3 Requirements and dependencies",
-        "h3 Database Setup",
         "h3 Usage",
         "h4 View/ Search quotes",
         "h4 Add a new quote",
@@ -278,6 +277,8 @@ TEST(HelpPageHtml, HasTheHeadingsInOrderAndAtTheirLevels)
         "h3 Languages",
         "h3 Combining and duplicating quotes",
         "h3 Quantities and totals",
+        "h3 Requirements and dependencies",
+        "h3 Database Setup",
     };
     std::vector<std::string> headings;
     const std::regex heading("<(h[1-6])>([^<]*)</\\1>");
@@ -317,8 +318,9 @@ TEST(HelpPageHtml, SetsTheProductWordInBoldEverywhere)
 TEST(HelpPageHtml, WarnsOfDataLossAndPermanentDeletion)
 {
     const std::vector<std::string> warnings = Captures(HelpPage(), "<p class=\"warning\">([^<]*)</p>");
-    const std::vector<std::string> expected = {"Warning: All data would be permanently lost.",
-                                               "Warning: This deletion is permanent."};
+    // The set-up material, with its warning, comes last.
+    const std::vector<std::string> expected = {"Warning: This deletion is permanent.",
+                                               "Warning: All data would be permanently lost."};
     EXPECT_EQ(warnings, expected);
 }
 

@@ -66,6 +66,13 @@ protected:
         boxes.AnswerUnrecordedStartingWith(NO_ADDRESS, wxID_OK);
     }
 
+    /// The page anew on a database whose shop details are moved in from this [Shop] section, as on a first start.
+    void ReopenWithShop(const std::string& shopConfig)
+    {
+        db->Query("DELETE FROM Settings");
+        CreatePage(false, shopConfig);
+    }
+
     void AnswerSaveDialogs()
     {
         page->SetSaveFileChooser(
@@ -884,21 +891,24 @@ TEST_F(QuoteDocuments, LogoIsDrawnScaledOrReportedOnceWhenUnreadable)
     db->AddQuote("Q", "C", "Wood", "S", "10");
     LoadAll();
     SelectRows({0});
+    // A file that is missing when the settings move in is left out then; one that is no image moves in and is
+    // reported by the document.
     const struct
     {
         const char* logo;
-        double widthMM; // 0: no image, a Warning instead
+        double widthMM; // 0: no image
         double heightMM;
-    } cases[] = {{"logo.png", 40, 40.0 / 3},
-                 {"logo.jpg", 5, 20},
-                 {"logo.svg", 40, 20},
-                 {"missing.png", 0, 0},
-                 {"broken.png", 0, 0}};
+        bool warned;
+    } cases[] = {{"logo.png", 40, 40.0 / 3, false},
+                 {"logo.jpg", 5, 20, false},
+                 {"logo.svg", 40, 20, false},
+                 {"missing.png", 0, 0, false},
+                 {"broken.png", 0, 0, true}};
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.logo);
         frame->Destroy();
-        CreatePage(false, SHOP_CONFIG + "Logo: " + dir.File(c.logo).utf8_string() + "\n");
+        ReopenWithShop(SHOP_CONFIG + "Logo: " + dir.File(c.logo).utf8_string() + "\n");
         AnswerSaveDialogs();
         LoadAll();
         SelectRows({0});
@@ -916,11 +926,12 @@ TEST_F(QuoteDocuments, LogoIsDrawnScaledOrReportedOnceWhenUnreadable)
         if (c.widthMM == 0)
         {
             EXPECT_FALSE(hasImage) << images;
-            ASSERT_EQ(boxes.Count(), 1u);
+            ASSERT_EQ(boxes.Count(), c.warned ? 1u : 0u);
+            if (!c.warned)
+                continue;
             EXPECT_EQ(boxes.Last().caption, "Warning");
-            EXPECT_TRUE(boxes.Last().message.Contains(dir.File(c.logo))) << boxes.Last().message;
-            EXPECT_TRUE(boxes.Last().message.EndsWith("The document is made without the logo."))
-                << boxes.Last().message;
+            EXPECT_EQ(boxes.Last().message, "The shop's logo could not be read as a PNG, JPEG or SVG image.\n\nThe "
+                                            "document is made without the logo.");
             continue;
         }
         EXPECT_EQ(boxes.Count(), 0u);
@@ -1124,7 +1135,7 @@ size_t Occurrences(const std::string& text, const std::string& part)
 TEST_F(QuoteDocuments, QuoteWithFurtherPositionsIsOneDocumentOfItsLines)
 {
     frame->Destroy();
-    CreatePage(false, SHOP_CONFIG + "VatRate: 19\nFooter: IBAN DE00 1234 5678\\nRegistered in Springfield\n");
+    ReopenWithShop(SHOP_CONFIG + "VatRate: 19\nFooter: IBAN DE00 1234 5678\\nRegistered in Springfield\n");
     AnswerSaveDialogs();
     std::vector<StoredLine> sixty;
     for (int i = 0; i < 60; ++i)

@@ -33,9 +33,11 @@ const wxString CREATE_POSITIONS =
     "CREATE TABLE QuotePositions (PosID INTEGER PRIMARY KEY ASC, QID INTEGER NOT NULL, Position TEXT, Description "
     "TEXT, Material TEXT, Size TEXT, Quantity TEXT DEFAULT '1', Price TEXT, Status TEXT, DateTimeGenerated TEXT, "
     "DateTimeUpdated TEXT);";
-const wxString DROP_ALL =
-    "DROP TABLE Database;DROP TABLE Quotes;DROP TABLE Prices;DROP TABLE Customers;DROP TABLE QuotePositions;";
-const std::vector<wxString> ALL_TABLES = {"Customers", "Database", "Prices", "QuotePositions", "Quotes"};
+const wxString CREATE_SETTINGS = "CREATE TABLE Settings (SetID INTEGER PRIMARY KEY ASC, Setting TEXT, SettingValue "
+                                 "TEXT DEFAULT '', DateTimeUpdated TEXT);";
+const wxString DROP_ALL = "DROP TABLE Database;DROP TABLE Quotes;DROP TABLE Prices;DROP TABLE Customers;DROP TABLE "
+                          "QuotePositions;DROP TABLE Settings;";
+const std::vector<wxString> ALL_TABLES = {"Customers", "Database", "Prices", "QuotePositions", "Quotes", "Settings"};
 
 // wxMessageBox adds an information icon to boxes that name none, so that bit is left out.
 long MeaningfulStyle(long style)
@@ -135,7 +137,7 @@ TEST_F(SchemaHandlersTest, SetupOnNewFileCreatesSchemaAndReportsSuccess)
                                        [&](const QueryRow& row) { return row.at("sql") + ";" == create; });
         EXPECT_TRUE(found) << create;
     }
-    EXPECT_EQ((std::vector<wxString>{"1 0.3 NULL NULL NULL"}), VersionRows());
+    EXPECT_EQ((std::vector<wxString>{"1 0.4 NULL NULL NULL"}), VersionRows());
     EXPECT_EQ(6u, Query("SELECT * FROM Prices").size());
 
     ASSERT_EQ(1u, recorder.Count());
@@ -172,7 +174,7 @@ TEST_F(SchemaHandlersTest, SetupAgainReportsEveryCreateErrorInOneBoxAndAddsNoVer
     EXPECT_EQ(wxMessageBoxCaptionStr, recorder.Last().caption);
     EXPECT_EQ(wxOK | wxCENTRE, MeaningfulStyle(recorder.Last().style));
 
-    EXPECT_EQ((std::vector<wxString>{"1 0.3 NULL NULL NULL"}), VersionRows());
+    EXPECT_EQ((std::vector<wxString>{"1 0.4 NULL NULL NULL"}), VersionRows());
 }
 
 TEST_F(SchemaHandlersTest, DropReportsOutcomeForEachStartingSchema)
@@ -185,9 +187,13 @@ TEST_F(SchemaHandlersTest, DropReportsOutcomeForEachStartingSchema)
         std::vector<wxString> tablesLeft;
     };
     const Case cases[] = {
-        {"all five tables",
-         {CREATE_DATABASE, CREATE_QUOTES, CREATE_PRICES, CREATE_CUSTOMERS, CREATE_POSITIONS},
+        {"all six tables",
+         {CREATE_DATABASE, CREATE_QUOTES, CREATE_PRICES, CREATE_CUSTOMERS, CREATE_POSITIONS, CREATE_SETTINGS},
          true,
+         {}},
+        {"settings missing",
+         {CREATE_DATABASE, CREATE_QUOTES, CREATE_PRICES, CREATE_CUSTOMERS, CREATE_POSITIONS},
+         false,
          {}},
         {"positions missing", {CREATE_DATABASE, CREATE_QUOTES, CREATE_PRICES, CREATE_CUSTOMERS}, false, {}},
         {"Customers missing", {CREATE_DATABASE, CREATE_QUOTES, CREATE_PRICES}, false, {}},

@@ -1,9 +1,12 @@
-// File > Shop details...: the form filled from config.ini, OK writing only the changed [Shop] lines, values the file
-// cannot hold refused, Cancel and a failed write changing nothing, the logo chooser and the header preview.
+// File > Shop details...: the form filled from the database's settings (moved in from config.ini's [Shop] section once),
+// OK writing the changed ones there for every PC, the number checks, Cancel and a failed write changing nothing, a
+// write conflict with another PC's change, the logo chooser and the header preview.
 #include "app/CommandIds.h"
 #include "app/DialogShopDetails.h"
 #include "app/ShopHeaderPreview.h"
 #include "constants/GeneralConstants.h"
+#include "data/EncodedFile.h"
+#include "data/SettingsTable.h"
 #include "support/FileBytes.h"
 #include "support/FileSizeLimit.h"
 #include "support/ModalRun.h"
@@ -17,6 +20,7 @@
 #include <wx/dcmemory.h>
 #include <wx/dir.h>
 #include <wx/stattext.h>
+#include <wx/frame.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
 
@@ -65,7 +69,15 @@ protected:
     }
 
     wxString ConfigPath() const { return dir.File("config.ini"); }
-    wxString StoredShop(const wxString& key) const { return store->GetConfigValue(CONFIG_SECTION_SHOP, key); }
+    /// The setting as the database holds it now.
+    wxString StoredShop(const wxString& key) const
+    {
+        SettingsTable::Values values;
+        wxString error;
+        EXPECT_TRUE(SettingsTable::Read(db->Store(), values, error)) << error;
+        return SettingsTable::ValueOf(values, key);
+    }
+    wxString StatusText() const { return frame->GetStatusBar()->GetStatusText(0); }
 
     static void Type(DialogShopDetails& dialog, const Entries& entries)
     {
@@ -122,10 +134,13 @@ protected:
     std::string before;
 };
 
-// The form shows what config.ini holds; OK rewrites the changed lines of [Shop] only, and the next document shows the
-// new name, address and VAT rate without a restart.
-TEST_F(ShopDetailsDialog, OkWritesOnlyTheChangedShopLinesAndTheNextDocumentUsesThem)
+// At the first start the [Shop] section moves into the database and the status bar says so; the form shows what the
+// database holds, OK writes the changed settings there (config.ini stays as it was), and the next document shows the
+// new name, address, footer with colons and VAT rate without a restart.
+TEST_F(ShopDetailsDialog, OkWritesTheDatabaseAndTheNextDocumentUsesThem)
 {
+    EXPECT_EQ(StatusText(), "The shop details were moved from config.ini into the database; its [Shop] section is no "
+                            "longer read.");
     std::map<wxString, wxString> shown;
     bool vatIncludedShown = true;
     RunFromMenu(
@@ -139,7 +154,8 @@ TEST_F(ShopDetailsDialog, OkWritesOnlyTheChangedShopLinesAndTheNextDocumentUsesT
                           {"Address", L"Hauptstra\u00dfe 5\n\n  12345 Berlin  \n"},
                           {"Currency", ""},
                           {"VatRate", " 7 "},
-                          {"Phone", "030 1234"}});
+                          {"Phone", "030 1234"},
+                          {"Footer", "IBAN: DE12 3456\nhttps://example.org"}});
             Press(dialog, wxID_OK);
         },
         wxID_OK);
@@ -152,24 +168,14 @@ TEST_F(ShopDetailsDialog, OkWritesOnlyTheChangedShopLinesAndTheNextDocumentUsesT
     ASSERT_EQ(boxes.Count(), 1u) << "only the dialog itself";
     EXPECT_EQ(boxes.Last().caption, "Shop details");
 
-    std::string expected = before;
-    const std::pair<std::string, std::string> replaced[] = {
-        {"Name: Old Panels\n", "Name: Neue Fenster GmbH\n"},
-        {"Address:   1 Old Road  \n", "Address: Hauptstra\xc3\x9f" "e 5\\n\\n12345 Berlin\n"},
-        {"Currency: EUR\n", ""},
-        {"VatRate:19\n", "VatRate: 7\n"},
-        {"Thank you.\n\n# Backups", "Thank you.\nPhone: 030 1234\n\n# Backups"},
-    };
-    for (const auto& [from, to] : replaced)
-    {
-        const size_t at = expected.find(from);
-        ASSERT_NE(at, std::string::npos) << from;
-        expected.replace(at, from.size(), to);
-    }
-    EXPECT_EQ(ReadBytes(ConfigPath()), expected);
+    EXPECT_EQ(ReadBytes(ConfigPath()), before) << "config.ini is never written";
     EXPECT_EQ(StoredShop("Name"), "Neue Fenster GmbH");
+    EXPECT_EQ(StoredShop("Address"), L"Hauptstra\u00dfe 5\n\n12345 Berlin");
     EXPECT_EQ(StoredShop("Currency"), "");
-    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(0), "The shop details were saved in config.ini.");
+    EXPECT_EQ(StoredShop("VatRate"), "7");
+    EXPECT_EQ(StoredShop("Footer"), "IBAN: DE12 3456\nhttps://example.org");
+    EXPECT_EQ(StoredShop("Terms"), "Pay within 14 days.\nThank you.");
+    EXPECT_EQ(StatusText(), "The shop details were saved in the database; every PC uses them from its next document.");
 
     db->AddQuote("Kitchen window", "Anna", "Wood", "M", "100");
     Click(wxID_FIND);
@@ -182,6 +188,7 @@ TEST_F(ShopDetailsDialog, OkWritesOnlyTheChangedShopLinesAndTheNextDocumentUsesT
     EXPECT_TRUE(text.Contains("Neue Fenster GmbH")) << text;
     EXPECT_TRUE(text.Contains(L"Hauptstra\u00dfe 5\n")) << text;
     EXPECT_TRUE(text.Contains("\n12345 Berlin\n")) << text;
+    EXPECT_TRUE(text.Contains("IBAN: DE12 3456\nhttps://example.org")) << text;
     EXPECT_TRUE(text.Contains("VAT 7 %")) << text;
     EXPECT_TRUE(text.Contains("107.00")) << text;
     EXPECT_FALSE(text.Contains("Old Panels")) << text;
@@ -189,7 +196,7 @@ TEST_F(ShopDetailsDialog, OkWritesOnlyTheChangedShopLinesAndTheNextDocumentUsesT
 }
 
 // Cancel, Escape and the close box all end the dialog with wxID_CANCEL: whatever was typed, nothing is saved.
-TEST_F(ShopDetailsDialog, CancelLeavesTheFileAndTheStoreAsTheyWere)
+TEST_F(ShopDetailsDialog, CancelLeavesTheSettingsAsTheyWere)
 {
     RunFromMenu([](DialogShopDetails& dialog) { Type(dialog, {{"Name", "Typed, never saved"}}); }, wxID_CANCEL);
     const std::function<void(DialogShopDetails&)> endings[] = {
@@ -207,42 +214,51 @@ TEST_F(ShopDetailsDialog, CancelLeavesTheFileAndTheStoreAsTheyWere)
     EXPECT_EQ(ReadBytes(ConfigPath()), before);
     EXPECT_EQ(StoredShop("Name"), "Old Panels");
     EXPECT_EQ(StoredShop("VatRate"), "19");
+    EXPECT_EQ(StoredShop("PricesIncludeVat"), "");
     EXPECT_EQ(boxes.Count(), 1u) << "only the dialog itself";
 }
 
-// A value the file cannot hold keeps the dialog open with a message naming the field; nothing is written.
-TEST_F(ShopDetailsDialog, ValueTheFileCannotHoldIsRefusedNamingItsField)
+// Colons, line breaks and any character are kept as typed; a VAT rate or a number of days the documents cannot use
+// keeps the dialog open with a message naming the field, and nothing is written.
+TEST_F(ShopDetailsDialog, OnlyTheNumberChecksRefuseAValue)
 {
     const struct
     {
         const char* key;
-        const char* value;
-        wxString message;
+        const wchar_t* value;
+        wxString message; // empty: saved as typed
     } cases[] = {
-        {"Name", "Panels: the best", "\"Name\" cannot contain a colon (:)."},
-        {"Address", "Street 1\nFloor: 2", "\"Address\" cannot contain a colon (:)."},
-        {"TaxId", "DE:123", "\"Tax number\" cannot contain a colon (:)."},
-        {"Logo", "C:/logo.png", "\"Logo\" cannot contain a colon (:)."},
-        {"Footer", "IBAN: DE00", "\"Footer\" cannot contain a colon (:)."},
-        {"VatRate", "nineteen", "The VAT rate must be a percentage such as 19 or 7.7, or empty for no VAT."},
-        {"ValidDays", "0", "\"Valid for (days)\" must be a whole number of at least 1, or empty for 30 days."},
+        {"Name", L"Panels: the best \u00e9\u00e8 \u7a97", ""},
+        {"TaxId", L"DE:123", ""},
+        {"Footer", L"IBAN: DE12 3456\nTerms: 50 % on order", ""},
+        {"VatRate", L"nineteen", "The VAT rate must be a percentage such as 19 or 7.7, or empty for no VAT."},
+        {"ValidDays", L"0", "\"Valid for (days)\" must be a whole number of at least 1, or empty for 30 days."},
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.key);
         boxes.Clear();
+        const wxString phoneBefore = StoredShop("Phone");
         auto dialog = ShownDialog();
-        Type(*dialog, {{"Phone", "555"}, {c.key, c.value}});
+        Type(*dialog, {{"Phone", phoneBefore + "5"}, {c.key, c.value}});
         Press(*dialog, wxID_OK);
+        if (c.message.empty())
+        {
+            EXPECT_EQ(boxes.Count(), 0u);
+            EXPECT_FALSE(dialog->IsShown());
+            EXPECT_EQ(StoredShop(c.key), c.value);
+            EXPECT_EQ(StoredShop("Phone"), phoneBefore + "5");
+            continue;
+        }
         ASSERT_EQ(boxes.Count(), 1u);
         EXPECT_EQ(boxes.Last().caption, "Shop details");
         EXPECT_TRUE(boxes.Last().message.StartsWith(c.message)) << boxes.Last().message;
         EXPECT_TRUE(boxes.Last().style & wxICON_WARNING);
         EXPECT_TRUE(dialog->IsShown());
         EXPECT_EQ(dialog->Field(c.key)->GetValue(), c.value) << "what was typed stays";
-        EXPECT_EQ(ReadBytes(ConfigPath()), before);
-        EXPECT_EQ(StoredShop("Phone"), "");
+        EXPECT_EQ(StoredShop("Phone"), phoneBefore);
     }
+    EXPECT_EQ(ReadBytes(ConfigPath()), before);
 }
 
 // The VAT rate takes the desktop's decimal separator as well as a point and is kept with a point; the refusal's example
@@ -295,86 +311,131 @@ TEST_F(ShopDetailsDialog, NumbersInTheDesktopsFormatAreKeptWithAPoint)
     }
 }
 
-// A config.ini that cannot be replaced: one Error box with the file and the reason, the file as it was, the dialog
-// open with what was typed, the store unchanged.
+// A database that cannot take the write: one Error box with the reason, the dialog open with what was typed.
 TEST_F(ShopDetailsDialog, WriteFailureSaysWhyAndLosesNothing)
+{
+    auto dialog = ShownDialog();
+    Type(*dialog, {{"Name", "Neue Fenster GmbH"}, {"Footer", "IBAN DE00\nBIC X"}});
+    db->Query("DROP TABLE Settings");
+    Press(*dialog, wxID_OK);
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(boxes.Last().caption, "Error");
+    EXPECT_TRUE(boxes.Last().style & wxICON_ERROR);
+    EXPECT_TRUE(boxes.Last().message.StartsWith("The shop details could not be saved in the database:\n"))
+        << boxes.Last().message;
+    EXPECT_TRUE(boxes.Last().message.EndsWith("\n\nWhat you entered is still in the form.")) << boxes.Last().message;
+    EXPECT_TRUE(dialog->IsShown());
+    EXPECT_EQ(dialog->Field("Footer")->GetValue(), "IBAN DE00\nBIC X");
+    EXPECT_EQ(ReadBytes(ConfigPath()), before);
+}
+
+// Another PC saved the shop details while the form was open: OK shows the versions of both, and the choice decides.
+TEST_F(ShopDetailsDialog, AnotherPcsChangeMeanwhileIsShownAndTheChoiceDecides)
 {
     const struct
     {
-        const char* name;
-        bool needsNonRoot;
-        const char* reason;
-    } cases[] = {{"read-only folder", true, "Permission denied"}, {"full disk", false, "File too large"}};
+        ConflictChoice choice;
+        bool closed;
+        const char* storedName;
+        const char* storedPhone;
+        const char* shownName;
+    } cases[] = {
+        {ConflictChoice::KeepBoth, true, "Mine", "999", "Mine"},
+        {ConflictChoice::KeepMine, true, "Mine", "", "Mine"},
+        {ConflictChoice::TakeTheirs, false, "Old Panels", "999", "Old Panels"},
+        {ConflictChoice::Cancel, false, "Old Panels", "999", "Mine"},
+    };
+    std::unique_ptr<DataStore> otherPc = target->NewStore();
     for (const auto& c : cases)
     {
-        SCOPED_TRACE(c.name);
-        if (c.needsNonRoot && geteuid() == 0)
-            continue; // root writes into any folder
-        boxes.Clear();
+        SCOPED_TRACE(static_cast<int>(c.choice));
+        SettingsTable::Values stored;
+        wxString error;
+        ASSERT_TRUE(SettingsTable::Read(*otherPc, stored, error));
+        ASSERT_EQ(SettingsTable::Write(*otherPc, stored, {{"Name", "Old Panels"}, {"Phone", ""}}, error),
+                  SettingsTable::WriteOutcome::Written);
         auto dialog = ShownDialog();
-        Type(*dialog, {{"Name", "Neue Fenster GmbH"}, {"Footer", "IBAN DE00\nBIC X"}});
-        {
-            std::unique_ptr<FileSizeLimit> limit;
-            if (c.needsNonRoot)
-                ASSERT_EQ(::chmod(dir.Path().fn_str(), 0555), 0);
-            else
-                limit = std::make_unique<FileSizeLimit>(16);
-            Press(*dialog, wxID_OK);
-            ::chmod(dir.Path().fn_str(), 0755);
-        }
-        ASSERT_EQ(boxes.Count(), 1u);
-        EXPECT_EQ(boxes.Last().caption, "Error");
-        EXPECT_TRUE(boxes.Last().style & wxICON_ERROR);
-        EXPECT_EQ(boxes.Last().message.utf8_string(), ("The shop details could not be saved in " + ConfigPath() + ":\n" + c.reason +
-                                            "\n\nThe file is unchanged, and what you entered is still in the form.").utf8_string());
-        EXPECT_TRUE(dialog->IsShown());
-        EXPECT_EQ(dialog->Field("Footer")->GetValue(), "IBAN DE00\nBIC X");
-        EXPECT_EQ(ReadBytes(ConfigPath()), before);
-        EXPECT_EQ(StoredShop("Name"), "Old Panels");
-        wxArrayString files;
-        EXPECT_EQ(wxDir::GetAllFiles(dir.Path(), &files, "*.tmp", wxDIR_FILES | wxDIR_HIDDEN), 0u)
-            << "no temporary file left";
+        ConflictVersions shown;
+        dialog->SetConflictChooser(
+            [&](wxWindow*, const ConflictVersions& versions)
+            {
+                shown = versions;
+                return c.choice;
+            });
+        Type(*dialog, {{"Name", "Mine"}});
+        ASSERT_TRUE(SettingsTable::Read(*otherPc, stored, error));
+        ASSERT_EQ(SettingsTable::Write(*otherPc, stored, {{"Phone", "999"}}, error),
+                  SettingsTable::WriteOutcome::Written);
+
+        Press(*dialog, wxID_OK);
+        EXPECT_EQ(shown.intro,
+                  "Another user changed the shop details after you opened them. Choose which version to keep.");
+        EXPECT_TRUE(shown.CanKeepBoth());
+        std::map<wxString, ConflictField> fields;
+        for (const ConflictField& field : shown.fields)
+            fields.emplace(field.label, field);
+        ASSERT_TRUE(fields.count("Name") && fields.count("Phone") && fields.count("Prices include VAT"));
+        EXPECT_EQ(fields.at("Name").mine, "Mine");
+        EXPECT_EQ(fields.at("Name").stored, "Old Panels");
+        EXPECT_EQ(fields.at("Name").loaded, "Old Panels");
+        EXPECT_EQ(fields.at("Phone").mine, "");
+        EXPECT_EQ(fields.at("Phone").stored, "999");
+        EXPECT_TRUE(fields.at("Phone").Differs());
+
+        EXPECT_EQ(dialog->IsShown(), !c.closed);
+        EXPECT_EQ(StoredShop("Name"), c.storedName);
+        EXPECT_EQ(StoredShop("Phone"), c.storedPhone);
+        EXPECT_EQ(dialog->Field("Name")->GetValue(), c.shownName);
+        EXPECT_EQ(boxes.Count(), 0u);
     }
 }
 
-// The logo chooser fills the field; the preview draws the header with the documents' painter as typed, with the logo
-// at the right, and says why a logo that cannot be read is left out.
+// The logo chooser reads the file into the settings, the field names it and the preview draws it with the documents'
+// painter at the right; a file that is no image is refused with a warning, and Remove takes the logo away.
 TEST_F(ShopDetailsDialog, PreviewFollowsTheFieldsAndTheChosenLogo)
 {
     wxImage red(80, 40);
     red.SetRGB(wxRect(0, 0, 80, 40), 220, 0, 0);
     ASSERT_TRUE(red.SaveFile(dir.File("logo.png"), wxBITMAP_TYPE_PNG));
+    dir.Write("notes.png", "not an image");
     auto dialog = ShownDialog();
-    wxString offered = "none";
+    std::vector<wxString> offered;
+    wxString chosen = dir.File("logo.png");
     dialog->SetLogoChooser(
         [&](const wxString& current)
         {
-            offered = current;
-            return dir.File("logo.png");
+            offered.push_back(current);
+            return chosen;
         });
-    wxButton* choose = nullptr;
-    for (wxButton* button : FindAll<wxButton>(dialog.get()))
-        if (button->GetLabelText() == "Choose...")
-            choose = button;
-    ASSERT_NE(choose, nullptr);
-    wxCommandEvent click(wxEVT_BUTTON, choose->GetId());
-    click.SetEventObject(choose);
-    choose->GetEventHandler()->ProcessEvent(click);
-    EXPECT_EQ(offered, "");
-    EXPECT_EQ(dialog->Field("Logo")->GetValue(), dir.File("logo.png"));
+    const auto press = [&dialog](const wxString& label)
+    {
+        for (wxButton* button : FindAll<wxButton>(dialog.get()))
+            if (button->GetLabelText() == label)
+            {
+                wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+                click.SetEventObject(button);
+                button->GetEventHandler()->ProcessEvent(click);
+                return;
+            }
+        ADD_FAILURE() << label;
+    };
+    press("Choose...");
+    EXPECT_EQ(dialog->Field("Logo")->GetValue(), "logo.png");
+    EXPECT_FALSE(dialog->Field("Logo")->IsEditable());
 
     Type(*dialog, {{"Name", "Neue Fenster GmbH"}});
     ShopHeaderPreview* preview = dialog->Preview();
     EXPECT_EQ(preview->Details().name, "Neue Fenster GmbH");
     EXPECT_EQ(preview->Details().address, "1 Old Road");
     EXPECT_EQ(preview->LogoProblem(), "");
-    const auto render = [preview]
+    const auto render = [&dialog]
     {
-        const wxSize size = preview->GetClientSize();
+        ShopHeaderPreview* shown = dialog->Preview();
+        const wxSize size = shown->GetClientSize();
         wxBitmap bitmap(size);
         {
             wxMemoryDC dc(bitmap);
-            preview->Draw(dc, size);
+            shown->Draw(dc, size);
         }
         return bitmap.ConvertToImage();
     };
@@ -387,12 +448,29 @@ TEST_F(ShopDetailsDialog, PreviewFollowsTheFieldsAndTheChosenLogo)
     EXPECT_EQ(PixelsNear(withLogo, left, wxColour(220, 0, 0)), 0);
     EXPECT_GT(PixelsNear(withLogo, left, wxColour(30, 60, 110)), 20) << "the shop's name in the accent colour";
 
-    Type(*dialog, {{"Logo", dir.File("missing.png")}});
-    EXPECT_EQ(preview->LogoProblem(), "The logo file does not exist:\n" + dir.File("missing.png"));
-    bool problemShown = false;
-    for (wxStaticText* label : FindAll<wxStaticText>(dialog.get()))
-        problemShown = problemShown || label->GetLabelText().Contains("The logo file does not exist");
-    EXPECT_TRUE(problemShown);
+    chosen = dir.File("notes.png");
+    press("Choose...");
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(boxes.Last().message, "The file could not be read as a PNG, JPEG or SVG image:\n" + chosen);
+    EXPECT_TRUE(boxes.Last().style & wxICON_WARNING);
+    EXPECT_EQ(dialog->Field("Logo")->GetValue(), "logo.png") << "the chosen logo stays";
+    EXPECT_EQ(offered, (std::vector<wxString>{"", "logo.png"}));
+
+    Press(*dialog, wxID_OK);
+    wxString bytes;
+    wxString error;
+    ASSERT_TRUE(EncodedFile::Read(dir.File("logo.png"), bytes, error));
+    EXPECT_EQ(StoredShop("Logo"), bytes) << "the file's content, not its name";
+    EXPECT_EQ(StoredShop("LogoFile"), "logo.png");
+    ASSERT_TRUE(wxRemoveFile(dir.File("logo.png")));
+
+    auto again = ShownDialog();
+    dialog.swap(again);
+    EXPECT_EQ(dialog->Field("Logo")->GetValue(), "logo.png");
+    EXPECT_GT(PixelsNear(render(), right, wxColour(220, 0, 0)), 0) << "no file is needed any more";
+    press("Remove");
+    EXPECT_EQ(dialog->Field("Logo")->GetValue(), "");
     EXPECT_EQ(PixelsNear(render(), right, wxColour(220, 0, 0)), 0);
-    EXPECT_EQ(boxes.Count(), 0u);
+    Press(*dialog, wxID_OK);
+    EXPECT_EQ(StoredShop("Logo"), "");
 }

@@ -5,6 +5,7 @@
 #include "constants/GeneralConstants.h"
 #include "data/SqlText.h"
 #include "data/TextUtil.h"
+#include "pages/EmptyGridHint.h"
 #include "pages/QuotesPage.h"
 #include "support/QuotesPageFixture.h"
 #include "support/RowColours.h"
@@ -99,6 +100,8 @@ protected:
         CreateMainWindow();
         shown = Main()->GetPages().at(pageCase.tab);
         Main()->GetNotebook()->SetSelection(pageCase.tab);
+        // Shown for the first time, the page has loaded its stored rows; the tests start from an empty grid.
+        Command(wxID_CLEAR);
         boxes.Clear();
     }
 
@@ -612,6 +615,63 @@ TEST_F(NotebookCommands, PrintingCombiningAndDuplicatingActOnlyOnTheQuotesPage)
             EXPECT_EQ(update.GetEnabled(), !quotesOnly || tab == 0) << "tab " << tab << ", id " << id;
         }
     }
+}
+
+// A first start shows what the database holds without a Search: each page loads its rows the first time its tab is
+// shown, and only then, so that a page shown again keeps what it holds.
+TEST_F(NotebookCommands, EveryPageLoadsItsRowsWhenFirstShown)
+{
+    CreateMainWindow();
+    db->AddQuote("Door", "Ann", "Wood", "M", "30");
+    db->AddQuote("Window", "Bob", "Metal", "S", "20");
+    db->Query("INSERT INTO Customers (Name) VALUES ('Ann')");
+    for (TablePage* each : Main()->GetPages())
+        EXPECT_EQ(each->GetGrid()->GetNumberRows(), 0);
+
+    Main()->LoadShownPage();
+    EXPECT_EQ(Rows(), 2);
+    EXPECT_EQ(Status(), "2 quotes found.");
+    const struct
+    {
+        const PageCase& page;
+        int rows;
+        const char* status;
+    } firstShows[] = {{PRICES, 6, "6 prices found."}, {CUSTOMERS, 1, "1 customer found."}};
+    for (const auto& c : firstShows)
+    {
+        Main()->GetNotebook()->SetSelection(c.page.tab);
+        EXPECT_EQ(Main()->GetPages().at(c.page.tab)->GetGrid()->GetNumberRows(), c.rows) << c.page.name;
+        EXPECT_EQ(Status(), c.status);
+    }
+    EXPECT_EQ(boxes.Count(), 0u);
+
+    db->Query("INSERT INTO Prices (Material, Size, Price) VALUES ('PVC', 'S', '15')");
+    Main()->GetNotebook()->SetSelection(PRICES.tab);
+    EXPECT_EQ(Main()->GetPages().at(PRICES.tab)->GetGrid()->GetNumberRows(), 6) << "loaded only when first shown";
+}
+
+// While the quotes grid holds no row, the grid area says how to make the first quote; any row takes the hint away.
+TEST_F(NotebookCommands, TheEmptyQuotesGridShowsTheWayUntilItHasRows)
+{
+    CreateMainWindow();
+    Main()->LoadShownPage();
+    EmptyGridHint* hint = Main()->GetQuotesPage()->GetEmptyHint();
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->GetLabelText(), "No quotes yet. Press Add (Ctrl+N) to make your first quote, or set up your shop "
+                                    "under File > Shop details...");
+    EXPECT_EQ(hint->GetParent(), Grid()->GetGridWindow());
+    EXPECT_TRUE(hint->IsShown());
+
+    Command(wxID_ADD);
+    EXPECT_FALSE(hint->IsShown()) << "a new row";
+    boxes.QueueAnswer(wxID_YES);
+    Command(wxID_CLEAR);
+    EXPECT_EQ(Rows(), 0);
+    EXPECT_TRUE(hint->IsShown());
+
+    db->AddQuote("Door", "Ann", "Wood", "M", "30");
+    Command(wxID_FIND);
+    EXPECT_FALSE(hint->IsShown()) << "a loaded row";
 }
 
 TEST_F(NotebookCommands, QuittingAsksAboutUnsavedRowsOfEveryPageWithItsTabShown)

@@ -90,10 +90,10 @@ TEST_F(StartupDatabaseTest, MissingFileIsCreatedWithTheTablesAndTheStatusBarSays
     Start();
     EXPECT_EQ(boxes.Count(), 0u);
     EXPECT_EQ(Status(), "Created a new quote database: " + FILE_NAME);
-    EXPECT_EQ(TableNames(), "Customers Database Prices QuotePositions Quotes ");
+    EXPECT_EQ(TableNames(), "Customers Database Prices QuotePositions Quotes Settings ");
     const QueryResult versions = Query("SELECT Version FROM Database");
     ASSERT_EQ(versions.size(), 1u);
-    EXPECT_EQ(versions[0].at("Version"), "0.3");
+    EXPECT_EQ(versions[0].at("Version"), "0.4");
     // The page was built before the file existed; it offers the starting price list all the same, before any search.
     const auto* material = dynamic_cast<wxItemContainer*>(
         frame->GetQuotesPage()->GetSearchFields().at(COLUMN_MATERIAL).entry);
@@ -114,14 +114,14 @@ TEST_F(StartupDatabaseTest, FileWithoutQuotesTableAsksOnceAndOnlyYesCreatesTheMi
         const char* tablesAfter;
     };
     const Case cases[] = {
-        {"EmptyFileYes", "", wxID_YES, "Customers Database Prices QuotePositions Quotes "},
+        {"EmptyFileYes", "", wxID_YES, "Customers Database Prices QuotePositions Quotes Settings "},
         {"EmptyFileNo", "", wxID_NO, ""},
         {"EmptyFileClosed", "", wxID_CANCEL, ""},
         {"OnlyDatabaseTableYes",
          "schema:CREATE TABLE Database (DBID INTEGER PRIMARY KEY ASC, Version TEXT, "
          "Status TEXT, DateTimeGenerated TEXT, DateTimeUpdated TEXT); "
          "INSERT INTO Database (Version) VALUES ('0.1')",
-         wxID_YES, "Customers Database Prices QuotePositions Quotes "},
+         wxID_YES, "Customers Database Prices QuotePositions Quotes Settings "},
         {"OnlyDatabaseTableNo", "schema:CREATE TABLE Database (DBID INTEGER PRIMARY KEY ASC, Version TEXT)", wxID_NO,
          "Database "},
     };

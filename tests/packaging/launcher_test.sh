@@ -46,8 +46,8 @@ tables() {
 }
 has_schema() {
     [ -f "$1" ] || fail "no database at $1"
-    [ "$(tables "$1")" = "Customers Database Prices QuotePositions Quotes " ] || fail "$1 holds the tables: $(tables "$1")"
-    [ "$(sqlite3 "$1" "SELECT Version FROM Database;")" = "0.3" ] || fail "$1 has no version row"
+    [ "$(tables "$1")" = "Customers Database Prices QuotePositions Quotes Settings " ] || fail "$1 holds the tables: $(tables "$1")"
+    [ "$(sqlite3 "$1" "SELECT Version FROM Database;")" = "0.4" ] || fail "$1 has no version row"
 }
 # Content and modification time with nanoseconds, so a rewrite with equal content shows too.
 snapshot() {

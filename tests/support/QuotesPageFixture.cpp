@@ -2,6 +2,7 @@
 
 #include "app/DialogConflict.h"
 #include "app/TessalyFrame.h"
+#include "data/ShopSettingsImport.h"
 
 #include <wx/app.h>
 #include <wx/ctrlsub.h>
@@ -46,6 +47,7 @@ void QuotesPageFixture::CreateMainWindow(const std::string& extraConfig)
 {
     OpenStore(false, extraConfig);
     auto* mainWindow = new TessalyFrame(nullptr, "Tessaly", store);
+    mainWindow->MoveInShopDetails();
     frame = mainWindow;
     page = mainWindow->GetQuotesPage();
     frame->Show();
@@ -53,6 +55,8 @@ void QuotesPageFixture::CreateMainWindow(const std::string& extraConfig)
 
 void QuotesPageFixture::ShowPage()
 {
+    // As the program does at start-up, with a database that has its tables.
+    ShopSettingsImport::Run(*store);
     frame = new wxFrame(nullptr, wxID_ANY, "Test", wxDefaultPosition, wxSize(1200, 700));
     page = new QuotesPage(frame, store, "Quotes");
     page->SetConflictChooser(&DialogConflict::Ask);

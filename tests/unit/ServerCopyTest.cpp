@@ -9,6 +9,7 @@
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
+#include <wx/filefn.h>
 
 namespace
 {
@@ -180,7 +181,54 @@ TEST_F(ServerCopyTest, AFileWithoutTheNewTablesArrivesWithTheStartingPrices)
     EXPECT_EQ(message, "copied 1 quotes, 6 prices and 0 customers to the server.");
     EXPECT_EQ(OnServer("SELECT Material, Size, Price FROM Prices WHERE PID = 6").at(0),
               (QueryRow{{"Material", "Metal"}, {"Size", "L"}, {"Price", "70"}}));
-    EXPECT_EQ(OnServer("SELECT Version FROM Database").at(0).at("Version"), "0.3");
+    EXPECT_EQ(OnServer("SELECT Version FROM Database").at(0).at("Version"), "0.4");
+}
+
+// The shop's settings come with the quotes, in place of those a PC may have stored on the server already; a server
+// that holds only settings is no reason to refuse, and a file without any leaves the server's as they are.
+TEST_F(ServerCopyTest, TheShopDetailsArriveInPlaceOfTheServersOwn)
+{
+    const std::string logo(300 * 1024, 'A');
+    const struct
+    {
+        const char* name;
+        std::string fileSettings; // statements on the file
+        wxString message;
+        std::vector<std::string> onServer;
+    } cases[] = {
+        {"file with settings",
+         "INSERT INTO Settings (Setting, SettingValue) VALUES ('Name', 'Fen\xC3\xAAtres: O''Brien'), ('Footer', "
+         "'IBAN: DE12\nBIC X'), ('Logo', '" +
+             logo + "')",
+         "copied 0 quotes, 6 prices and 0 customers to the server. The shop details came with them.",
+         {"1 Name Fen\xC3\xAAtres: O'Brien", "2 Footer IBAN: DE12\nBIC X", "3 Logo " + logo}},
+        {"file without settings", "", "copied 0 quotes, 6 prices and 0 customers to the server.",
+         {"7 Name From another PC"}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        wxRemoveFile(dir.File("shop.db"));
+        {
+            TestDatabase file(dir.File("shop.db"));
+            if (!c.fileSettings.empty())
+                file.Query(wxString::FromUTF8(c.fileSettings));
+        }
+        // An empty server on which a PC has stored the shop details it moved in from its config.ini.
+        OnServer("DROP TABLE IF EXISTS Database, Quotes, Prices, Customers, QuotePositions, Settings");
+        for (const wxString& statement : DatabaseSchema::SetupStatements(target->Engine(), false))
+            OnServer(statement);
+        OnServer("INSERT INTO Settings (SetID, Setting, SettingValue) VALUES (7, 'Name', 'From another PC')");
+        ASSERT_TRUE(Copy()) << message;
+        EXPECT_EQ(message, c.message);
+        std::vector<wxString> onServer;
+        for (const auto& row : OnServer("SELECT * FROM Settings ORDER BY SetID"))
+            onServer.push_back(row.at("SetID") + " " + row.at("Setting") + " " + row.at("SettingValue"));
+        std::vector<wxString> expected;
+        for (const std::string& line : c.onServer)
+            expected.push_back(wxString::FromUTF8(line));
+        EXPECT_EQ(onServer, expected);
+    }
 }
 
 TEST(ServerCopyConnection, AFailedConnectionIsNamedOnceWithLibpqsMessage)

@@ -1,4 +1,5 @@
 // The shop lines of a quote document: configured lines only, the currency, and the validity period.
+#include "data/SettingsTable.h"
 #include "documents/ReaderLocale.h"
 #include "documents/ShopDetails.h"
 
@@ -48,13 +49,14 @@ TEST(ShopDetails, MissingKeysLeaveTheirLinesOut)
 TEST(ShopDetails, AddressLinesAreSplitLikeTheTerms)
 {
     ShopDetails shop;
-    shop.address = "1 High Street\\n Springfield \\n";
+    shop.address = "1 High Street\n Springfield \r\n";
     shop.taxId = "DE123";
     EXPECT_EQ(shop.ContactLines(), (std::vector<wxString>{"1 High Street", "Springfield", "Tax number: DE123"}));
 }
 
-// What a multi-line field holds becomes one configured value, read back by SplitLines as the same lines.
-TEST(ShopDetails, JoinLinesWritesLineBreaksAsBackslashN)
+// What a multi-line field holds becomes one stored value with a line break between its trimmed lines, read back by
+// Lines as the same lines; the two characters \n are text like any other.
+TEST(ShopDetails, JoinLinesKeepsOneLineBreakBetweenTrimmedLines)
 {
     const struct
     {
@@ -62,21 +64,22 @@ TEST(ShopDetails, JoinLinesWritesLineBreaksAsBackslashN)
         wxString value;
         std::vector<wxString> lines;
     } cases[] = {
-        {"Payment within 14 days.\nDelivery in four weeks.", "Payment within 14 days.\\nDelivery in four weeks.",
+        {"Payment within 14 days.\nDelivery in four weeks.", "Payment within 14 days.\nDelivery in four weeks.",
          {"Payment within 14 days.", "Delivery in four weeks."}},
-        {"  one  \r\n\r\n  two\rthree\n\n", "one\\n\\ntwo\\nthree", {"one", "", "two", "three"}},
+        {"  one  \r\n\r\n  two\rthree\n\n", "one\n\ntwo\nthree", {"one", "", "two", "three"}},
         {"\n\nonly\n", "only", {"only"}},
+        {"C:\\new\\logo", "C:\\new\\logo", {"C:\\new\\logo"}},
         {"", "", {}},
         {" \n ", "", {}},
     };
     for (const auto& c : cases)
     {
         EXPECT_EQ(ShopDetails::JoinLines(c.text), c.value) << c.text;
-        EXPECT_EQ(ShopDetails::SplitLines(c.value), c.lines) << c.text;
+        EXPECT_EQ(ShopDetails::Lines(c.value), c.lines) << c.text;
     }
 }
 
-TEST(ShopDetails, ChangesFromNameOnlyTheKeysThatDiffer)
+TEST(ShopDetails, DifferencesNameOnlyTheKeysThatDiffer)
 {
     ShopDetails before;
     before.name = "Old";
@@ -87,8 +90,9 @@ TEST(ShopDetails, ChangesFromNameOnlyTheKeysThatDiffer)
     after.Set("Phone", "");
     after.Set("Footer", "IBAN");
     after.Set("NoSuchKey", "x");
-    EXPECT_EQ(after.ChangesFrom(before),
-              (std::vector<std::pair<wxString, wxString>>{{"Name", "New"}, {"Phone", ""}, {"Footer", "IBAN"}}));
+    EXPECT_EQ(SettingsTable::Differences(before.Values(), after.Values()),
+              (SettingsTable::Values{{"Name", "New"}, {"Phone", ""}, {"Footer", "IBAN"}}));
+    EXPECT_EQ(ShopDetails::FromValues(after.Values()).Values(), after.Values());
     EXPECT_EQ(after.Get("NoSuchKey"), "");
-    EXPECT_EQ(ShopDetails::Keys().size(), 12u);
+    EXPECT_EQ(ShopDetails::Keys().size(), 13u);
 }

@@ -85,18 +85,19 @@ TEST_P(ShopTables, SetupCreatesEveryTableWithTheStartingPricesAndVersion)
     EXPECT_EQ(price.at(0).at(COLUMN_DATETIME_GENERATED), price.at(0).at(COLUMN_DATETIME_UPDATED));
     EXPECT_TRUE(Query("SELECT * FROM Customers").empty());
     Query("INSERT INTO Customers (Name, Address, Email, Phone) VALUES ('a', 'b', 'c', 'd')");
-    EXPECT_EQ(Query("SELECT * FROM Database").at(0).at(COLUMN_VERSION), "0.3");
+    EXPECT_EQ(Query("SELECT * FROM Database").at(0).at(COLUMN_VERSION), "0.4");
 
     // Setup again fails on the existing tables and writes no second price list.
     EXPECT_NE(DatabaseSchema::RunSetup(*store), "");
     EXPECT_EQ(Prices(), STARTING_LIST);
 }
 
-TEST_P(ShopTables, DropRemovesAllFiveTables)
+TEST_P(ShopTables, DropRemovesEveryTable)
 {
     ASSERT_EQ(DatabaseSchema::RunSetup(*store), "");
     Query(DatabaseSchema::DropTables());
-    for (const wxString& table : {TABLE_DATABASE, TABLE_QUOTES, TABLE_PRICES, TABLE_CUSTOMERS, TABLE_POSITIONS})
+    for (const wxString& table :
+         {TABLE_DATABASE, TABLE_QUOTES, TABLE_PRICES, TABLE_CUSTOMERS, TABLE_POSITIONS, TABLE_SETTINGS})
         EXPECT_FALSE(Runs("SELECT * FROM " + table)) << table;
 }
 
@@ -123,9 +124,10 @@ TEST_P(ShopTables, OldDatabaseGetsTheMissingTablesAndKeepsItsQuotesExactly)
     EXPECT_EQ(Prices(), STARTING_LIST);
     EXPECT_TRUE(Query("SELECT * FROM Customers").empty());
     EXPECT_TRUE(Query("SELECT * FROM QuotePositions").empty());
+    EXPECT_TRUE(Query("SELECT * FROM Settings").empty());
     const auto version = Query("SELECT * FROM Database");
     ASSERT_EQ(version.size(), 1u);
-    EXPECT_EQ(version[0].at(COLUMN_VERSION), "0.3");
+    EXPECT_EQ(version[0].at(COLUMN_VERSION), "0.4");
     // A quote inserted without a quantity, as by another program, offers one panel.
     Query("INSERT INTO Quotes (Name, Price) VALUES ('later', '12.5')");
     EXPECT_EQ(Query("SELECT Quantity FROM Quotes WHERE Name = 'later'").at(0).at(COLUMN_QUANTITY), "1");

@@ -57,6 +57,7 @@ TEST_F(PageTabsKeys, CtrlDigitShowsTheTabAndTheShortcutsActOnItsPage)
 
     Press('1', wxMOD_CONTROL);
     EXPECT_EQ(Shown(), pages.at(0));
-    EXPECT_EQ(Rows(), 0);
+    EXPECT_EQ(static_cast<size_t>(Rows()), db->Query("SELECT * FROM Quotes").size())
+        << "shown for the first time, the quotes page loads its stored quotes";
     EXPECT_EQ(boxes.Count(), 0u);
 }
