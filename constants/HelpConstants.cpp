@@ -259,7 +259,7 @@ const char* const HELP_PAGE_SECTIONS[] = {
             The question whether to mark the quotes sent comes once the preview's <i>Print</i> button has printed
             them, not when the preview opens; <i>Escape</i> closes the preview also after it. <i>Email quote</i>
             keeps the PDF files it hands to the mail program in the folder <i>tessaly/outbox</i> of your cache
-            folder (<i>~/.cache</i>); files older than a day are removed when Tessaly starts. Without a mail
+            folder (<i>~/.cache</i>); files older than a day are removed when <b>Tessaly</b> starts. Without a mail
             program, the box says that no mail program is set up and offers to save the PDF instead.
         </p>
 

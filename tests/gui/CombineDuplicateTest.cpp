@@ -147,7 +147,7 @@ TEST_P(CombineAndDuplicate, CombineIsRefusedWithAReasonForTooFewQuotesOtherCusto
         {"a new row",
          [this] { AddQuote("D", "Anna", "Wood", "S"); },
          {0, 2},
-         "Only saved quotes can be combined. Save or clear the changes of these rows first:\n\n(Row: 0, ID: ): Name: "
+         "Only saved quotes can be combined. Save or clear the changes of these rows first:\n\n(Row: 0): Name: "
          "\"D\""},
     };
     const auto stored = Everything();
@@ -235,7 +235,7 @@ TEST_P(CombineAndDuplicate, DuplicateIsRefusedForARowThatIsNotStoredAsShown)
         {"unsaved changes", [this] { Edit(1, NAME, "B2"); }, "(Row: 1, ID: 2): Name: \"B2\""},
         {"a new row",
          // Add puts the cursor into the new row.
-         [this] { Click(wxID_ADD); }, "(Row: 0, ID: ): Name: \"\""},
+         [this] { Click(wxID_ADD); }, "(Row: 0): Name: \"\""},
     };
     const auto stored = Everything();
     for (const auto& c : cases)
