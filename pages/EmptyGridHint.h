@@ -15,5 +15,9 @@ public:
     void Follow();
 
 private:
+    /// Wraps the text to the cell area's width, so that a narrow window shows all of it.
+    void WrapToArea();
+
     wxGrid* grid;
+    wxString fullText;
 };

@@ -657,10 +657,21 @@ TEST_F(NotebookCommands, TheEmptyQuotesGridShowsTheWayUntilItHasRows)
     Main()->LoadShownPage();
     EmptyGridHint* hint = Main()->GetQuotesPage()->GetEmptyHint();
     ASSERT_NE(hint, nullptr);
-    EXPECT_EQ(hint->GetLabelText(), "No quotes yet. Press Add (Ctrl+N) to make your first quote, or set up your shop "
-                                    "under File > Shop details...");
     EXPECT_EQ(hint->GetParent(), Grid()->GetGridWindow());
     EXPECT_TRUE(hint->IsShown());
+    // A narrow window wraps the hint rather than cutting it at the grid's edge.
+    for (const int width : {1366, 1024, 700})
+    {
+        frame->SetSize(width, 700);
+        frame->Layout();
+        wxYield();
+        wxString label = hint->GetLabelText();
+        label.Replace("\n", " ");
+        EXPECT_EQ(label, "No quotes yet. Press Add (Ctrl+N) to make your first quote, or set up your shop under File > "
+                         "Shop details...")
+            << width;
+        EXPECT_LE(hint->GetRect().GetRight(), Grid()->GetGridWindow()->GetClientSize().GetWidth()) << width;
+    }
 
     Command(wxID_ADD);
     EXPECT_FALSE(hint->IsShown()) << "a new row";
