@@ -27,6 +27,18 @@ wxString FieldProblem(const wxString& value, const PageColumn& column, const Fie
         return check(column.columnName, value);
     return wxString();
 }
+// The grid rows, in order, whose save ended in the given status.
+std::vector<int> RowsEndedIn(const std::vector<SaveRecord>& records, const wxString& status)
+{
+    std::vector<int> rows;
+    for (const auto& record : records)
+    {
+        if (record.saveStatus == status)
+            rows.push_back(record.row);
+    }
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
 } // namespace
 
 bool Page::IsDeletedMeanwhile(int row) const
@@ -235,15 +247,9 @@ std::vector<int> Page::RowsThatFailedValidation(const std::vector<SaveRecord>& r
 
 void Page::ShowSaveErrors(const std::vector<SaveRecord>& records)
 {
-    std::vector<int> rows;
-    for (const auto& record : records)
-    {
-        if (record.saveStatus == STATUS_ERROR)
-            rows.push_back(record.row);
-    }
+    const std::vector<int> rows = RowsEndedIn(records, STATUS_ERROR);
     if (rows.empty())
         return;
-    std::sort(rows.begin(), rows.end());
     wxString list;
     for (const int row : rows)
         list += "\n" + wxString::Format(_("(Row: %s)"), FormatInt(row)) + " " + grid->GetCellValue(row, MESSAGE_COLUMN);
@@ -252,15 +258,9 @@ void Page::ShowSaveErrors(const std::vector<SaveRecord>& records)
 
 void Page::ShowWriteConflicts(const std::vector<SaveRecord>& records)
 {
-    std::vector<int> rows;
-    for (const auto& record : records)
-    {
-        if (record.saveStatus == STATUS_OBSOLETE)
-            rows.push_back(record.row);
-    }
+    const std::vector<int> rows = RowsEndedIn(records, STATUS_OBSOLETE);
     if (rows.empty())
         return;
-    std::sort(rows.begin(), rows.end());
     wxString list;
     for (const int row : rows)
         list += wxString::Format(_("(Row: %s) Double-click its ID to compare and choose."), FormatInt(row)) + "\n";
