@@ -7,9 +7,7 @@
 #include "data/QuoteAmounts.h"
 #include "data/QuotePositionReader.h"
 #include "documents/QuoteCsvLines.h"
-#include "support/TempDir.h"
-#include "support/TestDatabase.h"
-#include "support/TestEngine.h"
+#include "support/EngineStoreTest.h"
 
 #include <gtest/gtest.h>
 
@@ -80,20 +78,8 @@ TEST(QuoteAmounts, TheTotalFollowsTheOwnLineAndKeepsTheFurtherPositions)
 }
 
 // What the grid shows while a line changes is what the database stores when it is saved, on both engines.
-class QuoteAmountAgreement : public testing::TestWithParam<EngineKind>
+class QuoteAmountAgreement : public EngineStoreTest
 {
-protected:
-    void SetUp() override
-    {
-        if (!TestTarget::Available(GetParam()))
-            GTEST_SKIP() << "no test server in this run";
-        target = std::make_unique<TestTarget>(GetParam(), dir.Path());
-        db = std::make_unique<TestDatabase>(target->NewStore());
-    }
-
-    TempDir dir;
-    std::unique_ptr<TestTarget> target;
-    std::unique_ptr<TestDatabase> db;
 };
 
 TEST_P(QuoteAmountAgreement, TheTotalWorkedOutInTheGridIsTheStoredOne)
